@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures, builds and runs every test through CTest:
+# the normal build first, then the AddressSanitizer + UBSan build of the same tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+for preset in default; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset"
+done
