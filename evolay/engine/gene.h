@@ -1,0 +1,110 @@
+// The layout record of the optimizer: the 66 kana parts and their one-byte
+// codes, the 16 parts that always sit on one key, and `Gene`, one layout with
+// its cached score, finger loads and settled-key flags. `Gene` is a plain
+// record: it is copied and zeroed as a whole and its members are public.
+// Its text form (the layout section body of the layout file) is `Write` /
+// `Parse`; its evaluation lives in evaluation.cpp; the genetic operators
+// (`Swap`, `RandomInit`, `Cross`, `Mutate`) are declared here so that they are
+// members as the rest of the program names them, and are defined by the
+// search library.
+#pragma once
+
+#include <cstdint>
+
+#include "corelib/str.h"
+#include "corelib/strs.h"
+#include "keytime/keyboard_layout.h"  // KEY_MAX, dvorak
+
+class TBitmap;
+class CTextSample;
+
+// Parts 0..62 are the kana coded 0xA1 + part; 63 and 64 are the shift parts
+// ('$', '*'), 65 the blank ('_').
+inline constexpr unsigned PART_SHIFT_A = 63;
+inline constexpr unsigned PART_SHIFT_B = 64;
+inline constexpr unsigned PART_BLANK = 65;
+// "No part" in PartOfCode and "no fixed key" in fixedKey.
+inline constexpr unsigned char NO_PART = 255;
+inline constexpr unsigned char NO_KEY = 255;
+
+// Mark colour meaning "no mark" for DrawMarks.
+inline constexpr uint32_t MARK_NONE = 0x80000000u;
+// The cut-off that never stops a score, and the score of a dead layout.
+inline constexpr uint64_t NO_CUTOFF = ~uint64_t(0);
+
+// The part of a code byte: '$' 63, '*' 64, '_' 65, 0xA1..0xDF byte - 0xA1,
+// anything else NO_PART (255).
+unsigned PartOfCode(unsigned char code);
+// The code byte of a part; '?' for a value above 65.
+unsigned char CodeOfPart(unsigned part);
+// The display text of a part (a two-byte Shift-JIS character); "??" above 65.
+const char* PartText(unsigned part);
+
+// A part that always sits on one key: its code and the key character.
+struct FixedPair {
+  unsigned char code;
+  char key;
+};
+inline constexpr int FIXED_MAX = 16;
+extern const FixedPair fixedPairs[FIXED_MAX];
+// part -> key position of its fixed key, NO_KEY for the 50 free parts.
+// Valid after BuildFixedTable (every user below calls it).
+extern unsigned char fixedKey[KEY_MAX];
+// Builds fixedKey once; later calls do nothing.
+void BuildFixedTable();
+
+struct Gene {
+  uint8_t alive;               // 1 for a valid layout, 0 dead
+  uint8_t pos2part[KEY_MAX];   // part on each key position
+  uint8_t part2pos[KEY_MAX];   // key position of each part (inverse)
+  uint64_t score;              // cached score, 0 = not computed
+  uint64_t penalty;            // finger penalty contained in score
+  uint32_t birth;              // generation the layout was made in
+  uint32_t finger[8];          // finger loads by finger index
+  // Data area of 256 bytes (64 little-endian words in the text form):
+  // bytes 0..65 are the settled flags of the key positions, the rest unused.
+  uint8_t settled[256];
+
+  // Word i (0..63) of the data area, bytes 4i..4i+3 little-endian.
+  uint32_t DataWord(unsigned i) const;
+  void SetDataWord(unsigned i, uint32_t w);
+
+  // Zero the whole record, then ResetSettled.
+  void Clear();
+  // settled = 1 exactly on the key positions that hold fixed parts.
+  void ResetSettled();
+  // part2pos from pos2part.
+  void RebuildPart2Pos();
+
+  // Fills the record from a layout section body; true when the section was
+  // complete and consistent. A bad section leaves the record dead (its
+  // consistency text goes to dprintf). A good alive layout without a stored
+  // score is scored against textSample.
+  bool Parse(const strs& lines);
+  // Appends the layout section body (alive, birth, score, penalty, six KEY
+  // lines, FINGER, DATA).
+  void Write(strs& out) const;
+  // Draws the layout, its summary line and finger report at (x, y); returns
+  // the y below the last line.
+  int Draw(TBitmap* bitmap, int x, int y) const;
+  // Fills every key cell whose mark is not MARK_NONE with the mark colour;
+  // returns the lowest y reached.
+  int DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const;
+
+  // Evaluation (evaluation.cpp; see evaluation.h).
+  str KeyString(const str& text) const;
+  uint64_t StrokeCost(const str& text, uint32_t* counters = nullptr) const;
+  uint64_t Score(uint64_t cutoff);                               // against textSample
+  uint64_t Score(uint64_t cutoff, const CTextSample& samples);
+  static uint64_t FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty);
+
+  // Genetic operators, defined by the search library.
+  void Swap(unsigned a, unsigned b, bool force);
+  void RandomInit(uint32_t year);
+  void Cross(uint32_t year, const Gene& parentA, const Gene& parentB);
+  int Mutate();
+};
+
+// The consistency text of a layout: empty for a consistent or dead layout,
+// else " Multi", " No", " part2pos" and " Fix" with their items.
+str Validate(const Gene& gene);

@@ -1,0 +1,46 @@
+// The evaluation texts of the optimizer: a list of (text, count) entries read
+// from frequency files, each text a byte string of part codes. The list is
+// kept sorted (count descending, then text bytes ascending) and is walked in
+// that order by every layout score, so it is one contiguous vector.
+// `textSample` is the one list of the program, refilled by LoadSettings.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "corelib/str.h"
+
+class CTextSample {
+public:
+  using Entry = std::pair<str, uint32_t>;
+
+  // Empties the list and prepares isFreeCode.
+  void Clear();
+  // Appends the entries of one sample file (at most maxLines non-comment
+  // lines), counts multiplied by weight, then sorts the whole list. A file
+  // that cannot be opened adds nothing.
+  void Add(const str& fileName, uint32_t maxLines, float weight);
+  // Writes the list and the use of every kana part to mprintf.
+  void Report() const;
+
+  size_t size() const { return mList.size(); }
+  bool empty() const { return mList.empty(); }
+  const Entry& operator[](size_t i) const { return mList[i]; }
+  std::vector<Entry>::const_iterator begin() const { return mList.begin(); }
+  std::vector<Entry>::const_iterator end() const { return mList.end(); }
+  const std::vector<Entry>& Entries() const { return mList; }
+
+  // 1 for the code of every free part (no fixed key), 0 for every other byte.
+  uint8_t isFreeCode[256] = {};
+
+private:
+  std::vector<Entry> mList;
+};
+
+extern CTextSample textSample;
+
+// Splits a sample line at runs of tabs and spaces; with exactly two fields
+// sets text and count (the count read as an unsigned number with C prefix
+// rules, stopping at the first byte that does not fit) and returns true.
+bool ParseSampleLine(const str& line, str& text, uint32_t& count);
