@@ -1,0 +1,125 @@
+#include "corelib/strs.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+AnsiString strsAdapter::Get(int index) const { return AnsiString((*mList)[index].c_str()); }
+
+int strsAdapter::GetCount() const { return static_cast<int>(mList->size()); }
+
+TObject* strsAdapter::GetObject(int index) const {
+    const auto& objects = mList->objects();
+    if (index < 0 || static_cast<size_t>(index) >= objects.size()) return nullptr;
+    return objects[index];
+}
+
+void strsAdapter::PutObject(int index, TObject* object) {
+    if (index < 0) return;
+    auto& objects = mList->objects();
+    if (static_cast<size_t>(index) >= objects.size()) objects.resize(index + 1, nullptr);
+    objects[index] = object;
+}
+
+void strsAdapter::Clear() { mList->clear(); }
+
+void strsAdapter::Delete(int index) { mList->erase(mList->begin() + index); }
+
+void strsAdapter::Insert(int index, const AnsiString& s) { mList->insert(mList->begin() + index, str(s)); }
+
+namespace {
+
+constexpr size_t kChunk = 4096;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Splits a byte stream into lines, chunk by chunk. A line ends at CR, LF or
+// NUL; after CR one LF may follow, and after CR or LF (with its LF) one NUL,
+// all as the same break. The state survives chunk boundaries, so a CR LF
+// split between two reads is still one break.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::vector<str>& out) : mOut(out) {}
+
+    void Feed(const char* p, size_t n) {
+        const char* end = p + n;
+        while (p < end) {
+            if (mSkip != kNone) {
+                if (mSkip == kAfterCr && *p == '\n') {
+                    mSkip = kAfterLf;
+                    ++p;
+                    continue;
+                }
+                if (*p == '\0') {
+                    mSkip = kNone;
+                    ++p;
+                    continue;
+                }
+                mSkip = kNone;
+            }
+            const char* stop = p;
+            while (stop < end && *stop != '\r' && *stop != '\n' && *stop != '\0') ++stop;
+            if (stop == end) {
+                mCarry.append(p, stop - p);
+                return;
+            }
+            if (mCarry.empty()) {
+                mOut.emplace_back(p, static_cast<size_t>(stop - p));
+            } else {
+                mCarry.append(p, stop - p);
+                mOut.push_back(std::move(mCarry));
+                mCarry = str();
+            }
+            mSkip = *stop == '\r' ? kAfterCr : *stop == '\n' ? kAfterLf : kNone;
+            p = stop + 1;
+        }
+    }
+
+    void Finish() {
+        if (!mCarry.empty()) mOut.push_back(std::move(mCarry));
+        mCarry = str();
+    }
+
+private:
+    enum Skip { kNone, kAfterCr, kAfterLf };
+    std::vector<str>& mOut;
+    str mCarry;
+    Skip mSkip = kNone;
+};
+
+}  // namespace
+
+int strs::load(const str& path, TProgress progress, std::uintptr_t user) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return -1;
+    struct stat st{};
+    if (fstat(fileno(file.get()), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+    std::int64_t size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
+    if (progress) progress(0, size, user);
+
+    // Build into a fresh list so that a read error leaves the old lines.
+    std::vector<str> lines;
+    LineSplitter splitter(lines);
+    std::unique_ptr<char[]> buf(new char[kChunk]);
+    std::int64_t done = 0;
+    for (;;) {
+        size_t got = std::fread(buf.get(), 1, kChunk, file.get());
+        if (got == 0) break;
+        done += static_cast<std::int64_t>(got);
+        if (progress) progress(done, size, user);
+        splitter.Feed(buf.get(), got);
+    }
+    if (std::ferror(file.get())) return -1;
+    splitter.Finish();
+    clear();
+    std::vector<str>::operator=(std::move(lines));
+    return 0;
+}
+
+int strs::save(const str& path) const {
+    mAdapter->SaveToFile(path);
+    return 0;
+}
