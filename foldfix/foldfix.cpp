@@ -1,0 +1,57 @@
+#include "foldfix/foldfix.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Byte sets, looked up with memchr; none contains NUL.
+const char FIXED_SET[] = "ｧｨｩｪｫﾞﾟ｢｣･ｰ､｡";
+const char VOICEABLE_SET[] = "ｳｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ";
+const char SEMI_VOICEABLE_SET[] = "ﾊﾋﾌﾍﾎ";
+const unsigned char VOICED_MARK = 0xDE;       // ﾞ
+const unsigned char SEMI_VOICED_MARK = 0xDF;  // ﾟ
+
+bool InSet(const char* set, char c) {
+    return c != '\0' && std::memchr(set, c, std::strlen(set)) != nullptr;
+}
+
+}  // namespace
+
+bool IsAllFixed(const str& gram) {
+    return std::all_of(gram.begin(), gram.end(), [](char c) { return InSet(FIXED_SET, c); });
+}
+
+void DropFixed(FreqList& list) {
+    std::erase_if(list, [](const FreqEntry& e) { return IsAllFixed(e.gram); });
+}
+
+bool IsVoicedPair(const str& gram) {
+    if (gram.size() < 2) return false;
+    unsigned char mark = static_cast<unsigned char>(gram[1]);
+    return (mark == VOICED_MARK && InSet(VOICEABLE_SET, gram[0])) ||
+           (mark == SEMI_VOICED_MARK && InSet(SEMI_VOICEABLE_SET, gram[0]));
+}
+
+void RunFoldfix(const FoldLimits& limits, const str& dir) {
+    FreqList single;
+    ReadFreqFile(dir + "freq01.txt", single);
+
+    FreqList pairs;
+    ReadFreqFile(dir + "freq02.txt", pairs);
+    DropFixed(pairs);
+    FreqList rest;
+    for (FreqEntry& e : pairs) {
+        (IsVoicedPair(e.gram) ? single : rest).push_back(std::move(e));
+    }
+    WriteFreqFile(dir + "freq01_dk.txt", single);
+    WriteFreqFile(dir + "freq02_foldfix.txt", rest);
+
+    for (int n = 3; n <= 6; ++n) {
+        FreqList list;
+        ReadFreqFile(dir + strfmt("freq%02d.txt", n), list);
+        DropFixed(list);
+        WriteFreqFile(dir + strfmt("freq%02d_fx.txt", n), list);
+        WriteFreqFile(dir + strfmt("freq%02d_fxrk.txt", n), list, limits.rank[n - 3]);
+    }
+}

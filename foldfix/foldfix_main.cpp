@@ -1,0 +1,16 @@
+// foldfix and foldfix2: the same program with different ranked-file sizes,
+// chosen at compile time by FOLDFIX_WIDE. No arguments; works in the current
+// directory.
+#include "corelib/terminal.h"
+#include "foldfix/foldfix.h"
+
+int main(int argc, char** argv) {
+    return RunConsoleTool(argc, argv, [](int, char**) {
+#if FOLDFIX_WIDE
+        RunFoldfix(FOLDFIX2_LIMITS);
+#else
+        RunFoldfix(FOLDFIX_LIMITS);
+#endif
+        return 0;
+    });
+}

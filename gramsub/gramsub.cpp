@@ -1,0 +1,51 @@
+#include "gramsub/gramsub.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "corelib/terminal.h"
+
+bool SubtractGrams(FreqList& nlist, const FreqList& mlist) {
+    if (nlist.empty() || mlist.empty()) return false;
+    long long windows = static_cast<long long>(mlist[0].gram.size()) -
+                        static_cast<long long>(nlist[0].gram.size()) + 1;
+    if (windows == 0) return false;
+    if (windows > 0) {
+        for (const FreqEntry& m : mlist) {
+            std::uint32_t share = m.count / static_cast<std::uint32_t>(windows);
+            for (FreqEntry& n : nlist) {
+                if (m.gram.find(n.gram) == str::npos) continue;
+                n.count = share >= n.count ? 0 : n.count - share;
+            }
+        }
+    }
+    SortFreq(nlist);
+    return true;
+}
+
+int RunGramsub(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    if (argc < 3) {
+        TerminalPrint(err,
+                      "gramsub Ngram.txt Mgram.txt\n"
+                      "  Ngram.txt から Mgram.txt の部分文字列である要素を探し、\n"
+                      "  その出現回数をMgram.txtのぶんだけ引き算します。\n");
+        return 1;
+    }
+    FreqList nlist, mlist;
+    for (int i = 1; i <= 2; ++i) {
+        if (!ReadFreqFile(argv[i], i == 1 ? nlist : mlist)) {
+            std::fprintf(err, "gramsub: cannot open %s\n", argv[i]);
+        }
+    }
+    if (!SubtractGrams(nlist, mlist)) return 0;
+    for (const str& line : FreqLines(nlist)) {
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fputc('\n', out);
+    }
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fprintf(err, "gramsub: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}

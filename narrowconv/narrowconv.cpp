@@ -1,0 +1,137 @@
+#include "narrowconv/narrowconv.h"
+
+#include <array>
+#include <cstdint>
+
+#include "corelib/strutil.h"
+#include "corelib/terminal.h"
+#include "sub/sub.h"
+
+namespace {
+
+// The full-width characters that have a half-width form.
+struct NarrowPair {
+    const char* wide;
+    const char* narrow;
+};
+const NarrowPair NARROW_PAIRS[] = {
+    {"ぁ", "ｧ"}, {"あ", "ｱ"}, {"ぃ", "ｨ"}, {"い", "ｲ"}, {"ぅ", "ｩ"}, {"う", "ｳ"}, {"ぇ", "ｪ"}, {"え", "ｴ"},
+    {"ぉ", "ｫ"}, {"お", "ｵ"}, {"か", "ｶ"}, {"が", "ｶﾞ"}, {"き", "ｷ"}, {"ぎ", "ｷﾞ"}, {"く", "ｸ"},
+    {"ぐ", "ｸﾞ"}, {"け", "ｹ"}, {"げ", "ｹﾞ"}, {"こ", "ｺ"}, {"ご", "ｺﾞ"}, {"さ", "ｻ"}, {"ざ", "ｻﾞ"},
+    {"し", "ｼ"}, {"じ", "ｼﾞ"}, {"す", "ｽ"}, {"ず", "ｽﾞ"}, {"せ", "ｾ"}, {"ぜ", "ｾﾞ"}, {"そ", "ｿ"},
+    {"ぞ", "ｿﾞ"}, {"た", "ﾀ"}, {"だ", "ﾀﾞ"}, {"ち", "ﾁ"}, {"ぢ", "ﾁﾞ"}, {"っ", "ｯ"}, {"つ", "ﾂ"},
+    {"づ", "ﾂﾞ"}, {"て", "ﾃ"}, {"で", "ﾃﾞ"}, {"と", "ﾄ"}, {"ど", "ﾄﾞ"}, {"な", "ﾅ"}, {"に", "ﾆ"},
+    {"ぬ", "ﾇ"}, {"ね", "ﾈ"}, {"の", "ﾉ"}, {"は", "ﾊ"}, {"ば", "ﾊﾞ"}, {"ぱ", "ﾊﾟ"}, {"ひ", "ﾋ"},
+    {"び", "ﾋﾞ"}, {"ぴ", "ﾋﾟ"}, {"ふ", "ﾌ"}, {"ぶ", "ﾌﾞ"}, {"ぷ", "ﾌﾟ"}, {"へ", "ﾍ"}, {"べ", "ﾍﾞ"},
+    {"ぺ", "ﾍﾟ"}, {"ほ", "ﾎ"}, {"ぼ", "ﾎﾞ"}, {"ぽ", "ﾎﾟ"}, {"ま", "ﾏ"}, {"み", "ﾐ"}, {"む", "ﾑ"},
+    {"め", "ﾒ"}, {"も", "ﾓ"}, {"ゃ", "ｬ"}, {"や", "ﾔ"}, {"ゅ", "ｭ"}, {"ゆ", "ﾕ"}, {"ょ", "ｮ"}, {"よ", "ﾖ"},
+    {"ら", "ﾗ"}, {"り", "ﾘ"}, {"る", "ﾙ"}, {"れ", "ﾚ"}, {"ろ", "ﾛ"}, {"ゎ", "ﾜ"}, {"わ", "ﾜ"},
+    {"ゐ", "ｳｨ"}, {"ゑ", "ｳｪ"}, {"を", "ｦ"}, {"ん", "ﾝ"}, {"゛", "ﾞ"}, {"゜", "ﾟ"}, {"・", "･"},
+    {"ー", "ｰ"}, {"「", "｢"}, {"」", "｣"}, {"、", "､"}, {"。", "｡"},
+};
+
+// Half-width text of a double-byte character, indexed by lead << 8 | trail;
+// len 0 means the character has none.
+struct Narrow {
+    std::uint8_t len = 0;
+    char bytes[2] = {};
+};
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsHalfKana(unsigned char c) { return c >= 0xA1 && c <= 0xDF; }
+
+unsigned Code(const char* two) {
+    return static_cast<unsigned char>(two[0]) << 8 | static_cast<unsigned char>(two[1]);
+}
+
+void Set(Narrow& slot, const str& text) {
+    slot.len = static_cast<std::uint8_t>(text.size());
+    for (std::size_t i = 0; i < text.size() && i < 2; ++i) slot.bytes[i] = text[i];
+}
+
+// Built once: the hiragana and punctuation of NARROW_PAIRS directly; every
+// full-width katakana through its hiragana (the library's katakana to
+// hiragana conversion, ヴ included as う゛), so that both kana share one table
+// and the walk over a line needs one lookup per character.
+std::array<Narrow, 65536> BuildTable() {
+    std::array<Narrow, 65536> table{};
+    for (const NarrowPair& p : NARROW_PAIRS) Set(table[Code(p.wide)], p.narrow);
+    for (unsigned code = 0x8340; code <= 0x8396; ++code) {
+        char kana[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        str hira = KatakanaToHiragana(str(kana, 2), true);
+        str narrow;
+        for (std::size_t i = 0; i + 1 < hira.size(); i += 2) {
+            const Narrow& n = table[Code(hira.c_str() + i)];
+            if (n.len == 0) {
+                narrow.clear();
+                break;
+            }
+            narrow.append(n.bytes, n.len);
+        }
+        if (hira != str(kana, 2) && !narrow.empty()) Set(table[code], narrow);
+    }
+    return table;
+}
+
+const std::array<Narrow, 65536>& Table() {
+    static const std::array<Narrow, 65536> table = BuildTable();
+    return table;
+}
+
+}  // namespace
+
+str NarrowLine(const str& line) {
+    const std::array<Narrow, 65536>& table = Table();
+    str out;
+    out.reserve(line.size());
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
+    const unsigned char* end = p + line.size();
+    bool gap = false;  // the previous character gave nothing
+    while (p < end) {
+        unsigned char c = *p;
+        if (IsLeadByte(c) && p + 1 < end) {
+            const Narrow& n = table[c << 8 | p[1]];
+            p += 2;
+            if (n.len != 0) {
+                out.append(n.bytes, n.len);
+                gap = false;
+                continue;
+            }
+        } else {
+            ++p;
+            if (IsHalfKana(c)) {
+                out.push_back(static_cast<char>(c));
+                gap = false;
+                continue;
+            }
+        }
+        if (!gap) out.push_back(' ');
+        gap = true;
+    }
+    return TrimWhite(out);
+}
+
+void NarrowLines(const strs& in, strs& out, std::FILE* progress) {
+    const int total = static_cast<int>(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (progress && i % 256 == 0) std::fprintf(progress, "%8d/%8d\r", static_cast<int>(i), total);
+        str narrow = NarrowLine(in[i]);
+        if (!narrow.empty()) out.push_back(std::move(narrow));
+    }
+}
+
+int RunNarrowconv(int argc, char** argv, std::FILE* err) {
+    if (argc < 3) {
+        TerminalPrint(err, "narrowconv infile.txt outfile.txt\n");
+        return 1;
+    }
+    strs in;
+    if (in.load(argv[1]) != 0) {
+        std::fprintf(err, "narrowconv: cannot open %s; writing an empty %s\n", argv[1], argv[2]);
+    }
+    strs out;
+    NarrowLines(in, out, err);
+    out.save(argv[2]);
+    std::fputc('\n', err);
+    return 0;
+}

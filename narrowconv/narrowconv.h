@@ -1,0 +1,27 @@
+// Conversion of Japanese text (Shift-JIS) to a kana-only corpus in half-width
+// katakana, one byte per kana: katakana and hiragana become half-width kana
+// (a voiced kana becomes the base kana and ﾞ or ﾟ), the kana punctuation
+// becomes its half-width form, half-width kana stay, and every run of other
+// characters becomes one blank. Lines that end up empty are dropped.
+#pragma once
+
+#include <cstdio>
+
+#include "corelib/str.h"
+#include "corelib/strs.h"
+
+// The half-width form of one line, trimmed of blanks at both ends (possibly
+// empty). Characters are taken whole: a double-byte character is its lead
+// byte and the byte after it; a lead byte at the very end of the line is a
+// character that gives nothing.
+str NarrowLine(const str& line);
+
+// Converts every line of in and appends the non-empty results to out. Before
+// line 0, 256, 512, ... writes "%8d/%8d\r" (lines done, total) to progress
+// when it is not null.
+void NarrowLines(const strs& in, strs& out, std::FILE* progress);
+
+// The program: argv[1] input file, argv[2] output file. A missing input file
+// gives an empty output file (with a warning on err). Returns the exit code;
+// an output file that cannot be created raises EFCreateError.
+int RunNarrowconv(int argc, char** argv, std::FILE* err);

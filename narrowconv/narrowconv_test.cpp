@@ -1,0 +1,93 @@
+#include "narrowconv/narrowconv.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "foldfix/corpus_testing.h"
+#include "formlib/fcreate_error.h"
+
+namespace {
+
+TEST(NarrowLine, ConvertsKanaAndCollapsesOtherRuns) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"カタカナ", "ｶﾀｶﾅ"},
+        {"がっこう", "ｶﾞｯｺｳ"},
+        {"ヴァ", "ｳﾞｧ"},
+        {"ぱピ", "ﾊﾟﾋﾟ"},
+        {"ゐゑをゎヰヱヲヮ", "ｳｨｳｪｦﾜｳｨｳｪｦﾜ"},
+        {"「ー・゛゜」、。", "｢ｰ･ﾞﾟ｣､｡"},
+        {"漢字", ""},
+        {"漢字かな漢字", "ｶﾅ"},
+        {"かな 123 かな", "ｶﾅ ｶﾅ"},
+        {"か漢a字な", "ｶ ﾅ"},
+        {"ヵとヶ", "ﾄ"},        // ヵ and ヶ have no kana form
+        {"ｱｲﾞｰ", "ｱｲﾞｰ"},      // half-width kana pass through
+        {"", ""},
+        {"  \t", ""},
+        // A character is taken whole: ャ (0x83 0x83) followed by A is not
+        // read as ャ plus ア (0x83 0x41).
+        {"ャA", "ｬ"},
+        {"\x01\x02ア\x7F", "ｱ"},
+        {"か\x82", "ｶ"},        // lead byte at the end of the line
+        {"\x82", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NarrowLine(c.in), str(c.out)) << c.in;
+}
+
+TEST(NarrowLines, DropsEmptyLinesAndReportsProgressEvery256Lines) {
+    strs in;
+    for (int i = 0; i < 300; ++i) in.push_back(i % 2 ? "漢字" : "あ");
+    strs out;
+    std::FILE* progress = std::tmpfile();
+    NarrowLines(in, out, progress);
+    EXPECT_EQ(out.size(), 150u);
+    EXPECT_EQ(out[0], str("ｱ"));
+    EXPECT_EQ(StreamText(progress), "       0/     300\r     256/     300\r");
+    std::fclose(progress);
+}
+
+class NarrowconvRun : public ::testing::Test {
+protected:
+    int Run(std::vector<std::string> args) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        return RunNarrowconv(static_cast<int>(argv.size()), argv.data(), err);
+    }
+    void TearDown() override { std::fclose(err); }
+    TempDir dir;
+    std::FILE* err = std::tmpfile();
+};
+
+TEST_F(NarrowconvRun, WritesConvertedLinesWithCrLf) {
+    WriteBytes(dir / "in.txt", "カナ\r\n漢字\r\nかな 1 かな\nｱ");
+    WriteBytes(dir / "out.txt", "old contents\r\n");
+    EXPECT_EQ(Run({"narrowconv", dir / "in.txt", dir / "out.txt"}), 0);
+    EXPECT_EQ(ReadBytes(dir / "out.txt"), "ｶﾅ\r\nｶﾅ ｶﾅ\r\nｱ\r\n");
+    EXPECT_EQ(StreamText(err), "       0/       4\r\n");
+}
+
+TEST_F(NarrowconvRun, MissingArgumentsPrintUsageAndFail) {
+    EXPECT_EQ(Run({"narrowconv", dir / "in.txt"}), 1);
+    EXPECT_NE(StreamText(err).find("narrowconv infile.txt outfile.txt"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "in.txt"));
+}
+
+TEST_F(NarrowconvRun, MissingInputGivesEmptyOutput) {
+    EXPECT_EQ(Run({"narrowconv", dir / "absent.txt", dir / "out.txt"}), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "out.txt"));
+    EXPECT_EQ(ReadBytes(dir / "out.txt"), "");
+    EXPECT_NE(StreamText(err).find("absent.txt"), std::string::npos);
+}
+
+TEST_F(NarrowconvRun, UncreatableOutputRaisesAndLeavesNoFile) {
+    WriteBytes(dir / "in.txt", "カナ\r\n");
+    std::string target = dir / "absent/out.txt";
+    EXPECT_THROW(Run({"narrowconv", dir / "in.txt", target}), EFCreateError);
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include <cstdio>
+
+#include "corelib/random.h"
+#include "corelib/terminal.h"
+#include "formlib/clock.h"
+#include "pickslice/pickslice.h"
+
+int main(int argc, char** argv) {
+    return RunConsoleTool(argc, argv, [](int ac, char** av) {
+        // Seeded from the millisecond clock, so every run draws differently.
+        CMtRand rng;
+        rng.Seed(GetTickCount());
+        return RunPickslice(ac, av, stdin, stdout, stderr, rng);
+    });
+}

@@ -1,0 +1,131 @@
+#include "pickslice/pickslice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "foldfix/corpus_testing.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+std::string Pick(strs list, std::uint64_t size, std::uint32_t seed) {
+    CMtRand rng(seed);
+    std::FILE* out = std::tmpfile();
+    PickSlice(list, size, rng, out);
+    std::string text = StreamText(out);
+    std::fclose(out);
+    return text;
+}
+
+TEST(ParseSliceSize, ReadsPrefixNotation) {
+    struct Case {
+        const char* text;
+        std::uint64_t size;
+    } cases[] = {{"10", 10}, {"0x10", 16}, {"010", 8}, {"abc", 0}, {"", 0}, {"12k", 12},
+                 {"5000000000", 5000000000ull}};
+    for (const Case& c : cases) EXPECT_EQ(ParseSliceSize(c.text), c.size) << c.text;
+}
+
+TEST(PickSlice, StopsOnceTheSizeIsReached) {
+    strs list = {"ｱｲｳ", "ｴｵ", "ｶ"};
+    EXPECT_EQ(Lines(Pick(list, 1, 7)).size(), 1u);
+    EXPECT_EQ(Pick(list, 0, 7), "");
+    // Every line counts its length + 2; the output ends at the first line
+    // that reaches the size.
+    for (std::uint64_t size : {5u, 9u, 40u, 41u}) {
+        std::vector<std::string> out = Lines(Pick(list, size, 3));
+        std::uint64_t total = 0;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            EXPECT_LT(total, size) << "line " << i << " written after the size was reached";
+            total += out[i].size() + 2;
+        }
+        EXPECT_GE(total, size);
+    }
+}
+
+TEST(PickSlice, EachPassUsesEveryLineOnceInItsOwnOrder) {
+    strs list = {"a", "b", "c"};
+    std::vector<std::string> out = Lines(Pick(list, 3 * 3 * 20, 11));  // 20 passes
+    ASSERT_EQ(out.size(), 60u);
+    std::set<std::vector<std::string>> orders;
+    for (std::size_t pass = 0; pass < 20; ++pass) {
+        std::vector<std::string> one(out.begin() + pass * 3, out.begin() + pass * 3 + 3);
+        orders.insert(one);
+        std::sort(one.begin(), one.end());
+        EXPECT_EQ(one, (std::vector<std::string>{"a", "b", "c"})) << "pass " << pass;
+    }
+    EXPECT_GT(orders.size(), 1u);  // passes are shuffled anew
+}
+
+TEST(PickSlice, EmptyLinesCountTwoBytes) {
+    EXPECT_EQ(Pick(strs{""}, 5, 1), "\n\n\n");
+}
+
+TEST(PickSlice, EmptyInputWritesNothing) { EXPECT_EQ(Pick(strs{}, 100, 1), ""); }
+
+TEST(PickSlice, SeedsDecideTheOrder) {
+    strs list;
+    for (int i = 0; i < 50; ++i) list.push_back(strfmt("line%d", i));
+    EXPECT_EQ(Pick(list, 200, 1), Pick(list, 200, 1));
+    EXPECT_NE(Pick(list, 200, 1), Pick(list, 200, 2));
+}
+
+TEST(ReadAllLines, KeepsEmptyAndLongLinesWithoutLineBreaks) {
+    std::FILE* in = std::tmpfile();
+    std::string longLine(300, 'x');
+    std::string text = "ｱｲ\r\n\r\n" + longLine + "\nlast";
+    std::fwrite(text.data(), 1, text.size(), in);
+    std::rewind(in);
+    strs list;
+    ReadAllLines(in, list);
+    std::fclose(in);
+    EXPECT_EQ(list, (strs{"ｱｲ", "", longLine, "last"}));
+}
+
+class PickssliceRun : public ::testing::Test {
+protected:
+    int Run(std::vector<std::string> args, const std::string& input) {
+        std::fwrite(input.data(), 1, input.size(), in);
+        std::rewind(in);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        CMtRand rng(5);
+        return RunPickslice(static_cast<int>(argv.size()), argv.data(), in, out, err, rng);
+    }
+    void TearDown() override {
+        for (std::FILE* f : {in, out, err}) std::fclose(f);
+    }
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+};
+
+TEST_F(PickssliceRun, MissingSizePrintsUsageAndFails) {
+    EXPECT_EQ(Run({"pickslice"}, "a\n"), 1);
+    EXPECT_EQ(StreamText(out), "");
+    EXPECT_NE(StreamText(err).find("pickslice (size)"), std::string::npos);
+}
+
+TEST_F(PickssliceRun, EmptyInputSaysSoAndSucceeds) {
+    EXPECT_EQ(Run({"pickslice", "100"}, ""), 0);
+    EXPECT_EQ(StreamText(out), "");
+    EXPECT_NE(StreamText(err).find("no input"), std::string::npos);
+}
+
+TEST_F(PickssliceRun, WritesChosenLines) {
+    EXPECT_EQ(Run({"pickslice", "0x3"}, "ab\r\ncd\r\n"), 0);
+    std::string text = StreamText(out);
+    EXPECT_TRUE(text == "ab\n" || text == "cd\n") << text;
+}
+
+}  // namespace
