@@ -21,6 +21,13 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+// Valgrind follows a switch to another stack only when the stack is
+// registered; without valgrind.h (or outside valgrind) this costs nothing.
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#define WB_VALGRIND_STACKS 1
+#endif
+
 namespace {
 thread_local TCoroutine* tCurrent = nullptr;
 }
@@ -32,6 +39,9 @@ struct TCoroutine::Context {
   std::size_t mappingSize = 0;
   void* stack = nullptr;
   std::size_t stackSize = 0;
+#ifdef WB_VALGRIND_STACKS
+  unsigned valgrindId = 0;
+#endif
 #ifdef WB_ASAN_FIBERS
   void* fakeStack = nullptr;
   const void* callerBottom = nullptr;
@@ -39,6 +49,9 @@ struct TCoroutine::Context {
 #endif
 
   ~Context() {
+#ifdef WB_VALGRIND_STACKS
+    if (stack) VALGRIND_STACK_DEREGISTER(valgrindId);
+#endif
     if (mapping) munmap(mapping, mappingSize);
   }
 };
@@ -57,6 +70,9 @@ TCoroutine::TCoroutine(std::function<void()> body, std::size_t stackSize)
   mprotect(mapping, page, PROT_NONE);
   mContext->stack = static_cast<char*>(mapping) + page;
   mContext->stackSize = size;
+#ifdef WB_VALGRIND_STACKS
+  mContext->valgrindId = VALGRIND_STACK_REGISTER(mContext->stack, static_cast<char*>(mContext->stack) + size);
+#endif
 
   if (getcontext(&mContext->self) != 0) throw std::runtime_error("getcontext failed");
   mContext->self.uc_stack.ss_sp = mContext->stack;
