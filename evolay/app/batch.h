@@ -1,0 +1,17 @@
+// The batch mode of Evolay: the generation driver at full speed with no
+// window, in the working directory. Progress lines (the memo channel) go to
+// standard output, readable on the terminal; the run stops after the
+// requested generation or at Ctrl+C / SIGTERM (always at a step boundary),
+// is saved when asked, and the best layout is printed as a keyboard of kana.
+#pragma once
+
+#include "evolay/app/batch_options.h"
+
+// Runs the batch mode and returns the exit code: 0 after a stop, 1 when a
+// file to load is missing or holds a state the driver cannot continue, or
+// when the run cannot be saved (the message goes to standard error).
+int RunBatch(const TBatchOptions& opt);
+
+// Asks a running RunBatch to stop at the next step boundary (what the
+// SIGINT/SIGTERM handler does); safe to call from a signal handler.
+void RequestBatchStop();

@@ -1,0 +1,27 @@
+// The command line of Evolay. This build runs only the batch mode: the same
+// driver as the window, with no display, in the working directory. The
+// parser is a plain function so that every option and error is testable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TBatchOptions {
+  bool batch = false;
+  bool help = false;
+  bool hasSeed = false;
+  uint32_t seed = 0;
+  bool hasGenerations = false;
+  uint32_t generations = 0;
+  std::string loadFile;      // empty: none
+  std::string saveFile;      // empty: none
+  std::string snapshotDir;   // empty: the default snapshot folder
+};
+
+// Parses argv[1..argc-1]. Returns -1 when the program should go on with opt;
+// otherwise the exit code (0 after --help, 1 for a bad command line) with the
+// text to print in message (the usage text, or an error line followed by it).
+int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message);
+
+// The --help text (plain ASCII, ends with a line break).
+std::string BatchUsage();

@@ -1,0 +1,71 @@
+#include "evolay/app/layout_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "evolay/engine/gene.h"
+
+namespace {
+
+// Fixed parts on their keys, the free parts in part order on the free keys.
+Gene OrderedLayout() {
+  BuildFixedTable();
+  Gene g;
+  g.Clear();
+  std::memset(g.pos2part, 255, sizeof g.pos2part);
+  bool used[KEY_MAX] = {};
+  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p)
+    if (fixedKey[p] != NO_KEY) {
+      g.pos2part[fixedKey[p]] = static_cast<uint8_t>(p);
+      used[p] = true;
+    }
+  unsigned k = 0;
+  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) {
+    if (used[p]) continue;
+    while (g.pos2part[k] != 255) ++k;
+    g.pos2part[k] = static_cast<uint8_t>(p);
+  }
+  g.RebuildPart2Pos();
+  g.ResetSettled();
+  g.alive = 1;
+  return g;
+}
+
+TEST(LayoutText, SixKeyRowsThenSummaryAndFingerShares) {
+  Gene g = OrderedLayout();
+  g.score = 5000;
+  g.penalty = 1000;
+  g.birth = 7;
+  for (int f = 0; f < 8; ++f) g.finger[f] = 10;
+  strs lines = LayoutText(g);
+  ASSERT_EQ(lines.size(), 9u);
+  // Every key row: five columns per key (key, blank, two-column kana, blank),
+  // each physical row indented by one column more than the one above.
+  for (int r = 0; r < 6; ++r) {
+    const str& line = lines[r];
+    const int indent = r / 2;
+    for (int col = 0; col < 11; ++col) {
+      const int k = r * 11 + col;
+      const size_t at = indent + 5 * col;
+      ASSERT_GT(line.size(), at + 3) << "row " << r;
+      EXPECT_EQ(line[at], dvorak.all[k]) << "row " << r << " col " << col;
+      EXPECT_EQ(line.substr(at + 2, 2), PartText(g.pos2part[k])) << "row " << r << " col " << col;
+    }
+  }
+  EXPECT_EQ(lines[0].substr(0, 4), str("\" ") + PartText(PartOfCode(0xA7)));  // ぁ on the double quote
+  EXPECT_NE(lines[6].find("5000    7 : "), std::string::npos) << lines[6];
+  EXPECT_EQ(lines[7].rfind("指 左 4:12 3:12 2:12 1:12 / 1:12 2:12 3:12 4:12 右", 0), 0u) << lines[7];
+  EXPECT_NE(lines[8].find("罰25.00%"), std::string::npos) << lines[8];
+}
+
+TEST(LayoutText, DeadRecordWithNoLoadsPrintsZeroShares) {
+  Gene g;
+  g.Clear();
+  strs lines = LayoutText(g);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_NE(lines[7].find("4: 0 3: 0"), std::string::npos) << lines[7];
+  EXPECT_NE(lines[8].find("罰0.00%"), std::string::npos) << lines[8];
+}
+
+}  // namespace

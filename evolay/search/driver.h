@@ -1,0 +1,125 @@
+// The generation driver of the layout search. CMain owns a population of 256
+// layouts, the best layout of the run, two rankings, the generation counter
+// and a state machine whose every step does a small, bounded piece of work
+// (one random layout, one trial swap, one duplicate test or one child).
+// Step() performs one step; Run() is the endless loop of steps and yields
+// that the worker fiber runs. Save/Load/SaveLog keep a whole run in a layout
+// file (layout_file.cpp). The driver uses the program's globals: iniData,
+// textSample, the pair-time table and rng.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "corelib/str.h"
+#include "evolay/engine/gene.h"
+#include "evolay/search/gene_fiber.h"
+
+inline constexpr unsigned GENE_MAX = 256;   // population size
+inline constexpr unsigned PARENT_MAX = 128; // ranks that may become parents
+
+// Driver states; the values are stored in layout files.
+inline constexpr uint32_t ST_START = 0;
+inline constexpr uint32_t ST_INIT = 1;
+inline constexpr uint32_t ST_IMPROVE = 2;
+inline constexpr uint32_t ST_DUPCHECK = 3;
+inline constexpr uint32_t ST_CHILDREN = 4;
+inline constexpr uint32_t ST_END = 0xFFFF;
+
+// Mark colours (0x00BBGGRR) of the key under improvement.
+inline constexpr uint32_t MARK_PIVOT = 0x00FFFF;
+inline constexpr uint32_t MARK_BEST_PARTNER = 0xFFFF00;
+inline constexpr uint32_t MARK_SETTLED = 0xC0C0C0;
+
+struct RankEntry {
+  uint32_t index;  // population index 0..255
+  uint64_t score;  // unsigned, lower is better
+};
+
+// A rank 0..n-1 from two draws of rng: k comes with probability
+// (2n - 1 - 2k) / n^2, so low ranks are favoured. n must be at least 1.
+uint32_t Triangular(uint32_t n);
+
+class CMain : public CGeneFiber {
+public:
+  Gene mBest;                     // best layout of this run
+  Gene mGene[GENE_MAX];           // the population
+  RankEntry mRank[GENE_MAX];      // ranking of the last RankAll
+  RankEntry mDispRank[GENE_MAX];  // ranking shown by the views
+  str mComment;                   // free comment, set only by Load
+  uint32_t mSeed = 0;             // seed of the current run
+  uint32_t mYear = 0;             // generation counter
+  uint32_t mState = ST_START;     // driver state
+  uint32_t mData[256] = {};       // state words (0..5 used, all saved)
+  str mStatus;                    // one-line status of the latest step
+  uint32_t mMark[KEY_MAX];        // mark colour per key of the layout under improvement
+
+  CMain();
+
+  // Resets the run: LoadSettings (Evolay.ini in the working directory, the
+  // key-time file, the evaluation texts), rng seeded with seed, every layout
+  // and mBest cleared, rankings zeroed, mYear 0, state ST_START, mData zero,
+  // mStatus empty, marks cleared. mComment keeps its text.
+  void Init(uint32_t seed) override;
+  // The endless loop: Step, then Yield of the fiber. Never returns.
+  void Run() override;
+  // One step of the current state; a state outside the table does nothing.
+  void Step();
+
+  // Scores every layout (NO_CUTOFF), sorts mRank ascending, copies it to
+  // mDispRank, and takes a strictly better top layout into mBest (printing
+  // the record message unless mBest was dead).
+  void RankAll();
+  // Rebuilds mDispRank from the current scores; mRank and mBest unchanged.
+  void RefreshDisplayRank();
+
+  // Writes the whole run to path atomically (CR LF lines); throws
+  // EFCreateError naming the file when it cannot be written (the old file
+  // stays intact).
+  void Save(const str& path);
+  // Replaces the run by the file's content; a missing file, section or key
+  // leaves the documented defaults (see layout_file.cpp). Never throws for
+  // bad content.
+  void Load(const str& path);
+  // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the
+  // snapshot folder; a failure is reported on mprintf and the run goes on.
+  void SaveLog();
+
+  // The folder snapshots go to: the one set here, else "tmp" beside the
+  // program, else (program folder not writable) the per-user state folder.
+  void SetSnapshotFolder(const str& folder) { mSnapshotFolder = folder; }
+  str SnapshotFolder() const;
+  // Name of the end file of a run with the given seed ("zEnd%06d.vy1").
+  static str EndFileName(uint32_t seed);
+
+  // How many improve phases have started in this object (BeginYear calls);
+  // the batch mode stops right after one whose mYear reaches its limit.
+  uint64_t YearsBegun() const { return mYearsBegun; }
+  // The time-of-day text at the front of progress messages; replaceable so
+  // that tests see fixed texts.
+  std::function<str()> mTimeText;
+
+private:
+  void StepStart();
+  void StepInit();
+  void StepImprove();
+  void StepDupCheck();
+  void StepChildren();
+  void Finish();
+  void BeginYear();
+  void StartLayout();
+  void EndImprove();
+  void StartChildren();
+  // Draws ranks among 0..127 with Triangular until one holds an alive
+  // layout; only called when AnyAliveParent() holds.
+  uint32_t DrawParentRank();
+  bool AnyAliveParent() const;
+  void ZeroData();
+  void ClearMarks();
+  uint64_t DataScore() const;
+  void SetDataScore(uint64_t score);
+  str TimeText() const;
+
+  str mSnapshotFolder;
+  uint64_t mYearsBegun = 0;
+};

@@ -1,0 +1,48 @@
+// Helpers shared by the driver and layout-file tests: the memo channel bound
+// to a memory memo, and a driver set up in a scratch workspace.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "corelib/channels.h"
+#include "evolay/search/driver.h"
+#include "evolay/search/search_fixture.h"
+#include "formlib/memo.h"
+
+// Binds the memo channel to a memory memo for the life of the object.
+class TMemoCapture {
+public:
+  TMemoCapture() { mprintf.SetMemo(&mMemo); }
+  ~TMemoCapture() { mprintf.SetMemo(nullptr); }
+  // The text so far with the memo's CR LF line ends turned back into LF.
+  std::string Text() const {
+    std::string s = mMemo.GetText().Std(), out;
+    for (char c : s)
+      if (c != '\r') out += c;
+    return out;
+  }
+  void Clear() { mMemo.SetText(""); }
+
+private:
+  TMemoryMemo mMemo;
+};
+
+// A driver whose progress lines carry the time text "T", snapshots going to
+// the folder "snap" of the current working directory.
+inline std::unique_ptr<CMain> NewDriver() {
+  auto m = std::make_unique<CMain>();
+  m->mTimeText = [] { return str("T"); };
+  m->SetSnapshotFolder("snap");
+  return m;
+}
+
+// Steps until done() holds; false when that took more than limit steps.
+template <class Pred>
+bool StepUntil(CMain& m, Pred done, long limit = 5000000) {
+  for (long i = 0; i < limit; ++i) {
+    if (done()) return true;
+    m.Step();
+  }
+  return done();
+}
