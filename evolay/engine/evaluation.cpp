@@ -1,0 +1,142 @@
+#include "evolay/engine/evaluation.h"
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "corelib/channels.h"
+#include "evolay/engine/settings.h"
+#include "keytime/keyboard_layout.h"
+
+namespace {
+
+// The keys that type each code byte under one layout: 0, 1 or 2 unshifted
+// key characters (shift prefix and twin for a part on a shifted key). Built
+// once per score so that the per-sample work is table lookups only.
+struct TCodeKeys {
+  uint8_t count[256];
+  char keys[256][2];
+};
+
+void BuildCodeKeys(const Gene& g, TCodeKeys& m) {
+  std::memset(m.count, 0, sizeof m.count);
+  for (unsigned code = 0; code < 256; ++code) {
+    const unsigned p = PartOfCode(static_cast<unsigned char>(code));
+    if (p == NO_PART) continue;
+    const unsigned k = g.part2pos[p];
+    const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
+    if (dvorak.isShifted[c]) {
+      m.keys[code][0] = dvorak.isLeft[c] ? 't' : 'e';
+      m.keys[code][1] = dvorak.all[dvorak.twin(static_cast<int>(k))];
+      m.count[code] = 2;
+    } else {
+      m.keys[code][0] = static_cast<char>(c);
+      m.count[code] = 1;
+    }
+  }
+}
+
+// Cost of one text under the key map; counts strokes per finger when counters
+// is given. Texts of up to 128 bytes are keyed into a stack buffer.
+uint64_t CostOf(const TCodeKeys& m, const char* text, size_t len, uint32_t* counters) {
+  char small[256];
+  std::string large;
+  char* keys = small;
+  if (2 * len > sizeof small) {
+    large.resize(2 * len);
+    keys = large.data();
+  }
+  size_t n = 0;
+  for (size_t i = 0; i < len; ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const unsigned c = m.count[b];
+    if (c == 0) continue;
+    keys[n++] = m.keys[b][0];
+    if (c == 2) keys[n++] = m.keys[b][1];
+  }
+  if (counters) {
+    for (size_t i = 0; i < n; ++i) {
+      const unsigned f = dvorak.fingerOf[static_cast<unsigned char>(keys[i])];
+      if (f != 255) ++counters[f];
+    }
+  }
+  return dvorak.StrokeTimeCached(std::string_view(keys, n));
+}
+
+}  // namespace
+
+str Gene::KeyString(const str& text) const {
+  TCodeKeys m;
+  BuildCodeKeys(*this, m);
+  str keys;
+  for (unsigned char b : text) {
+    for (unsigned i = 0; i < m.count[b]; ++i) keys += m.keys[b][i];
+  }
+  return keys;
+}
+
+uint64_t Gene::StrokeCost(const str& text, uint32_t* counters) const {
+  TCodeKeys m;
+  BuildCodeKeys(*this, m);
+  return CostOf(m, text.data(), text.size(), counters);
+}
+
+uint64_t Gene::Score(uint64_t cutoff) { return Score(cutoff, textSample); }
+
+uint64_t Gene::Score(uint64_t cutoff, const CTextSample& samples) {
+  if (!alive) return NO_CUTOFF;
+  if (score != 0) return score;
+  TCodeKeys m;
+  BuildCodeKeys(*this, m);
+  std::memset(finger, 0, sizeof finger);
+  uint64_t raw = 0;
+  for (const CTextSample::Entry& e : samples) {
+    const str& text = e.first;
+    const bool single = text.size() == 1;
+    uint32_t counters[8] = {};
+    // Only one-byte samples feed the finger loads, so only they are counted.
+    const uint64_t t = CostOf(m, text.data(), text.size(), single ? counters : nullptr);
+    raw += t * e.second;
+    if (raw > cutoff) {
+      score = raw;
+      penalty = 0;
+      return raw;
+    }
+    if (single)
+      for (unsigned f = 0; f < 8; ++f) finger[f] += counters[f] * e.second;
+  }
+  score = FingerPenalty(raw, finger, penalty);
+  return score;
+}
+
+uint64_t Gene::FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty) {
+  uint32_t sum = 0;
+  for (unsigned f = 0; f < 8; ++f) sum += loads[f];
+  if (sum == 0) {
+    penalty = 0;
+    return raw;
+  }
+  const uint64_t scale = static_cast<uint32_t>(iniData.fingerSum);
+  // Settings that cannot be meant (negative factors, a divisor or exponent
+  // below 1) fall back to the values that keep the penalty defined: no extra
+  // weight for the little fingers, divisor 1, exponent 1.
+  const uint64_t little = iniData.finger4Penalty > 0 ? uint64_t(iniData.finger4Penalty) : 0;
+  const uint64_t denominator =
+      iniData.fingerPenaltyDenominator > 0 ? uint64_t(iniData.fingerPenaltyDenominator) : 1;
+  const int exponent = iniData.fingerPenaltyExponent > 0 ? iniData.fingerPenaltyExponent : 1;
+
+  uint64_t total = 0;
+  for (unsigned f = 0; f < 8; ++f) {
+    const uint32_t target = static_cast<uint32_t>(iniData.finger[f]);
+    const uint32_t share = static_cast<uint32_t>(uint64_t(loads[f]) * scale / sum);
+    const uint32_t d = target > share ? target - share : share - target;
+    // d^E beyond the 64-bit range saturates instead of converting undefined.
+    const double power = std::pow(static_cast<double>(d), exponent);
+    uint64_t p = power < 18446744073709551616.0 ? static_cast<uint64_t>(power) : ~uint64_t(0);
+    if (f >= 6 && share > target) p *= little;
+    total += p;
+    if (total < p) dprintf("finger delta overflow\n");
+  }
+  penalty = total * raw / denominator;
+  return raw + penalty;
+}
