@@ -5,7 +5,6 @@
 
 #include "corelib/strutil.h"
 #include "corelib/terminal.h"
-#include "sub/sub.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ std::array<Narrow, 65536> BuildTable() {
     for (const NarrowPair& p : NARROW_PAIRS) Set(table[Code(p.wide)], p.narrow);
     for (unsigned code = 0x8340; code <= 0x8396; ++code) {
         char kana[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-        str hira = KatakanaToHiragana(str(kana, 2), true);
+        str hira = KataToHira(str(kana, 2), true);
         str narrow;
         for (std::size_t i = 0; i + 1 < hira.size(); i += 2) {
             const Narrow& n = table[Code(hira.c_str() + i)];
@@ -82,33 +81,42 @@ const std::array<Narrow, 65536>& Table() {
 
 str NarrowLine(const str& line) {
     const std::array<Narrow, 65536>& table = Table();
-    str out;
-    out.reserve(line.size());
+    // Every character gives at most as many bytes as it has, so the result
+    // fits in the line's length and is written through a plain pointer.
+    str out(line.size(), '\0');
+    char* w = out.data();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
     const unsigned char* end = p + line.size();
-    bool gap = false;  // the previous character gave nothing
+    // True while the previous character gave nothing. Starting true drops
+    // blanks at the start; the one at the end is dropped below, so the line
+    // comes out as TrimWhite would leave it (only blanks can be at its ends).
+    bool gap = true;
     while (p < end) {
         unsigned char c = *p;
         if (IsLeadByte(c) && p + 1 < end) {
             const Narrow& n = table[c << 8 | p[1]];
             p += 2;
             if (n.len != 0) {
-                out.append(n.bytes, n.len);
+                w[0] = n.bytes[0];
+                w[1] = n.bytes[1];  // harmless when len is 1: overwritten or cut off
+                w += n.len;
                 gap = false;
                 continue;
             }
         } else {
             ++p;
             if (IsHalfKana(c)) {
-                out.push_back(static_cast<char>(c));
+                *w++ = static_cast<char>(c);
                 gap = false;
                 continue;
             }
         }
-        if (!gap) out.push_back(' ');
+        if (!gap) *w++ = ' ';
         gap = true;
     }
-    return TrimWhite(out);
+    if (w != out.data() && w[-1] == ' ') --w;
+    out.resize(static_cast<std::size_t>(w - out.data()));
+    return out;
 }
 
 void NarrowLines(const strs& in, strs& out, std::FILE* progress) {
