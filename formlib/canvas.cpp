@@ -120,7 +120,7 @@ TSize TSoftwareCanvas::TextExtent(const AnsiString& text) {
 }
 
 void TSoftwareCanvas::TextOut(int x, int y, const AnsiString& text) {
-  if (GetBkMode() == OPAQUE) {
+  if (GetBkMode() == OPAQUE && Brush->Style != bsClear) {
     TSize size = TextExtent(text);
     Fill(Bounds(x, y, size.cx, size.cy), Brush->Color);
   }

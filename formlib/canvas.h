@@ -110,7 +110,8 @@ public:
 };
 
 // Background mode of text output: TRANSPARENT leaves the pixels behind the
-// glyphs; OPAQUE first fills the text's extent with the brush colour.
+// glyphs; OPAQUE first fills the text's extent with the brush colour (unless
+// the brush style is bsClear).
 enum TBkMode : int { TRANSPARENT = 1, OPAQUE = 2 };
 
 class TBitmap;

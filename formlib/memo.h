@@ -20,8 +20,9 @@ public:
   // Replaces the selection by text; the caret then follows the new text.
   virtual void SetSelText(const AnsiString& text) = 0;
 
-  // Appends text at the end, as an output channel does.
-  void AppendAtEnd(const AnsiString& text) {
+  // Appends text at the end, as an output channel does: an empty selection
+  // after the last byte is replaced by text. A memo may do this faster.
+  virtual void AppendAtEnd(const AnsiString& text) {
     SetSelLength(0);
     SetSelStart(GetTextLen());
     SetSelText(text);

@@ -1,0 +1,24 @@
+// The real canvas of a TBitmap: the bitmap's pixels are used in place as an
+// off-screen QImage (32-bit RGB), text is drawn and measured with QPainter
+// and the mapped Qt font. Rectangles, lines and pixels are drawn exactly by
+// the software canvas it derives from, on the same pixels.
+//
+// InstallQtCanvas makes every bitmap whose canvas is made from then on use
+// this canvas; text needs a QGuiApplication (without one, text falls back to
+// the software canvas's fixed cell). ToQImage gives a view of a bitmap for
+// painting it on a widget; it is valid until the bitmap is resized.
+#pragma once
+
+#include <QImage>
+
+#include "formlib/software_canvas.h"
+
+class TQtCanvas : public TSoftwareCanvas {
+public:
+  explicit TQtCanvas(TBitmap& bitmap) : TSoftwareCanvas(bitmap) {}
+  void TextOut(int x, int y, const AnsiString& text) override;
+  TSize TextExtent(const AnsiString& text) override;
+};
+
+void InstallQtCanvas();
+QImage ToQImage(const TBitmap& bitmap);
