@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "corelib/terminal.h"
+
 int gDebugLevel = 5;
 
 namespace {
@@ -95,6 +97,5 @@ void odprintf(const char* format, ...) {
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
     buf[sizeof buf - 1] = '\0';
-    std::fputs(buf, stderr);
-    std::fflush(stderr);
+    TerminalPrint(stderr, buf);
 }

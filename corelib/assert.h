@@ -43,7 +43,7 @@ int AssertReport(const char* expression, const char* file, int line);
 int AssertFailed(const char* expression, const char* file, int line);
 
 // Debugger output: formats into a 1024-byte buffer (longer texts are cut) and
-// writes the result to standard error.
+// writes the result to standard error as a terminal text (see terminal.h).
 void odprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #define ASSERT(cond) ((cond) ? (void)0 : (void)AssertFailed(#cond, __FILE__, __LINE__))

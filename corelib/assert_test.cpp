@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "corelib/terminal.h"
+
 namespace {
 
 TEST(AssertTest, HoldingConditionHasNoEffect) {
@@ -78,7 +80,7 @@ TEST(AssertTest, BreakHookBracketsTheBreak) {
     testing::internal::CaptureStderr();
     DebugBreakPoint("g.cpp", 3);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("FOnBreakコールバックの戻り値は"), std::string::npos) << err;
+    EXPECT_NE(err.find(TerminalText("FOnBreakコールバックの戻り値は")), std::string::npos) << err;
     EXPECT_EQ(log.calls, "g.cpp:3:0;g.cpp:3:1;");
 
     log.calls.clear();

@@ -1,0 +1,21 @@
+// Where a program finds itself and where it may write what it keeps beside
+// itself (snapshots, the debug log): its own folder when that is writable,
+// otherwise $XDG_STATE_HOME/<program>/ (default ~/.local/state/<program>/).
+#pragma once
+
+#include "corelib/str.h"
+
+// Full path of the running program (/proc/self/exe); empty when unknown.
+str ProgramPath();
+// Folder of the running program, without a trailing '/' ("." when unknown).
+str ProgramFolder();
+// File name of the running program without folder ("program" when unknown).
+str ProgramName();
+// The per-user state folder of the program; created (with its parents) when
+// missing. Empty when it cannot be made.
+str StateFolder();
+// ProgramFolder() when it is writable, else StateFolder().
+str WritableFolder();
+// The folder chosen for a program folder: itself when writable, else the
+// state folder for that program name. Exposed for tests.
+str WritableFolderFor(const str& programFolder, const str& programName);

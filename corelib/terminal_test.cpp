@@ -1,0 +1,76 @@
+#include "corelib/terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "corelib/assert.h"
+#include "corelib/program_dir.h"
+#include "formlib/fcreate_error.h"
+
+namespace {
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+TEST(TerminalTest, ConvertsOnlyForUtf8Terminals) {
+    EXPECT_EQ(TerminalText("記録", false), "記録");  // CP932 bytes unchanged
+    EXPECT_EQ(TerminalText("記録 ok\n", true), U8(u8"記録 ok\n"));
+    EXPECT_EQ(TerminalText("ｶﾅ ＼", true), U8(u8"ｶﾅ ＼"));
+    const char bad[] = {'a', '\x80', 'b', '\x82', '\0'};  // 0x80 is no CP932 byte; 0x82 cut off
+    EXPECT_EQ(TerminalText(bad, true), "a?b?");
+}
+
+TEST(TerminalTest, ConsoleMainTurnsErrorsIntoExitCodeOne) {
+    struct Case {
+        const char* what;
+        std::function<int()> body;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"file error", [] () -> int { throw EFCreateError("/x/save.log", EACCES); },
+         "Cannot create file \"/x/save.log\": Permission denied"},
+        {"failed check", [] () -> int { ASSERT(1 == 2); return 0; }, "!! ASSERT !!"},
+        {"std exception", [] () -> int { throw std::runtime_error("boom"); }, "boom"},
+        {"other", [] () -> int { throw 5; }, "unknown error"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ConsoleMain(c.body), 1) << c.what;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind(ProgramName() + ": ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
+    }
+    EXPECT_EQ(ConsoleMain([] { return 0; }), 0);
+    char arg0[] = "tool";
+    char* argv[] = {arg0, nullptr};
+    EXPECT_EQ(RunConsoleTool(1, argv, [](int argc, char** av) { return argc == 1 && av[0][0] == 't' ? 3 : 4; }), 3);
+}
+
+TEST(ProgramDirTest, FallsBackToTheStateFolder) {
+    namespace fs = std::filesystem;
+    EXPECT_EQ(ProgramName(), "corelib_terminal_test");
+    fs::path tmp = fs::temp_directory_path() / ("program_dir_test_" + std::to_string(getpid()));
+    fs::create_directories(tmp / "home");
+    str tmpText = tmp.string();
+    EXPECT_EQ(WritableFolderFor(tmpText, "tool"), tmpText);  // writable: the folder itself
+
+    // A missing folder is not writable, whoever runs the test.
+    setenv("XDG_STATE_HOME", (tmp / "state").c_str(), 1);
+    EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"), (tmp / "state" / "tool").string());
+    EXPECT_TRUE(fs::is_directory(tmp / "state" / "tool"));
+
+    setenv("XDG_STATE_HOME", "relative/ignored", 1);
+    setenv("HOME", (tmp / "home").c_str(), 1);
+    EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"), (tmp / "home" / ".local" / "state" / "tool").string());
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"), (tmp / "home" / ".local" / "state" / "tool").string());
+    fs::remove_all(tmp);
+}
+
+}  // namespace
