@@ -1,0 +1,55 @@
+// strokecost: prices key strings with a typist's key-time file. CStrokecost
+// holds the pair times with their start times; Cost applies the step rule
+// shared with the optimizer (keytime/step_rule.h). RunStrokecost is the whole
+// program behind main, with its streams passed in so that tests can drive it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "corelib/strs.h"
+
+class CStrokecost {
+public:
+    // Keys that take the left home keys "aoeu" for their start time; every
+    // other byte takes "htns".
+    static constexpr std::string_view LEFT_KEYS = "!@#$%^123456\"<>PY',.pyAOEUIaoeui:QJKX;qjkx";
+
+    CStrokecost();
+
+    // Replaces the table by the lines of a key-time file: each "%c%c %Ld %Ld"
+    // line with a non-zero count gives its pair the truncated mean (the last
+    // line for a pair wins); then every key of those lines gets its start time
+    // from its home-key pairs (its own pair included), stored even when 0.
+    // Lines that do not fit, or whose numbers exceed 64 bits, are skipped.
+    void Load(const strs& lines);
+
+    // The price of the key string s in ms (unsigned 32-bit, wrapping).
+    uint32_t Cost(std::string_view s) const;
+
+    // Prices every line of in (CR, LF and CR LF end a line; empty lines are
+    // skipped; a last line without a line end is priced too) and writes each
+    // price as unsigned decimal and LF to out. Any line length is fine: the
+    // input is priced as a stream. Returns false when reading or writing failed.
+    bool PriceStream(std::FILE* in, std::FILE* out) const;
+
+    // The table as the step rule sees it (any pair key below 65536).
+    bool Find(uint32_t key, uint32_t& time) const {
+        if (!mPresent[key]) return false;
+        time = mTime[key];
+        return true;
+    }
+    uint32_t TimeOr0(uint32_t key) const { return mTime[key]; }
+
+private:
+    // A flat array over all 65536 pair keys: the lookups of the pricing are
+    // the inner loop when long inputs are priced. Absent pairs hold time 0.
+    std::array<uint32_t, 65536> mTime;
+    std::array<uint8_t, 65536> mPresent;
+};
+
+// The whole program: argv as main gets it; returns the exit code.
+int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
+                  std::FILE* err);

@@ -1,0 +1,101 @@
+#include "tapjoin/tapjoin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Tapjoin, MergeKeepsTheEntryWithMoreSamples) {
+    struct Case {
+        const char* name;
+        strs file1, file2;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"both empty", {}, {}, ""},
+        {"a pair only in file 2 is taken", {}, {"ab 3 300"}, "ab 3 300\r\n"},
+        {"more samples win, never a sum", {"ab 5 500"}, {"ab 7 910"}, "ab 7 910\r\n"},
+        {"more samples win in file 1 too", {"ab 7 910"}, {"ab 5 500"}, "ab 7 910\r\n"},
+        {"equal counts keep file 1", {"ab 5 500"}, {"ab 5 999"}, "ab 5 500\r\n"},
+        {"first line of a file wins", {"ab 1 100", "ab 9 900"}, {"ab 2 200"}, "ab 2 200\r\n"},
+        {"ordered by first key, then second", {"ba 1 1", "ab 1 2"}, {"aa 1 3", "ca 1 4"},
+         "aa 1 3\r\nab 1 2\r\nba 1 1\r\nca 1 4\r\n"},
+        {"signed 32-bit values", {"ab -3 -2147483648"}, {}, "ab -3 -2147483648\r\n"},
+        {"values beyond 32 bits skip the line", {"ab 2147483648 1", "ab 4 400"}, {}, "ab 4 400\r\n"},
+        {"lines without both numbers are skipped", {"ab 4", "cd", ""}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const TJoinTable merged = MergeJoinTables(ReadJoinTable(c.file1), ReadJoinTable(c.file2));
+        EXPECT_EQ(JoinText(merged), c.text) << c.name;
+    }
+}
+
+class TapjoinProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/tapjoin_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        mDir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(mDir); }
+    std::string P(const char* name) const { return (mDir / name).string(); }
+    int Run(std::vector<std::string> args, std::string& err) {
+        std::vector<const char*> argv{"tapjoin"};
+        for (const auto& a : args) argv.push_back(a.c_str());
+        char* buf = nullptr;
+        size_t len = 0;
+        std::FILE* f = open_memstream(&buf, &len);
+        const int code = RunTapjoin(static_cast<int>(argv.size()), argv.data(), f);
+        std::fclose(f);
+        err.assign(buf, len);
+        std::free(buf);
+        return code;
+    }
+    std::string Read(const char* name) const {
+        std::ifstream in(P(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path mDir;
+};
+
+TEST_F(TapjoinProgram, MergesTwoFilesIntoAThird) {
+    std::ofstream(P("a.log"), std::ios::binary) << "ba 5 500\r\nab 1 100\r\n";
+    std::ofstream(P("b.log"), std::ios::binary) << "ba 7 910\nzz 2 20";
+    std::string err;
+    EXPECT_EQ(Run({P("a.log"), P("b.log"), P("out.log")}, err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Read("out.log"), "ab 1 100\r\nba 7 910\r\nzz 2 20\r\n");
+}
+
+TEST_F(TapjoinProgram, MissingInputsGiveAnEmptyOutput) {
+    std::string err;
+    EXPECT_EQ(Run({P("none1"), P("none2"), P("out.log")}, err), 0);
+    EXPECT_TRUE(fs::exists(P("out.log")));
+    EXPECT_EQ(Read("out.log"), "");
+}
+
+TEST_F(TapjoinProgram, FewerThanThreeArgumentsPrintTheUsage) {
+    std::string err;
+    EXPECT_EQ(Run({P("a"), P("b")}, err), 1);
+    EXPECT_EQ(err, "tapjoin (file1) (file2) (outfile)\n");
+    EXPECT_FALSE(fs::exists(P("b")));
+}
+
+TEST_F(TapjoinProgram, AnOutputThatCannotBeOpenedIsReported) {
+    const std::string out = P("no/dir/out.log");
+    std::string err;
+    EXPECT_EQ(Run({P("a"), P("b"), out}, err), 1);
+    EXPECT_EQ(err.rfind("cant open " + out + ": ", 0), 0u) << err;
+    EXPECT_NE(err.find("No such file"), std::string::npos) << err;
+}
+
+}  // namespace
