@@ -71,6 +71,14 @@ TEST(GramFiles, WriteAllSixFilesThatReadBack) {
     EXPECT_EQ(ReadBytes(dir / "freq06.txt"), "");
 }
 
+TEST(GramFiles, MissingArgumentPrintsUsageAndFails) {
+    std::vector<char*> argv = {const_cast<char*>("gramcount")};
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(RunGramcount(1, argv.data(), err), 1);
+    EXPECT_NE(StreamText(err).find("gramcount infile.txt"), std::string::npos);
+    std::fclose(err);
+}
+
 TEST(GramFiles, MissingInputFailsWithAMessage) {
     TempDir dir;
     std::string path = dir / "absent.txt";

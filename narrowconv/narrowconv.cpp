@@ -79,13 +79,13 @@ const std::array<Narrow, 65536>& Table() {
 
 }  // namespace
 
-str NarrowLine(const str& line) {
+void NarrowLineInPlace(str& line) {
     const std::array<Narrow, 65536>& table = Table();
     // Every character gives at most as many bytes as it has, so the result
-    // fits in the line's length and is written through a plain pointer.
-    str out(line.size(), '\0');
-    char* w = out.data();
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
+    // is written over the line itself, behind the bytes still to be read.
+    char* base = line.data();
+    char* w = base;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(base);
     const unsigned char* end = p + line.size();
     // True while the previous character gave nothing. Starting true drops
     // blanks at the start; the one at the end is dropped below, so the line
@@ -97,8 +97,10 @@ str NarrowLine(const str& line) {
             const Narrow& n = table[c << 8 | p[1]];
             p += 2;
             if (n.len != 0) {
+                // Both bytes of the character are read; w is at most at its
+                // first byte, so the two writes stay within it.
                 w[0] = n.bytes[0];
-                w[1] = n.bytes[1];  // harmless when len is 1: overwritten or cut off
+                w[1] = n.bytes[1];  // with len 1 overwritten later or cut off
                 w += n.len;
                 gap = false;
                 continue;
@@ -114,17 +116,23 @@ str NarrowLine(const str& line) {
         if (!gap) *w++ = ' ';
         gap = true;
     }
-    if (w != out.data() && w[-1] == ' ') --w;
-    out.resize(static_cast<std::size_t>(w - out.data()));
+    if (w != base && w[-1] == ' ') --w;
+    line.resize(static_cast<std::size_t>(w - base));
+}
+
+str NarrowLine(const str& line) {
+    str out = line;
+    NarrowLineInPlace(out);
     return out;
 }
 
-void NarrowLines(const strs& in, strs& out, std::FILE* progress) {
-    const int total = static_cast<int>(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
+void NarrowLines(strs& lines, strs& out, std::FILE* progress) {
+    const int total = static_cast<int>(lines.size());
+    out.reserve(out.size() + lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (progress && i % 256 == 0) std::fprintf(progress, "%8d/%8d\r", static_cast<int>(i), total);
-        str narrow = NarrowLine(in[i]);
-        if (!narrow.empty()) out.push_back(std::move(narrow));
+        NarrowLineInPlace(lines[i]);
+        if (!lines[i].empty()) out.push_back(std::move(lines[i]));
     }
 }
 
@@ -139,7 +147,13 @@ int RunNarrowconv(int argc, char** argv, std::FILE* err) {
     }
     strs out;
     NarrowLines(in, out, err);
-    out.save(argv[2]);
+    in.clear();  // only moved-from lines are left; free them before the save
+    try {
+        out.save(argv[2]);
+    } catch (...) {
+        std::fputc('\n', err);  // the error message then starts on a line of its own
+        throw;
+    }
     std::fputc('\n', err);
     return 0;
 }

@@ -15,11 +15,14 @@
 // byte and the byte after it; a lead byte at the very end of the line is a
 // character that gives nothing.
 str NarrowLine(const str& line);
+// The same, written over the line itself.
+void NarrowLineInPlace(str& line);
 
-// Converts every line of in and appends the non-empty results to out. Before
+// Converts every line of lines in place and moves the non-empty results to
+// the end of out (lines is left with emptied and moved-from entries). Before
 // line 0, 256, 512, ... writes "%8d/%8d\r" (lines done, total) to progress
 // when it is not null.
-void NarrowLines(const strs& in, strs& out, std::FILE* progress);
+void NarrowLines(strs& lines, strs& out, std::FILE* progress);
 
 // The program: argv[1] input file, argv[2] output file. A missing input file
 // gives an empty output file (with a warning on err). Returns the exit code;
