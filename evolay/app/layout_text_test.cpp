@@ -2,38 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "evolay/engine/gene.h"
+#include "evolay/engine/test_layout.h"
 
 namespace {
 
-// Fixed parts on their keys, the free parts in part order on the free keys.
-Gene OrderedLayout() {
-  BuildFixedTable();
-  Gene g;
-  g.Clear();
-  std::memset(g.pos2part, 255, sizeof g.pos2part);
-  bool used[KEY_MAX] = {};
-  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p)
-    if (fixedKey[p] != NO_KEY) {
-      g.pos2part[fixedKey[p]] = static_cast<uint8_t>(p);
-      used[p] = true;
-    }
-  unsigned k = 0;
-  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) {
-    if (used[p]) continue;
-    while (g.pos2part[k] != 255) ++k;
-    g.pos2part[k] = static_cast<uint8_t>(p);
-  }
-  g.RebuildPart2Pos();
-  g.ResetSettled();
-  g.alive = 1;
-  return g;
-}
-
 TEST(LayoutText, SixKeyRowsThenSummaryAndFingerShares) {
-  Gene g = OrderedLayout();
+  Gene g = HomeLayout();
   g.score = 5000;
   g.penalty = 1000;
   g.birth = 7;

@@ -252,6 +252,11 @@ void CMain::StepDupCheck() {
       if (!mGene[i].alive || std::memcmp(mGene[i].pos2part, g.pos2part, KEY_MAX) != 0) continue;
       int n = g.Mutate();
       mprintf("%s [%d] 突然変異 %d\n", TimeText().c_str(), static_cast<int>(c), n);
+      // Scored at once rather than at the next ranking (same value, no
+      // random draw): a layout file saved during this phase then holds the
+      // score that loading it would compute, so a resumed run writes the
+      // same files as one that never stopped.
+      g.Score(NO_CUTOFF);
       i = static_cast<uint32_t>(-1);  // look again from the first layout
     }
   }

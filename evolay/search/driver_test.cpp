@@ -88,7 +88,11 @@ TEST_F(DriverTest, FirstGenerationIsMadeRankedAndSnapshotted) {
   // The first ranking fills mBest without a record message.
   EXPECT_TRUE(SameKeys(m->mBest, m->mGene[m->mRank[0].index]));
   EXPECT_EQ(m->mBest.score, m->mRank[0].score);
-  EXPECT_EQ(memo.Text(), "T St1Init\nT Year 0 --------\nT St2InitIn 0\n");
+  // (The first score of the process also reports the stroke table build.)
+  const std::string text = memo.Text();
+  EXPECT_EQ(text.rfind("T St1Init\n", 0), 0u) << text;
+  EXPECT_EQ(text.substr(text.size() - 32), "T Year 0 --------\nT St2InitIn 0\n") << text;
+  EXPECT_EQ(text.find("記録更新"), std::string::npos);
   EXPECT_EQ(m->mData[0], 0u);
   EXPECT_EQ(m->mData[1], 255u);
   EXPECT_EQ(m->mData[3], 0xFFFFFFFFu);
@@ -135,7 +139,7 @@ TEST_F(DriverTest, ImproveSkipsDeadAndFullySettledLayoutsInOneStep) {
   std::memset(m->mGene[1].settled, 1, kKeys);
   m->Step();
   EXPECT_EQ(m->mData[0], 2u);
-  EXPECT_EQ(m->mMark[5], MARK_SETTLED);  // marks of the skipped layout
+  EXPECT_EQ(m->mMark[5], MARK_NONE);  // the next layout starts with no marks
 }
 
 TEST_F(DriverTest, EndOfImprovePhaseGoesToDuplicateCheckWithSnapshot) {
@@ -154,9 +158,10 @@ TEST_F(DriverTest, DuplicateIsMutatedUntilItDiffersAndDeadLayoutsAreIgnored) {
   ASSERT_EQ(m->mState, ST_DUPCHECK);
   std::memcpy(m->mGene[5].pos2part, m->mGene[2].pos2part, kKeys);
   m->mGene[5].RebuildPart2Pos();
-  m->mGene[3].alive = 0;
-  std::memcpy(m->mGene[3].pos2part, m->mGene[0].pos2part, kKeys);
-  std::memcpy(m->mGene[4].pos2part, m->mGene[3].pos2part, kKeys);  // equal only to a dead one
+  m->mGene[3].alive = 0;  // dead, equal to layout 1: not tested
+  std::memcpy(m->mGene[3].pos2part, m->mGene[1].pos2part, kKeys);
+  m->mGene[0].alive = 0;  // layout 4 equals only this dead one: kept
+  std::memcpy(m->mGene[4].pos2part, m->mGene[0].pos2part, kKeys);
   m->mGene[4].RebuildPart2Pos();
   memo.Clear();
   for (uint32_t c : {3u, 4u, 5u}) {
@@ -165,10 +170,10 @@ TEST_F(DriverTest, DuplicateIsMutatedUntilItDiffersAndDeadLayoutsAreIgnored) {
     EXPECT_EQ(m->mData[0], c + 1);
   }
   EXPECT_EQ(m->mStatus, "5 を重複チェック");
-  EXPECT_TRUE(SameKeys(m->mGene[3], m->mGene[0]));  // dead: not tested
-  EXPECT_TRUE(SameKeys(m->mGene[4], m->mGene[0]));  // its twin is dead: kept
-  for (unsigned i = 0; i < 5; ++i) EXPECT_FALSE(SameKeys(m->mGene[5], m->mGene[i])) << i;
-  EXPECT_EQ(m->mGene[5].score, 0u);
+  EXPECT_TRUE(SameKeys(m->mGene[3], m->mGene[1]));
+  EXPECT_TRUE(SameKeys(m->mGene[4], m->mGene[0]));
+  for (unsigned i = 1; i < 5; ++i) EXPECT_FALSE(SameKeys(m->mGene[5], m->mGene[i])) << i;
+  EXPECT_NE(m->mGene[5].score, 0u);  // scored again right away
   EXPECT_EQ(memo.Text().rfind("T [5] 突然変異 ", 0), 0u) << memo.Text();
 }
 

@@ -80,27 +80,42 @@ TEST_F(LayoutFileTest, SaveThenLoadRestoresTheRunAndTheRandomStream) {
   EXPECT_EQ(text.substr(text.size() - 17), "</GENE000000FF>\r\n");
 }
 
-TEST_F(LayoutFileTest, ResumedRunWritesTheSameFilesAsTheRunThatNeverStopped) {
-  // Save in the middle of an improve phase, and again in the middle of the
-  // child phase of the next generation.
-  m->Save("a.vy1");
-  ASSERT_TRUE(StepUntil(*m, [&] { return m->mState == ST_CHILDREN && m->mData[0] == 200; }));
-  m->Save("b.vy1");
-  for (int i = 0; i < 3000; ++i) m->Step();
-  m->Save("c.vy1");
-
+// Saves, runs on and saves again; a second driver that loads the first file
+// and runs as many steps must write the same second file.
+void ExpectResumeMatches(CMain& m, const std::string& name, int steps) {
+  m.Save(name + "-a.vy1");
+  for (int i = 0; i < steps; ++i) m.Step();
+  m.Save(name + "-b.vy1");
   auto n = NewDriver();
   n->SetSnapshotFolder("snap2");
   n->Init(5);
-  n->Load("a.vy1");
-  ASSERT_TRUE(StepUntil(*n, [&] { return n->mState == ST_CHILDREN && n->mData[0] == 200; }));
-  n->Save("b2.vy1");
-  EXPECT_EQ(ReadWholeFile("b.vy1"), ReadWholeFile("b2.vy1"));
-  n->Load("b.vy1");
-  for (int i = 0; i < 3000; ++i) n->Step();
-  n->Save("c2.vy1");
-  EXPECT_EQ(ReadWholeFile("c.vy1"), ReadWholeFile("c2.vy1"));
-  EXPECT_EQ(ReadWholeFile("snap/save0000_03.log"), ReadWholeFile("snap2/save0000_03.log"));
+  n->Load((name + "-a.vy1").c_str());
+  for (int i = 0; i < steps; ++i) n->Step();
+  n->Save((name + "-b2.vy1").c_str());
+  EXPECT_EQ(FirstDifference(ReadWholeFile(name + "-b.vy1"), ReadWholeFile(name + "-b2.vy1")), "") << name;
+}
+
+TEST_F(LayoutFileTest, ResumedRunWritesTheSameFilesAsTheRunThatNeverStopped) {
+  // In the middle of an improve phase (the pivot and its partners pending).
+  ExpectResumeMatches(*m, "improve", 3000);
+  // In the middle of a duplicate phase and of a child phase, which reads its
+  // parents from the ranking stored in the file; the improve phases are cut
+  // short to keep the test quick.
+  m->mData[0] = GENE_MAX;
+  m->Step();
+  ASSERT_EQ(m->mState, ST_DUPCHECK);
+  // Duplicates before and after the save point.
+  for (auto [copy, original] : {std::pair{10, 5}, std::pair{40, 30}}) {
+    std::memcpy(m->mGene[copy].pos2part, m->mGene[original].pos2part, kKeys);
+    m->mGene[copy].RebuildPart2Pos();
+  }
+  for (int i = 0; i < 20; ++i) m->Step();
+  ExpectResumeMatches(*m, "dupcheck", 40);
+  ASSERT_TRUE(StepUntil(*m, [&] { return m->mState == ST_CHILDREN && m->mData[0] == 150; }, 1000));
+  ExpectResumeMatches(*m, "children", 3000);
+  EXPECT_EQ(m->mYear, 1u);
+  EXPECT_EQ(m->mState, ST_IMPROVE);
+  EXPECT_EQ(FirstDifference(ReadWholeFile("snap/save0001_02.log"), ReadWholeFile("snap2/save0001_02.log")), "");
 }
 
 TEST_F(LayoutFileTest, KeysAndTagsAreCaseInsensitive) {

@@ -140,7 +140,9 @@ TEST(Mutate, CountsAttemptsAndDrawsInOrder) {
     EXPECT_EQ(rng.Next(), expected.Next()) << "seed " << seed;
     ExpectConsistent(g);
     EXPECT_EQ(g.birth, 3u);
-    if (std::memcmp(g.pos2part, before.pos2part, kKeys) != 0) EXPECT_EQ(g.score, 0u);
+    if (std::memcmp(g.pos2part, before.pos2part, kKeys) != 0) {
+      EXPECT_EQ(g.score, 0u);
+    }
   }
 }
 

@@ -28,6 +28,17 @@ private:
   TMemoryMemo mMemo;
 };
 
+// "" when the two texts are equal, else the number and the two versions of
+// the first line (CR LF separated) in which they differ.
+inline std::string FirstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  size_t line = 1, start = 0;
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
+    if (a[i] == '\n') ++line, start = i + 1;
+  auto lineAt = [&](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
+  return "line " + std::to_string(line) + ":\n  " + lineAt(a).substr(0, 200) + "\n  " + lineAt(b).substr(0, 200);
+}
+
 // A driver whose progress lines carry the time text "T", snapshots going to
 // the folder "snap" of the current working directory.
 inline std::unique_ptr<CMain> NewDriver() {
