@@ -9,14 +9,21 @@
 // All arithmetic is unsigned 32-bit and wraps.
 //
 // A Table offers
-//   bool Find(uint32_t pairKey, uint32_t& time) const;  // present?
+//   bool Find(uint32_t pairKey, uint32_t& time) const;  // present? (time
+//                                                       //  set when present)
 //   uint32_t TimeOr0(uint32_t pairKey) const;           // 0 when absent
+// TimeOr0 is also asked for keys from NO_BACK upwards (a look-back before the
+// start of the string) and must answer 0 for them.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "keytime/pair_key.h"
+
+// The first byte of a look-back pair that reaches before the string: no pair
+// key of two bytes is this large, so such a pair is absent.
+inline constexpr uint32_t NO_BACK = 0x10000;
 
 // Prices one key string byte by byte, so that a string of any length can be
 // priced as a stream without holding it. The table must outlive the pricer.
@@ -29,53 +36,54 @@ public:
     void Reset() {
         mTotal = 0;
         mPrev = 0;
-        mT0 = mT1 = mT2 = mT3 = 0;
-        mBack1 = mBack2 = mBack3 = 0;
-        mPos = 0;
+        mT0 = mT1 = 0;
+        mBack1 = mBack2 = mBack3 = NO_BACK;
     }
 
-    // Prices the next byte of the key string.
-    void Step(unsigned char ch) {
-        uint32_t t;
-        if (mTable.Find(PairKey(mPrev, ch), t)) {
-            // The history holds the last four priced steps wherever they stood.
-            mT3 = mT2;
-            mT2 = mT1;
+    // Prices the next byte of the key string. A present pair is the common
+    // case and is left to the branch predictor, so that the next byte's
+    // lookup need not wait for this one; the look-back hits come at random
+    // and are computed with selects and masks instead of branches.
+    void Step(unsigned char byte) {
+        const uint32_t ch = uint32_t(byte) << 8;
+        uint32_t t = 0;
+        if (mTable.Find(mPrev | ch, t)) {
+            // Chained times of the last two and three priced steps (T0 = t).
+            const uint32_t s2 = t + mT0;
+            const uint32_t s3 = s2 + mT1;
+            // Look-backs count byte positions, skipped bytes included; before
+            // the third (fourth) byte they reach NO_BACK and read 0.
+            const uint32_t v2 = mTable.TimeOr0(mBack2 | ch);
+            const uint32_t v3 = mTable.TimeOr0(mBack3 | ch);
+            const uint32_t extra2 = v2 > s2 ? v2 - s2 : 0;
+            const uint32_t extra3 = v3 > s3 ? v3 - s3 : 0;
+            mTotal += t + (extra2 > extra3 ? extra2 : extra3);
             mT1 = mT0;
             mT0 = t;
-            const uint32_t s2 = mT0 + mT1;
-            uint32_t extra = 0;
-            // Look-backs count byte positions, skipped bytes included.
-            if (mPos >= 2) {
-                const uint32_t v = mTable.TimeOr0(PairKey(mBack2, ch));
-                if (v > s2) extra = v - s2;
-            }
-            if (mPos >= 3) {
-                const uint32_t s3 = s2 + mT2;
-                const uint32_t v = mTable.TimeOr0(PairKey(mBack3, ch));
-                if (v > s3 && v - s3 > extra) extra = v - s3;
-            }
-            mTotal += t + extra;
-            mPrev = ch;
+            mPrev = byte;
         } else {
+            // Adds nothing and keeps the history; the next byte is priced
+            // from its start time.
             mPrev = 0;
         }
         mBack3 = mBack2;
         mBack2 = mBack1;
-        mBack1 = ch;
-        if (mPos < 3) ++mPos;
+        mBack1 = byte;
     }
 
     // The price of the bytes stepped since the last Reset.
     uint32_t Total() const { return mTotal; }
 
 private:
+    // Held as 32-bit values, not bytes: a store through a byte type may alias
+    // anything and would keep the state out of registers in a pricing loop.
+    // Only the two newest step times reach a price (S2 = T0 + T1, S3 = S2 +
+    // T2 with T0 the current step), so the history keeps those two.
     const Table& mTable;
     uint32_t mTotal = 0;
-    unsigned char mPrev = 0;
-    uint32_t mT0 = 0, mT1 = 0, mT2 = 0, mT3 = 0;  // step times, mT0 the newest
-    unsigned char mBack1 = 0, mBack2 = 0, mBack3 = 0;  // the last three bytes
-    unsigned mPos = 0;  // bytes stepped so far, counted up to 3
+    uint32_t mPrev = 0;
+    uint32_t mT0 = 0, mT1 = 0;                    // the two newest step times
+    uint32_t mBack1 = NO_BACK, mBack2 = NO_BACK, mBack3 = NO_BACK;  // the last three bytes
 };
 
 // The price of the key string s.

@@ -1,5 +1,6 @@
 #include "strokecost/strokecost.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -8,21 +9,16 @@
 #include "keytime/pair_key.h"
 #include "keytime/step_rule.h"
 
-CStrokecost::CStrokecost() {
-    mTime.fill(0);
-    mPresent.fill(0);
-}
+CStrokecost::CStrokecost() : mEntry(2 * NO_BACK, 0) {}
 
 void CStrokecost::Load(const strs& lines) {
-    mTime.fill(0);
-    mPresent.fill(0);
+    std::fill(mEntry.begin(), mEntry.end(), 0);
     std::set<unsigned char> keys;
     for (const str& line : lines) {
         TPairLine64 f;
         if (!ScanPairLine64(line, f) || f.count == 0) continue;
         const uint32_t key = PairKey(f.first, f.second);
-        mTime[key] = static_cast<uint32_t>(f.total / f.count);
-        mPresent[key] = 1;
+        Set(key, static_cast<uint32_t>(f.total / f.count));
         keys.insert(f.first);
         keys.insert(f.second);
     }
@@ -30,61 +26,56 @@ void CStrokecost::Load(const strs& lines) {
     // start time cannot change the next one.
     const TStartTimeRule rule{LEFT_KEYS, false};
     for (unsigned char k : keys) {
-        mTime[PairKey(0, k)] = StartTime(*this, k, rule);
-        mPresent[PairKey(0, k)] = 1;
+        Set(PairKey(0, k), StartTime(TEntries{mEntry.data()}, k, rule));
     }
 }
 
-uint32_t CStrokecost::Cost(std::string_view s) const { return PriceKeyString(*this, s); }
+uint32_t CStrokecost::Cost(std::string_view s) const {
+    return PriceKeyString(TEntries{mEntry.data()}, s);
+}
 
 namespace {
 
-// Collects the output in a buffer and writes it in large blocks.
-class TOutBuffer {
-public:
-    explicit TOutBuffer(std::FILE* out) : mOut(out) {}
-    ~TOutBuffer() { Flush(); }
-    void PutNumber(uint32_t v) {
-        if (mUsed + 16 > sizeof mBuf) Flush();
-        char digits[10];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<char>('0' + v % 10);
-            v /= 10;
-        } while (v != 0);
-        while (n > 0) mBuf[mUsed++] = digits[--n];
-        mBuf[mUsed++] = '\n';
-    }
-    bool Flush() {
-        if (mUsed != 0 && std::fwrite(mBuf, 1, mUsed, mOut) != mUsed) mOk = false;
-        mUsed = 0;
-        return mOk;
-    }
-
-private:
-    std::FILE* mOut;
-    char mBuf[1 << 16];
-    size_t mUsed = 0;
-    bool mOk = true;
-};
+// Writes v as unsigned decimal and LF at o; returns the end (11 bytes at most).
+char* PutNumber(char* o, uint32_t v) {
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0) *o++ = digits[--n];
+    *o++ = '\n';
+    return o;
+}
 
 }  // namespace
 
 bool CStrokecost::PriceStream(std::FILE* in, std::FILE* out) const {
-    constexpr size_t CHUNK = 1 << 20;
+    // Each chunk is priced in a loop without calls, into an output buffer
+    // large enough for the chunk: a number (11 bytes at most) needs at least
+    // two input bytes, plus one for a line carried over from the last chunk.
+    constexpr size_t CHUNK = 1 << 18;
+    constexpr size_t OUT = (CHUNK / 2 + 1) * 11;
     auto buf = std::make_unique<char[]>(CHUNK);
-    auto outBuf = std::make_unique<TOutBuffer>(out);
-    TStepPricer<CStrokecost> pricer(*this);
+    auto outBuf = std::make_unique<char[]>(OUT);
+    const TEntries entries{mEntry.data()};
+    TStepPricer<TEntries> pricer(entries);
     pricer.Reset();
     bool inLine = false;
+    bool writeOk = true;
     for (;;) {
         const size_t n = std::fread(buf.get(), 1, CHUNK, in);
         if (n == 0) break;
-        for (size_t i = 0; i < n; ++i) {
-            const auto ch = static_cast<unsigned char>(buf[i]);
-            if (ch == '\n' || ch == '\r') {
+        const char* p = buf.get();
+        const char* const end = p + n;
+        char* o = outBuf.get();
+        for (; p != end; ++p) {
+            const auto ch = static_cast<unsigned char>(*p);
+            // Keys are printable: one compare settles most bytes.
+            if (ch <= '\r' && (ch == '\n' || ch == '\r')) {
                 if (inLine) {
-                    outBuf->PutNumber(pricer.Total());
+                    o = PutNumber(o, pricer.Total());
                     pricer.Reset();
                     inLine = false;
                 }
@@ -93,11 +84,16 @@ bool CStrokecost::PriceStream(std::FILE* in, std::FILE* out) const {
                 inLine = true;
             }
         }
+        const size_t used = static_cast<size_t>(o - outBuf.get());
+        if (used != 0 && std::fwrite(outBuf.get(), 1, used, out) != used) writeOk = false;
     }
-    if (inLine) outBuf->PutNumber(pricer.Total());
+    if (inLine) {
+        char* o = PutNumber(outBuf.get(), pricer.Total());
+        const size_t used = static_cast<size_t>(o - outBuf.get());
+        if (std::fwrite(outBuf.get(), 1, used, out) != used) writeOk = false;
+    }
     const bool readOk = !std::ferror(in);
-    const bool writeOk = outBuf->Flush() && std::fflush(out) == 0;
-    return readOk && writeOk;
+    return readOk && writeOk && std::fflush(out) == 0;
 }
 
 namespace {

@@ -4,7 +4,7 @@
 // program behind main, with its streams passed in so that tests can drive it.
 #pragma once
 
-#include <array>
+#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -35,19 +35,26 @@ public:
     // input is priced as a stream. Returns false when reading or writing failed.
     bool PriceStream(std::FILE* in, std::FILE* out) const;
 
-    // The table as the step rule sees it (any pair key below 65536).
-    bool Find(uint32_t key, uint32_t& time) const {
-        if (!mPresent[key]) return false;
-        time = mTime[key];
-        return true;
-    }
-    uint32_t TimeOr0(uint32_t key) const { return mTime[key]; }
+    // The table as the step rule sees it: a view of the entries (any pair
+    // key below 2 * NO_BACK), held by value so that a pricing loop keeps it
+    // in a register.
+    struct TEntries {
+        const uint64_t* entry;
+        bool Find(uint32_t key, uint32_t& time) const {
+            const uint64_t e = entry[key];
+            time = static_cast<uint32_t>(e);
+            return (e >> 32) != 0;
+        }
+        uint32_t TimeOr0(uint32_t key) const { return static_cast<uint32_t>(entry[key]); }
+    };
 
 private:
-    // A flat array over all 65536 pair keys: the lookups of the pricing are
-    // the inner loop when long inputs are priced. Absent pairs hold time 0.
-    std::array<uint32_t, 65536> mTime;
-    std::array<uint8_t, 65536> mPresent;
+    // One flat array over every pair key, and as many zero entries again for
+    // the look-backs before a string's start: the lookups are the inner loop
+    // when long inputs are priced. An entry is time | 1 << 32 for a present
+    // pair, 0 for an absent one.
+    std::vector<uint64_t> mEntry;
+    void Set(uint32_t key, uint32_t time) { mEntry[key] = time | (uint64_t(1) << 32); }
 };
 
 // The whole program: argv as main gets it; returns the exit code.
