@@ -1,0 +1,53 @@
+// The drill's pair table: any key-time file loads (LoadTable), saves and
+// loads back to the same table; any key list makes a table of every ordered
+// pair of its distinct keys, whose coverage, samples and least-measured
+// pairs stay consistent.
+#include <set>
+
+#include "fuzz/fuzz_support.h"
+#include "tapclock/pair_table.h"
+
+namespace {
+
+bool Same(const CPairTable::TTable& a, const CPairTable::TTable& b) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i->first != j->first || i->second.count != j->second.count || i->second.total != j->second.total)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietMemo();
+    fuzz::Input input(data, size);
+    const std::uint32_t seed = input.U32();
+    const std::string_view keyList = input.Until('\x1f');
+    const std::string_view timeText = input.Rest();
+
+    CPairTable table;
+    table.LoadTable(fuzz::WriteTemp("save.log", timeText));
+    const str saved = fuzz::TempDir() + "/saved.log";
+    table.SaveTable(saved);
+    CPairTable again;
+    again.LoadTable(saved);
+    FUZZ_CHECK(Same(again.Table(), table.Table()));
+
+    CPairTable fresh;
+    fresh.NewTable(fuzz::WriteTemp("AllKey.txt", keyList), seed);
+    std::set<unsigned char> keys(fresh.KeyList().begin(), fresh.KeyList().end());
+    FUZZ_CHECK(fresh.Table().size() == keys.size() * keys.size());
+    const TCoverage empty = fresh.Coverage();
+    FUZZ_CHECK(empty.entries == int(fresh.Table().size()) && empty.filled == 0);
+    if (!keys.empty()) {
+        const unsigned char a = *keys.begin(), b = *keys.rbegin();
+        FUZZ_CHECK(fresh.AddSample(a, b, 2, 300) == 150.0);
+        FUZZ_CHECK(fresh.PairRecord(a, b).count == 2);
+        FUZZ_CHECK(fresh.Coverage().filled == 1);
+    }
+    const str least = fresh.LeastMeasuredPairs();
+    FUZZ_CHECK(least.size() % 2 == 0);
+    FUZZ_CHECK(least.size() / 2 == size_t(fresh.Coverage().atMin));
+    return 0;
+}

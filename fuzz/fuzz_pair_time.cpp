@@ -1,0 +1,75 @@
+// The key-time file as the optimizer reads it (LoadPairTime) and the field
+// readers every key-time reader is built on. A line that a reader accepts,
+// written back in that reader's form, must read back to the same fields;
+// after a load every key pair of the keyboard has a non-zero time.
+#include <cinttypes>
+
+#include "fuzz/fuzz_support.h"
+#include "keytime/key_time_line.h"
+#include "keytime/keyboard_layout.h"
+#include "keytime/pair_key.h"
+#include "keytime/pair_time.h"
+
+namespace {
+
+void CheckLine(std::string_view line) {
+    TPairLine64 l64;
+    if (ScanPairLine64(line, l64)) {
+        const str back = strfmt("%c%c %" PRIu64 " %" PRIu64, l64.first, l64.second, l64.count, l64.total);
+        TPairLine64 again;
+        FUZZ_CHECK(ScanPairLine64(back, again));
+        FUZZ_CHECK(again.first == l64.first && again.second == l64.second);
+        FUZZ_CHECK(again.count == l64.count && again.total == l64.total);
+    }
+    TPairLine32 l32;
+    if (ScanPairLine32(line, l32)) {
+        const str back = strfmt("%c%c %d %d", l32.first, l32.second, l32.count, l32.total);
+        TPairLine32 again;
+        FUZZ_CHECK(ScanPairLine32(back, again));
+        FUZZ_CHECK(again.first == l32.first && again.second == l32.second);
+        FUZZ_CHECK(again.count == l32.count && again.total == l32.total);
+    }
+    TWordLine w;
+    if (ScanWordLine(line, w)) {
+        FUZZ_CHECK(!w.word.empty());
+        FUZZ_CHECK(w.word.data() >= line.data() && w.word.data() + w.word.size() <= line.data() + line.size());
+        const str back = str(w.word) + strfmt(" %u %u", w.count, w.total);
+        TWordLine again;
+        FUZZ_CHECK(ScanWordLine(back, again));
+        FUZZ_CHECK(again.word == w.word && again.count == w.count && again.total == w.total);
+    }
+    uint32_t value = 7;
+    if (ParseUnsignedBase0(line, value)) {
+        uint32_t again = 0;
+        FUZZ_CHECK(ParseUnsignedBase0(strfmt("%u", value), again) && again == value);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The raw bytes too: the readers take any view, NULs and breaks included.
+    CheckLine(text);
+    const strs lines = fuzz::LoadLines(text);
+    for (const str& line : lines) CheckLine(line);
+
+    TPairTime table;
+    LoadPairTime(table, lines);
+    const TPairTime first = table;
+    // Every ordered pair of the keyboard's keys has a time after the fill-in,
+    // and every key its start time.
+    for (char a : dvorak.all) {
+        FUZZ_CHECK(table.count(PairKey(0, static_cast<unsigned char>(a))) == 1);
+        for (char b : dvorak.all) {
+            const auto it = table.find(PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
+            FUZZ_CHECK(it != table.end() && it->second != 0);
+        }
+    }
+
+    // The file loader fills the program's table the same way.
+    pairTime.clear();
+    LoadPairTime(fuzz::TempDir() + "/lines.txt");
+    FUZZ_CHECK(pairTime == first);
+    return 0;
+}

@@ -1,0 +1,59 @@
+// strokecost: a key-time file and key strings to price. The whole program
+// (RunStrokecost with the file on its command line and the key strings on
+// its input) must print exactly one price per non-empty input line, each
+// equal to pricing that line alone.
+#include <cstdio>
+#include <memory>
+
+#include "fuzz/fuzz_support.h"
+#include "strokecost/strokecost.h"
+
+namespace {
+
+std::string RunProgram(const str& timeFile, std::string_view keys, std::string& errText) {
+    std::string input(keys);
+    std::FILE* in = fmemopen(input.empty() ? nullptr : input.data(), input.size(), "rb");
+    if (!in) in = std::fopen("/dev/null", "rb");
+    char* outBuf = nullptr;
+    size_t outSize = 0;
+    std::FILE* out = open_memstream(&outBuf, &outSize);
+    char* errBuf = nullptr;
+    size_t errSize = 0;
+    std::FILE* err = open_memstream(&errBuf, &errSize);
+    const char* argv[] = {"strokecost", timeFile.c_str(), nullptr};
+    const int rc = RunStrokecost(2, argv, in, out, err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    std::string result(outBuf, outSize);
+    errText.assign(errBuf, errSize);
+    std::free(outBuf);
+    std::free(errBuf);
+    FUZZ_CHECK(rc == 0);
+    return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    const std::string_view timeText = input.Until('\x1f');
+    const std::string_view keys = input.Rest();
+
+    auto cost = std::make_unique<CStrokecost>();
+    const str timeFile = fuzz::WriteTemp("time.log", timeText);
+    cost->Load(fuzz::LoadLines(timeText));
+
+    std::string expected;
+    size_t pos = 0;
+    while (pos < keys.size()) {
+        size_t end = keys.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = keys.size();
+        if (end > pos) expected += strfmt("%u\n", cost->Cost(keys.substr(pos, end - pos)));
+        pos = end + 1;
+    }
+    std::string errText;
+    const std::string printed = RunProgram(timeFile, keys, errText);
+    FUZZ_CHECK(printed == expected);
+    return 0;
+}

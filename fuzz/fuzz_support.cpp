@@ -1,0 +1,112 @@
+#include "fuzz/fuzz_support.h"
+
+#include "corelib/channels.h"
+#include "formlib/memo.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fuzz {
+
+std::string gReplaying;
+
+void Fail(const char* expr, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: property broken: %s%s%s\n", file, line, expr,
+                 gReplaying.empty() ? "" : "\n  input: ", gReplaying.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+namespace {
+
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/wbfuzz.XXXXXX";
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+const std::string& TempDir() {
+    static TempFolder folder;
+    return folder.path;
+}
+
+str WriteTemp(const char* name, std::string_view bytes) {
+    str path = TempDir() + "/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::perror(path.c_str());
+        std::abort();
+    }
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+std::string ReadWhole(const str& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::uint8_t Input::Byte() {
+    return mPos < mData.size() ? static_cast<std::uint8_t>(mData[mPos++]) : 0;
+}
+
+std::uint32_t Input::U32() {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= std::uint32_t(Byte()) << (8 * i);
+    return v;
+}
+
+std::string_view Input::Until(char sep) {
+    if (mPos >= mData.size()) return {};
+    std::size_t end = mData.find(sep, mPos);
+    std::string_view piece;
+    if (end == std::string_view::npos) {
+        piece = mData.substr(mPos);
+        mPos = mData.size();
+    } else {
+        piece = mData.substr(mPos, end - mPos);
+        mPos = end + 1;
+    }
+    return piece;
+}
+
+std::string_view Input::Rest() {
+    std::string_view rest = mPos < mData.size() ? mData.substr(mPos) : std::string_view();
+    mPos = mData.size();
+    return rest;
+}
+
+void QuietMemo() {
+    static TMemoryMemo memo;
+    memo.SetText(AnsiString(""));
+    mprintf.SetMemo(&memo);
+}
+
+strs LoadLines(std::string_view text) {
+    strs lines;
+    FUZZ_CHECK(lines.load(WriteTemp("lines.txt", text)) == 0);
+    return lines;
+}
+
+}  // namespace fuzz
