@@ -85,8 +85,9 @@ public:
   // snapshot folder; a failure is reported on mprintf and the run goes on.
   void SaveLog();
 
-  // The folder snapshots go to: the one set here, else "tmp" beside the
-  // program, else (program folder not writable) the per-user state folder.
+  // The folder snapshots go to: the one set here, else "tmp" in AppDir
+  // (beside the program, or the per-user state folder when that is not
+  // writable).
   void SetSnapshotFolder(const str& folder) { mSnapshotFolder = folder; }
   str SnapshotFolder() const;
   // Name of the end file of a run with the given seed ("zEnd%06d.vy1").

@@ -3,9 +3,6 @@
 // exactly, down to the next random number. Reading never fails: missing
 // files, sections and keys leave the defaults, numbers that do not parse
 // read as 0, and out-of-range values are brought into range (see below).
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -160,17 +157,7 @@ void CMain::Load(const str& path) {
 
 str CMain::SnapshotFolder() const {
   if (!mSnapshotFolder.empty()) return mSnapshotFolder;
-  str appDir = AppDir();
-  if (access(appDir.c_str(), W_OK) == 0) return appDir + "tmp";
-  const char* state = std::getenv("XDG_STATE_HOME");
-  str base;
-  if (state && *state) {
-    base = state;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = str(home ? home : ".") + "/.local/state";
-  }
-  return base + "/Evolay/tmp";
+  return str(AppDir()) + "tmp";  // AppDir falls back to the per-user state folder
 }
 
 void CMain::SaveLog() {
