@@ -11,6 +11,7 @@
 
 #include "evolay/search/rng.h"
 #include "evolay/search/search_test_support.h"
+#include "formlib/clock.h"
 
 namespace {
 
@@ -290,6 +291,42 @@ TEST(DriverEnd, EndFileThatCannotBeWrittenIsReportedAndTheSearchGoesOn) {
   EXPECT_EQ(memo.Text().rfind("1世代で終了、保存できません: ", 0), 0u) << memo.Text();
   EXPECT_NE(memo.Text().find("zEnd000005.vy1"), std::string::npos);
   EXPECT_EQ(m->mState, ST_START);
+}
+
+}  // namespace
+
+namespace {
+
+// A clock that moves on by one millisecond every time it is read.
+class TTickingClock : public TClock {
+public:
+  uint32_t NowMs() override { return ++mNow; }
+  void SleepMs(uint32_t ms) override { mNow += ms; }
+
+private:
+  uint32_t mNow = 0;
+};
+
+TEST(DriverFiber, StartInitialisesAndEachResumeRunsStepsOnTheWorker) {
+  TScratchWorkspace ws;
+  TMemoCapture memo;
+  TTickingClock clock;
+  TScopedClock scoped(clock);
+  auto m = NewDriver();
+  m->Start(4);
+  EXPECT_EQ(m->mSeed, 4u);
+  EXPECT_EQ(m->mState, ST_START);
+  m->mSlice = 0;  // one step per slice with this clock
+  m->Resume();
+  EXPECT_EQ(m->mState, ST_INIT);
+  m->Resume();
+  EXPECT_EQ(m->mData[0], 1u);
+  EXPECT_EQ(m->mGene[0].alive, 1);
+  m->Start(5);  // a new run; the suspended worker is dropped
+  EXPECT_EQ(m->mState, ST_START);
+  EXPECT_EQ(m->mGene[0].alive, 0);
+  m->Resume();
+  EXPECT_EQ(m->mState, ST_INIT);
 }
 
 }  // namespace
