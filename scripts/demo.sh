@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The first thing to run: installs what is missing (as root on Debian 12),
 # builds everything, copies the demo workspace demo/ to a scratch folder and
-# runs the optimizer there in batch mode for a few generations, then prints
-# the best layout it found.
+# runs the optimizer there in batch mode for a few generations (about two
+# minutes of one core), ending with the best layout it found.
 #
 # Usage: scripts/demo.sh [GENERATIONS]   (default 3)
 # The demo's key times are synthetic (see demo/README.md).
@@ -23,16 +23,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/evolay-demo.XXXXXX")
 cp "$root"/demo/Evolay.ini "$root"/demo/save.log "$root"/demo/freq0*.txt "$scratch"/
 cd "$scratch"
 echo "demo.sh: running Evolay in $scratch for $generations generations (seed 1)"
+# Evolay prints its progress and, when it stops, the best layout it found.
 "$evolay" --batch --seed 1 --generations "$generations" --snapshot-dir "$scratch/tmp" --save result.vy1
-
-# The layout file is Shift-JIS; show it in the terminal's own encoding.
-to_terminal() {
-  case "$(locale charmap 2>/dev/null)" in
-    UTF-8) iconv -f CP932 -t UTF-8 ;;
-    *) cat ;;
-  esac
-}
 echo
-echo "Best layout (BEST section of $scratch/result.vy1; KEY lines: top, home, bottom row,"
-echo "each first shifted, then unshifted):"
-tr -d '\r' < result.vy1 | awk '/^<BEST>$/ {on = 1; next} /^<\/BEST>$/ {on = 0} on && !/^DATA/' | to_terminal
+echo "demo.sh: the run is saved in $scratch/result.vy1"
