@@ -1,7 +1,8 @@
-// Speed of the layout score on a synthetic evaluation text of realistic size
-// (single kana and 2- to 4-grams with falling counts, as frequency files
-// give them): a full score, and a trial swap scored with the current score as
-// cut-off, as the search's improve step does.
+// Speed of the layout score: a full score, and a trial swap scored with the
+// current score as cut-off, as the search's improve step does. Texts: the
+// demo workspace's sample files with the demo's line limits (argument 0) and
+// with all their lines (argument 1), and synthetic texts of 20,000 and
+// 100,000 entries (single kana and 2- to 4-grams with falling counts).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -39,6 +40,23 @@ CTextSample MakeSamples(int entries) {
   return s;
 }
 
+// The demo workspace's samples, with its settings (finger targets, penalty).
+CTextSample DemoSamples(bool allLines) {
+  const std::string dir = std::string(WB_SOURCE_DIR) + "/demo/";
+  ReadIni(dir + "Evolay.ini");
+  CTextSample s;
+  s.Clear();
+  for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
+    const SampleSpec& spec = iniData.sample[i];
+    s.Add(str(dir) + spec.file, allLines ? ~uint32_t(0) : spec.maxLines, spec.weight);
+  }
+  return s;
+}
+
+CTextSample Samples(int64_t arg) {
+  return arg < 2 ? DemoSamples(arg == 1) : MakeSamples(int(arg));
+}
+
 void Setup() {
   static bool done = false;
   if (done) return;
@@ -52,7 +70,7 @@ void Setup() {
 
 void BM_ScoreFull(benchmark::State& state) {
   Setup();
-  const CTextSample samples = MakeSamples(int(state.range(0)));
+  const CTextSample samples = Samples(state.range(0));
   Gene g = HomeLayout();
   for (auto _ : state) {
     g.score = 0;
@@ -60,13 +78,13 @@ void BM_ScoreFull(benchmark::State& state) {
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(samples.size()));
 }
-BENCHMARK(BM_ScoreFull)->Arg(20000)->Arg(100000);
+BENCHMARK(BM_ScoreFull)->Arg(0)->Arg(1)->Arg(20000)->Arg(100000);
 
 // A swap of two free keys scored against the unswapped score as cut-off; most
 // trials stop early.
 void BM_ScoreTrialSwap(benchmark::State& state) {
   Setup();
-  const CTextSample samples = MakeSamples(int(state.range(0)));
+  const CTextSample samples = Samples(state.range(0));
   Gene base = HomeLayout();
   const uint64_t cutoff = base.Score(NO_CUTOFF, samples);
   std::mt19937 rng(7);
@@ -80,7 +98,7 @@ void BM_ScoreTrialSwap(benchmark::State& state) {
     benchmark::DoNotOptimize(trial.Score(cutoff, samples));
   }
 }
-BENCHMARK(BM_ScoreTrialSwap)->Arg(20000)->Arg(100000);
+BENCHMARK(BM_ScoreTrialSwap)->Arg(0)->Arg(1)->Arg(20000)->Arg(100000);
 
 }  // namespace
 
