@@ -33,11 +33,16 @@ target = megabytes * 1000 * 1000
 with open(f"{work}/keys.txt", "w", newline="") as f:
     written = 0
     while written < target:
-        block = []
-        for _ in range(10000):
+        # One draw for a block of keys, then cut into lines of 5 to 40.
+        pool = "".join(rng.choices(unshifted, k=1 << 20))
+        lines, pos = [], 0
+        while True:
             n = rng.randint(5, 40)
-            block.append("".join(rng.choices(unshifted, k=n)))
-        text = "\n".join(block) + "\n"
+            if pos + n > len(pool):
+                break
+            lines.append(pool[pos:pos + n])
+            pos += n
+        text = "\n".join(lines) + "\n"
         f.write(text)
         written += len(text)
 PY
