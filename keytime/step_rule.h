@@ -21,8 +21,9 @@
 
 #include "keytime/pair_key.h"
 
-// The first byte of a look-back pair that reaches before the string: no pair
-// key of two bytes is this large, so such a pair is absent.
+// Stands for the byte of a look-back that reaches before the string's start:
+// NO_BACK | second << 8 lies above every pair key of two bytes, so the
+// look-back reads 0.
 inline constexpr uint32_t NO_BACK = 0x10000;
 
 // Prices one key string byte by byte, so that a string of any length can be
@@ -43,7 +44,7 @@ public:
     // Prices the next byte of the key string. A present pair is the common
     // case and is left to the branch predictor, so that the next byte's
     // lookup need not wait for this one; the look-back hits come at random
-    // and are computed with selects and masks instead of branches.
+    // and are computed with selects instead of branches.
     void Step(unsigned char byte) {
         const uint32_t ch = uint32_t(byte) << 8;
         uint32_t t = 0;

@@ -4,10 +4,10 @@
 // program behind main, with its streams passed in so that tests can drive it.
 #pragma once
 
-#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "corelib/strs.h"
 
