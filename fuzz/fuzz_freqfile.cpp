@@ -1,0 +1,79 @@
+// Frequency files (ReadFreqFile, ParseFreqLine) and the n-gram subtraction
+// that reads two of them (SubtractGrams, gramsub). A read list, written and
+// read again, is the same list sorted; subtraction never raises a count and
+// leaves the list alone when it reports nothing to print.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "foldfix/freqfile.h"
+#include "fuzz/fuzz_support.h"
+#include "gramsub/gramsub.h"
+
+namespace {
+
+bool Same(const FreqList& a, const FreqList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].gram != b[i].gram || a[i].count != b[i].count) return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    const std::string_view nText = input.Until('\x1f');
+    const std::string_view mText = input.Rest();
+
+    for (const str& line : fuzz::LoadLines(nText)) {
+        FreqEntry e;
+        if (ParseFreqLine(line, e)) FUZZ_CHECK(!e.gram.empty() && e.gram.size() <= FREQ_GRAM_MAX);
+    }
+
+    FreqList nlist, mlist;
+    const str nPath = fuzz::WriteTemp("n.txt", nText);
+    const str mPath = fuzz::WriteTemp("m.txt", mText);
+    FUZZ_CHECK(ReadFreqFile(nPath, nlist));
+    FUZZ_CHECK(ReadFreqFile(mPath, mlist));
+
+    FreqList sorted = nlist;
+    SortFreq(sorted);
+    FUZZ_CHECK(std::is_sorted(sorted.begin(), sorted.end(), FreqBefore));
+    const str written = fuzz::TempDir() + "/written.txt";
+    FreqList toWrite = nlist;
+    WriteFreqFile(written, toWrite);
+    FreqList back;
+    FUZZ_CHECK(ReadFreqFile(written, back));
+    FUZZ_CHECK(Same(back, sorted));
+
+    FreqList subtracted = nlist;
+    const bool printed = SubtractGrams(subtracted, mlist);
+    if (!printed) {
+        FUZZ_CHECK(Same(subtracted, nlist));
+    } else {
+        FUZZ_CHECK(subtracted.size() == nlist.size());
+        FUZZ_CHECK(std::is_sorted(subtracted.begin(), subtracted.end(), FreqBefore));
+        // Each entry's count is at most what it was (matched by n-gram; the
+        // list may hold one n-gram more than once, so compare the largest).
+        for (const FreqEntry& e : subtracted) {
+            std::uint32_t most = 0;
+            for (const FreqEntry& o : nlist)
+                if (o.gram == e.gram) most = std::max(most, o.count);
+            FUZZ_CHECK(e.count <= most);
+        }
+    }
+
+    char* outBuf = nullptr;
+    size_t outSize = 0;
+    std::FILE* out = open_memstream(&outBuf, &outSize);
+    std::FILE* err = std::fopen("/dev/null", "w");
+    char* argv[] = {const_cast<char*>("gramsub"), const_cast<char*>(nPath.c_str()),
+                    const_cast<char*>(mPath.c_str()), nullptr};
+    const int rc = RunGramsub(3, argv, out, err);
+    std::fclose(out);
+    std::fclose(err);
+    std::free(outBuf);
+    FUZZ_CHECK(rc == 0 || rc == 1);
+    return 0;
+}

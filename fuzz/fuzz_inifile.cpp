@@ -1,0 +1,80 @@
+// The ini reader (TMemIniFile) and the optimizer's settings (ReadIni) on any
+// text. Every section and key the reader lists must be found again by name,
+// with the value its section listing shows; reading the file gives what
+// SetText gives; the settings stay in their ranges and the finger penalty
+// they feed stays defined.
+#include "corelib/strs.h"
+#include "evolay/engine/gene.h"
+#include "evolay/engine/settings.h"
+#include "formlib/inifile.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+str ToUpperAscii(str s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+strs Listed(const TMemIniFile& ini, const AnsiString& section, bool values) {
+    strs list;
+    list.push_back("stale");
+    if (values) ini.ReadSectionValues(section, *list.adapter());
+    else ini.ReadSection(section, *list.adapter());
+    return list;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    std::uint32_t loads[8];
+    for (auto& l : loads) l = input.Byte() * 1000u;
+    const std::uint64_t raw = input.U32();
+    const std::string_view text = input.Rest();
+
+    TMemIniFile ini;
+    ini.SetText(text);
+    strs sections;
+    ini.ReadSections(*sections.adapter());
+    for (const str& name : sections) {
+        FUZZ_CHECK(ini.SectionExists(AnsiString(name.c_str())));
+        const strs keys = Listed(ini, AnsiString(name.c_str()), false);
+        const strs values = Listed(ini, AnsiString(name.c_str()), true);
+        FUZZ_CHECK(keys.size() == values.size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const AnsiString sec(name.c_str()), key(keys[i].c_str());
+            FUZZ_CHECK(ini.ValueExists(sec, key));
+            // The first occurrence of a key wins, so only the first listing
+            // of a name is compared.
+            bool first = true;
+            for (size_t k = 0; k < i; ++k) first = first && ToUpperAscii(keys[k]) != ToUpperAscii(keys[i]);
+            (void)ini.ReadInteger(sec, key, 5);
+            (void)ini.ReadBool(sec, key, true);
+            (void)ini.ReadFloat(sec, key, 0.5);
+            if (!first) continue;
+            const str value = str(ini.ReadString(sec, key, AnsiString("\x01")));
+            FUZZ_CHECK(values[i] == keys[i] + "=" + value);
+        }
+    }
+
+    const str path = fuzz::WriteTemp("Evolay.ini", text);
+    const TMemIniFile fromFile(path);
+    strs fileSections;
+    fromFile.ReadSections(*fileSections.adapter());
+    FUZZ_CHECK(fileSections == sections);
+
+    ReadIni(path);
+    FUZZ_CHECK(iniData.sampleCount <= SAMPLE_MAX);
+    int sum = 0;
+    for (int f = 0; f < 8; ++f) {
+        FUZZ_CHECK(iniData.finger[f] >= 0 && iniData.finger[f] <= 1024);
+        sum += iniData.finger[f];
+    }
+    FUZZ_CHECK(sum == iniData.fingerSum && sum <= 1024);
+    std::uint64_t penalty = 0;
+    const std::uint64_t score = Gene::FingerPenalty(raw, loads, penalty);
+    FUZZ_CHECK(score == raw + penalty);
+    return 0;
+}

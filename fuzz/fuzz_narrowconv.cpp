@@ -1,0 +1,46 @@
+// narrowconv on any Shift-JIS text: every output line holds only half-width
+// kana bytes and single blanks between them, with none at either end; the
+// in-place form gives the same; the program's output file is the converted
+// non-empty lines of its input.
+#include <cstdio>
+
+#include "fuzz/fuzz_support.h"
+#include "narrowconv/narrowconv.h"
+
+namespace {
+
+void CheckNarrow(const str& line, const str& n) {
+    for (size_t i = 0; i < n.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(n[i]);
+        FUZZ_CHECK(c == ' ' || (c >= 0xA1 && c <= 0xDF));
+        if (c == ' ') FUZZ_CHECK(i > 0 && i + 1 < n.size() && n[i + 1] != ' ');
+    }
+    str inPlace = line;
+    NarrowLineInPlace(inPlace);
+    FUZZ_CHECK(inPlace == n);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckNarrow(str(text), NarrowLine(str(text)));
+
+    const strs lines = fuzz::LoadLines(text);
+    std::string expected;
+    for (const str& line : lines) {
+        const str n = NarrowLine(line);
+        CheckNarrow(line, n);
+        if (!n.empty()) expected += n + "\r\n";
+    }
+
+    const str in = fuzz::WriteTemp("in.txt", text);
+    const str out = fuzz::TempDir() + "/out.txt";
+    std::FILE* err = std::fopen("/dev/null", "w");
+    char* argv[] = {const_cast<char*>("narrowconv"), const_cast<char*>(in.c_str()),
+                    const_cast<char*>(out.c_str()), nullptr};
+    FUZZ_CHECK(RunNarrowconv(3, argv, err) == 0);
+    std::fclose(err);
+    FUZZ_CHECK(fuzz::ReadWhole(out) == expected);
+    return 0;
+}
