@@ -37,13 +37,21 @@ TEST(TCoroutineTest, ResumeRunsUntilYieldAndContinuesAfterIt) {
   EXPECT_EQ(log.size(), 3u);
 }
 
-TEST(TCoroutineTest, YieldOutsideACoroutineReturnsAtOnce) {
+TEST(TCoroutineTest, YieldOutsideAndResumeInsideReturnAtOnce) {
   EXPECT_EQ(TCoroutine::Current(), nullptr);
   TCoroutine::Yield();
   TCoroutine* seen = nullptr;
-  TCoroutine co([&] { seen = TCoroutine::Current(); });
-  co.Resume();
+  bool selfResume = false;
+  int steps = 0;
+  TCoroutine co([&] {
+    seen = TCoroutine::Current();
+    selfResume = seen->Resume();  // from inside itself: harmless, no switch
+    ++steps;
+  });
+  EXPECT_FALSE(co.Resume());
   EXPECT_EQ(seen, &co);
+  EXPECT_TRUE(selfResume);
+  EXPECT_EQ(steps, 1);
   EXPECT_EQ(TCoroutine::Current(), nullptr);
 }
 
