@@ -147,15 +147,16 @@ void Coprintf::output(const str& line) {
 
 // ---- the global channels, created in this order and destroyed in reverse
 
+// Constant-initialised, so that code running before main may already print.
 namespace chan {
-Cqprintf qprintf;
-Cdprintf dprintf;
-Clprintf lprintf;
-Cffprintf ffprintf;
-Cstrprintf strprintf;
-Coprintf oprintf;
-Cnullprintf nullprintf;
-Cmprintf mprintf;
+constinit Cqprintf qprintf;
+constinit Cdprintf dprintf;
+constinit Clprintf lprintf;
+constinit Cffprintf ffprintf;
+constinit Cstrprintf strprintf;
+constinit Coprintf oprintf;
+constinit Cnullprintf nullprintf;
+constinit Cmprintf mprintf;
 }  // namespace chan
 
 Czprintf& dprintf(const char* format, ...) {

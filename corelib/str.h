@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdarg>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "formlib/ansistring.h"
@@ -98,3 +99,7 @@ bool operator==(const str& s, const A& a) {
 // ends at the first NUL the formatting produced (a %c of byte 0 ends it).
 str strfmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 str vstrfmt(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
+
+// str hashes as the standard string does (for unordered containers).
+template <>
+struct std::hash<str> : std::hash<std::string> {};

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -154,6 +155,8 @@ TEST(StrTest, StandardOperations) {
     EXPECT_TRUE(s.empty());
     std::map<str, str> settings{{"b", "2"}, {"a", "1"}};
     EXPECT_EQ(settings.begin()->first, "a");
+    std::unordered_set<str> seen{"x", "y"};
+    EXPECT_EQ(seen.count("x"), 1u);
 }
 
 }  // namespace

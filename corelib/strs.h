@@ -39,13 +39,12 @@ public:
     // Progress of load: bytes read so far, file size, the caller's value.
     using TProgress = void (*)(std::int64_t done, std::int64_t size, std::uintptr_t user);
 
-    strs() : mAdapter(std::make_unique<strsAdapter>(this)) {}
-    strs(std::initializer_list<str> lines)
-        : std::vector<str>(lines), mAdapter(std::make_unique<strsAdapter>(this)) {}
-    // Copies take the lines only; every list has its own adapter and objects.
-    strs(const strs& other) : std::vector<str>(other), mAdapter(std::make_unique<strsAdapter>(this)) {}
-    strs(strs&& other) noexcept
-        : std::vector<str>(std::move(other)), mAdapter(std::make_unique<strsAdapter>(this)) {}
+    // Every constructor of the vector; each list gets its own adapter.
+    using std::vector<str>::vector;
+    strs() = default;
+    // Copies take the lines only; the objects table is not copied.
+    strs(const strs& other) : std::vector<str>(other) {}
+    strs(strs&& other) noexcept : std::vector<str>(std::move(other)) {}
     strs& operator=(const strs& other) {
         if (this != &other) std::vector<str>::operator=(other);
         return *this;
@@ -81,6 +80,6 @@ public:
     const std::vector<TObject*>& objects() const { return mObjects; }
 
 private:
-    std::unique_ptr<strsAdapter> mAdapter;
+    std::unique_ptr<strsAdapter> mAdapter = std::make_unique<strsAdapter>(this);
     std::vector<TObject*> mObjects;
 };

@@ -198,6 +198,10 @@ TEST(StrsTest, AssignmentCopiesLinesOnly) {
     EXPECT_EQ(copy.adapter()->GetCount(), 2);  // its adapter reaches the copy
     copy.push_back("z");
     EXPECT_EQ(source.size(), 2u);
+    strs sized(3, str("s"));  // the vector's constructors give a bound adapter too
+    EXPECT_EQ(sized.adapter()->GetCount(), 3);
+    strs moved(std::move(sized));
+    EXPECT_EQ(moved.adapter()->Get(2), "s");
 }
 
 TEST(StrsTest, AdapterGetStopsAtNul) {

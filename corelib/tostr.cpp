@@ -11,17 +11,7 @@
 
 #include "corelib/assert.h"
 
-CToStrDefault theToStr;
-
-CToStrDefault::CToStrDefault() {
-    SetFormat(kChar, "%c");
-    SetFormat(kUChar, "%c");
-    SetFormat(kInt, "%d");
-    SetFormat(kUnsigned, "%u");
-    SetFormat(kInt64, "%Ld");
-    SetFormat(kUInt64, "%Lu");
-    SetFormat(kFloat, "%f");
-}
+constinit CToStrDefault theToStr;
 
 void CToStrDefault::SetFormat(Field field, const char* format) {
     std::strncpy(mFormat[field], format ? format : "", kFormatSize - 1);
@@ -97,16 +87,22 @@ std::int64_t strtoi64(const char* s, char** end, int radix) {
         negative = true;
         ++p;
     }
+    // The digits are read as unsigned 64-bit, so that an unsigned value
+    // written with ToStr (up to 18446744073709551615) reads back to the same
+    // bits; only numbers beyond that saturate.
     char* numEnd = nullptr;
     errno = 0;
-    long long v = std::strtoll(p, &numEnd, 0);
+    unsigned long long magnitude = std::strtoull(p, &numEnd, 0);
     bool overflow = errno == ERANGE;
-    if (end) *end = numEnd == p ? const_cast<char*>(p) : numEnd;
-    if (!negative) return v;
-    // "-9223372036854775808" reads as LLONG_MAX with ERANGE and means LLONG_MIN.
-    if (overflow && v == LLONG_MAX) return LLONG_MIN;
-    if (v == LLONG_MIN) return LLONG_MAX;
-    return -v;
+    if (end) *end = numEnd;
+    if (overflow) {
+        // strtoull's own sign: "--" + a huge number is positive.
+        const char* q = p;
+        while (std::isspace(static_cast<unsigned char>(*q))) ++q;
+        bool innerNegative = *q == '-';
+        return negative != innerNegative ? LLONG_MIN : LLONG_MAX;
+    }
+    return static_cast<std::int64_t>(negative ? 0ULL - magnitude : magnitude);
 }
 
 template <>

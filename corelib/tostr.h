@@ -37,7 +37,8 @@ public:
     enum Field { kChar, kUChar, kInt, kUnsigned, kInt64, kUInt64, kFloat, kFieldCount };
     static constexpr int kFormatSize = 16;
 
-    CToStrDefault();
+    // Constant-initialised, so that the global converter works during start-up.
+    constexpr CToStrDefault() : mFormat{"%c", "%c", "%d", "%u", "%Ld", "%Lu", "%f"} {}
     void SetFormat(Field field, const char* format);
     const char* Format(Field field) const { return mFormat[field]; }
 
@@ -61,7 +62,7 @@ private:
 };
 
 // The program-wide default converter.
-extern CToStrDefault theToStr;
+extern constinit CToStrDefault theToStr;
 
 template <class T>
 str ToStr(T value, const CToStr& conv = theToStr) {
@@ -76,12 +77,16 @@ inline str ToStr(const str& s, const CToStr& = theToStr) { return s; }
 // of bytes taken. T is one of:
 //   uint32_t  strtoul with base 0 (0x hex, leading 0 octal), after blanks and
 //             a sign; values beyond 32 bits saturate at 0xFFFFFFFF
-//   int64_t   strtoi64 below
+//   int64_t   strtoi64 below (unsigned 64-bit values round-trip through a cast)
 //   bool      a number (non-zero is true), else "True"/"False" in any case
 //             (length 4/5) or their first letter (length 1)
 //   str       the whole text; ok when it is not empty
 template <class T>
-T FromStr(const str& text, int* ok = nullptr, int* len = nullptr);
+T FromStr(const str& text, int* ok = nullptr, int* len = nullptr) {
+    static_assert(sizeof(T) == 0, "FromStr reads std::uint32_t, std::int64_t, bool and str");
+    (void)text, (void)ok, (void)len;
+    return T();
+}
 
 template <>
 std::uint32_t FromStr<std::uint32_t>(const str& text, int* ok, int* len);
@@ -95,6 +100,8 @@ str FromStr<str>(const str& text, int* ok, int* len);
 // Reads a signed 64-bit number: skips blanks, takes one minus sign, then a
 // number with base prefix (0x hex, leading 0 octal, else decimal); 0 when no
 // number follows. *end (when given) is after the blanks and the sign plus the
-// digits taken, so a lone "-" counts one byte. Out-of-range values saturate.
+// digits taken, so a lone "-" counts one byte. Digits up to 2^64 - 1 keep
+// their bits (an unsigned 64-bit value reads back unchanged when cast);
+// larger numbers saturate at the signed limits.
 // s must not be null and radix must be 0 (checked with ASSERT).
 std::int64_t strtoi64(const char* s, char** end, int radix);

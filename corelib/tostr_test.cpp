@@ -84,7 +84,10 @@ TEST(FromStrTest, SignedReader) {
         {"-010", -8, 1, 4},
         {"9223372036854775807", INT64_MAX, 1, 19},
         {"-9223372036854775808", INT64_MIN, 1, 20},
+        {"9223372036854775808", INT64_MIN, 1, 19},
+        {"18446744073709551615", -1, 1, 20},  // the unsigned maximum keeps its bits
         {"99999999999999999999", INT64_MAX, 1, 20},
+        {"-99999999999999999999", INT64_MIN, 1, 21},
         {"--5", 5, 1, 3},
     };
     for (const ReadCase& c : cases) {
@@ -93,6 +96,8 @@ TEST(FromStrTest, SignedReader) {
         EXPECT_EQ(ok, c.ok) << c.text;
         EXPECT_EQ(len, c.len) << c.text;
     }
+    for (std::uint64_t v : {0ull, 1ull << 63, 0xFFFFFFFFFFFFFFFFull, 12345678901234567890ull})
+        EXPECT_EQ(static_cast<std::uint64_t>(FromStr<std::int64_t>(ToStr(v))), v) << v;
     char* end = nullptr;
     const char* text = " 12 rest";
     EXPECT_EQ(strtoi64(text, &end, 0), 12);
