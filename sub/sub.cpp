@@ -124,6 +124,8 @@ bool ProgressStep(int done, unsigned total) {
 
 AnsiString AppDir() {
   str folder = WritableFolder();
-  if (folder.empty() || folder.back() != '/') folder += '/';
+  // No folder could be found or made: the working directory, never "/".
+  if (folder.empty()) folder = ".";
+  if (folder.back() != '/') folder += '/';
   return AnsiString(folder);
 }

@@ -68,5 +68,6 @@ bool ProgressStep(int done, unsigned total);
 
 // The folder the program keeps its files in, with a trailing '/': the
 // folder of the running program when it is writable, otherwise the per-user
-// state folder ($XDG_STATE_HOME/<program>/, default ~/.local/state/<program>/).
+// state folder ($XDG_STATE_HOME/<program>/, default ~/.local/state/<program>/);
+// "./" when neither can be used.
 AnsiString AppDir();
