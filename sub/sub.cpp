@@ -125,7 +125,7 @@ bool ProgressStep(int done, unsigned total) {
 AnsiString AppDir() {
   str folder = WritableFolder();
   // No folder could be found or made: the working directory, never "/".
-  if (folder.empty()) folder = ".";
+  if (folder.empty()) folder.push_back('.');
   if (folder.back() != '/') folder += '/';
   return AnsiString(folder);
 }
