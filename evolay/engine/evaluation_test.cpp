@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "corelib/strs.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/test_layout.h"
 
@@ -158,6 +159,31 @@ TEST_F(Evaluation, WithoutOneByteSamplesThereIsNoPenalty) {
   EXPECT_EQ(g.Score(NO_CUTOFF, s), raw);
   EXPECT_EQ(g.penalty, 0u);
   for (uint32_t f : g.finger) EXPECT_EQ(f, 0u);
+}
+
+TEST_F(Evaluation, ParsingScoresOnlyLayoutsWithoutStoredScore) {
+  textSample = Samples("parse.txt", "\xB1 5\n\xB2\xB3 2\n");
+  Gene g = HomeLayout();
+  const uint64_t expected = HomeLayout().Score(NO_CUTOFF, textSample);
+  strs body;
+  g.Write(body);  // score = 0
+  Gene parsed;
+  EXPECT_TRUE(parsed.Parse(body));
+  EXPECT_EQ(parsed.score, expected);
+
+  g.score = 17;
+  body.clear();
+  g.Write(body);
+  EXPECT_TRUE(parsed.Parse(body));
+  EXPECT_EQ(parsed.score, 17u);
+
+  g.score = 0;
+  g.alive = 0;
+  body.clear();
+  g.Write(body);
+  EXPECT_TRUE(parsed.Parse(body));
+  EXPECT_EQ(parsed.score, 0u);  // a dead layout is not scored
+  textSample.Clear();
 }
 
 TEST_F(Evaluation, FingerPenaltyWorkedExample) {

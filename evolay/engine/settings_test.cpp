@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "evolay/engine/test_layout.h"
 #include "evolay/engine/text_sample.h"
 #include "keytime/pair_key.h"
 #include "keytime/pair_time.h"
@@ -137,6 +138,7 @@ TEST(LoadSettings, LoadsPairTimesAndSamples) {
   WriteFile("two.txt", "\xB3 15\n");
   const std::string ini = WriteFile("load.ini", "[Evolay]\nTapclock=" + dir + "keys.log\nsample00=" +
                                                     dir + "one.txt 1 1\nsample01=" + dir + "two.txt 9 2\n");
+  TMemoryMemo& memo = TestMemo();
   textSample.Clear();
   LoadSettings(ini);
   EXPECT_EQ(pairTime[PairKey('a', 'o')], 150u);
@@ -149,6 +151,11 @@ TEST(LoadSettings, LoadsPairTimesAndSamples) {
   LoadSettings(ini);
   ASSERT_EQ(textSample.size(), 1u);
   EXPECT_EQ(textSample[0], CTextSample::Entry("\xB3", 15));
+
+  // Only the first load of the process writes the sample report.
+  const std::string text = memo.GetText().c_str();
+  EXPECT_NE(text.find("TextSample 2 entry"), std::string::npos);
+  EXPECT_EQ(text.find("TextSample 1 entry"), std::string::npos);
 }
 
 }  // namespace
