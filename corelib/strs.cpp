@@ -4,8 +4,24 @@
 
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
-AnsiString strsAdapter::Get(int index) const { return AnsiString((*mList)[index].c_str()); }
+namespace {
+
+// A bad position from the form library side raises instead of touching
+// memory outside the list; valid positions are 0 .. count - 1.
+void CheckListIndex(int index, std::size_t count) {
+    if (index < 0 || static_cast<std::size_t>(index) >= count)
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+}  // namespace
+
+AnsiString strsAdapter::Get(int index) const {
+    CheckListIndex(index, mList->size());
+    return AnsiString((*mList)[index].c_str());
+}
 
 int strsAdapter::GetCount() const { return static_cast<int>(mList->size()); }
 
@@ -24,9 +40,15 @@ void strsAdapter::PutObject(int index, TObject* object) {
 
 void strsAdapter::Clear() { mList->clear(); }
 
-void strsAdapter::Delete(int index) { mList->erase(mList->begin() + index); }
+void strsAdapter::Delete(int index) {
+    CheckListIndex(index, mList->size());
+    mList->erase(mList->begin() + index);
+}
 
-void strsAdapter::Insert(int index, const AnsiString& s) { mList->insert(mList->begin() + index, str(s)); }
+void strsAdapter::Insert(int index, const AnsiString& s) {
+    CheckListIndex(index, mList->size() + 1);  // the count itself appends
+    mList->insert(mList->begin() + index, str(s));
+}
 
 namespace {
 

@@ -15,7 +15,8 @@
 class strs;
 
 // The TStrings face of a strs. It stores nothing of its own and must not
-// outlive its list. Get, Delete and Insert do not check the index.
+// outlive its list. Get, Delete and Insert raise std::out_of_range for a
+// position outside the list (Insert also takes the count, to append).
 class strsAdapter : public TStrings {
 public:
     explicit strsAdapter(strs* list) : mList(list) {}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,12 @@ TEST(StrsTest, ObjectsAreKeptByIndex) {
     EXPECT_EQ(t.GetCount(), 4);
     EXPECT_EQ(t.Get(1), "one");
     EXPECT_EQ(t.IndexOf("TWO"), 2);
+
+    EXPECT_THROW(t.Get(4), std::out_of_range);
+    EXPECT_THROW(t.Get(-1), std::out_of_range);
+    EXPECT_THROW(t.Delete(4), std::out_of_range);
+    EXPECT_THROW(t.Insert(5, "x"), std::out_of_range);
+    EXPECT_EQ(list.size(), 4u);
 
     t.Clear();
     EXPECT_TRUE(list.empty());
