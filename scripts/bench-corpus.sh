@@ -44,17 +44,21 @@ bytes=$(stat -c %s "$work/input.txt")
 lines=$(wc -l < "$work/input.txt")
 echo "input: $bytes bytes, $lines lines of Shift-JIS text"
 
-# Seconds taken by a command, best of three runs (the first also warms the cache).
+# "wall cpu" seconds of a command (cpu = user + system), best of three runs by
+# wall time (the first run also warms the file cache). On a busy machine the
+# cpu figures are the steadier ones.
 seconds() {
-  local best="" t0 t1 t
+  local best="" bestcpu="" out real cpu
   for _ in 1 2 3; do
-    t0=$(date +%s.%N)
-    "$@"
-    t1=$(date +%s.%N)
-    t=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
-    if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
+    out=$( { TIMEFORMAT='%R %U %S'; time "$@" ; } 2>&1 >/dev/null | tail -n 1)
+    real=${out%% *}
+    cpu=$(echo "$out" | awk '{ print $2 + $3 }')
+    if [ -z "$best" ] || awk -v t="$real" -v b="$best" 'BEGIN { exit !(t < b) }'; then
+      best=$real
+      bestcpu=$cpu
+    fi
   done
-  printf '%.3f' "$best"
+  echo "$best $bestcpu"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
@@ -66,13 +70,16 @@ half_lines=$((lines / 2))
 run_shuf() { shuf -n "$half_lines" < "$work/input.txt" > "$work/shuf.out"; }
 run_pickslice() { "$build/pickslice/pickslice" "$half_bytes" < "$work/input.txt" > "$work/pick.out"; }
 
-t_iconv=$(seconds run_iconv)
-t_narrow=$(seconds run_narrowconv)
-t_shuf=$(seconds run_shuf)
-t_pick=$(seconds run_pickslice)
+read -r w_iconv c_iconv <<< "$(seconds run_iconv)"
+read -r w_narrow c_narrow <<< "$(seconds run_narrowconv)"
+read -r w_shuf c_shuf <<< "$(seconds run_shuf)"
+read -r w_pick c_pick <<< "$(seconds run_pickslice)"
 
-printf 'iconv -f CP932 -t UTF-8   %8.3f s\n' "$t_iconv"
-printf 'narrowconv                %8.3f s   ratio %.2f (target <= 3)\n' "$t_narrow" "$(ratio "$t_narrow" "$t_iconv")"
-printf 'shuf -n %-10d        %8.3f s\n' "$half_lines" "$t_shuf"
-printf 'pickslice %-10d      %8.3f s   ratio %.2f (target <= 2)   (%d of %d bytes written)\n' \
-  "$half_bytes" "$t_pick" "$(ratio "$t_pick" "$t_shuf")" "$(stat -c %s "$work/pick.out")" "$bytes"
+printf '%-28s %8s %8s\n' "" "wall s" "cpu s"
+printf '%-28s %8.3f %8.3f\n' "iconv -f CP932 -t UTF-8" "$w_iconv" "$c_iconv"
+printf '%-28s %8.3f %8.3f\n' "narrowconv" "$w_narrow" "$c_narrow"
+printf '%-28s %8.3f %8.3f\n' "shuf -n $half_lines" "$w_shuf" "$c_shuf"
+printf '%-28s %8.3f %8.3f   (%d of %d bytes written)\n' "pickslice $half_bytes" "$w_pick" "$c_pick" \
+  "$(stat -c %s "$work/pick.out")" "$bytes"
+echo "narrowconv / iconv: wall $(ratio "$w_narrow" "$w_iconv"), cpu $(ratio "$c_narrow" "$c_iconv")   (target <= 3)"
+echo "pickslice / shuf:   wall $(ratio "$w_pick" "$w_shuf"), cpu $(ratio "$c_pick" "$c_shuf")   (target <= 2)"
