@@ -19,6 +19,11 @@ extern char** environ;
 
 namespace {
 
+// A workspace with 16 evaluation entries, so that a generation takes little
+// time even in a sanitizer build.
+const std::initializer_list<std::string> kFewSamples = {"sample00=sample1.txt 12 1",
+                                                        "sample01=sample2.txt 4 1.5"};
+
 struct TRun {
   int code;
   std::string out;
@@ -45,7 +50,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 TEST(EvolayBatch, GenerationZeroStopsOnceThePopulationIsRankedAndPrintsTheBest) {
-  TScratchWorkspace ws;
+  TScratchWorkspace ws(kFewSamples);
   TRun r = RunEvolay("--batch --seed 1 --generations 0 --save out.vy1 --snapshot-dir snaps", "LANG=C.UTF-8");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find(" St1Init\n"), std::string::npos);
@@ -60,7 +65,7 @@ TEST(EvolayBatch, GenerationZeroStopsOnceThePopulationIsRankedAndPrintsTheBest) 
 }
 
 TEST(EvolayBatch, SameSeedSameFilesAndResumedRunMatchesTheUninterruptedOne) {
-  TScratchWorkspace ws;
+  TScratchWorkspace ws(kFewSamples);
   TRun full = RunEvolay("--batch --seed 7 --generations 1 --save full.vy1 --snapshot-dir a");
   ASSERT_EQ(full.code, 0) << full.err;
   TRun half = RunEvolay("--batch --seed 7 --generations 0 --save half.vy1 --snapshot-dir c");
@@ -78,7 +83,7 @@ TEST(EvolayBatch, SameSeedSameFilesAndResumedRunMatchesTheUninterruptedOne) {
 }
 
 TEST(EvolayBatch, TermSignalStopsAtAStepBoundaryAndSavesFirst) {
-  TScratchWorkspace ws;
+  TScratchWorkspace ws(kFewSamples);
   pid_t pid = 0;
   std::string bin = EVOLAY_BINARY;
   const char* argv[] = {bin.c_str(), "--batch", "--seed", "3", "--save", "stopped.vy1",
@@ -103,7 +108,7 @@ TEST(EvolayBatch, TermSignalStopsAtAStepBoundaryAndSavesFirst) {
 }
 
 TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
-  TScratchWorkspace ws;
+  TScratchWorkspace ws(kFewSamples);
   struct Case {
     std::string args;
     std::string error;
@@ -134,7 +139,7 @@ TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
 }
 
 TEST(EvolayBatch, UnwritableSnapshotFolderIsReportedAndTheSearchGoesOn) {
-  TScratchWorkspace ws;
+  TScratchWorkspace ws(kFewSamples);
   { std::ofstream f("blocked", std::ios::binary); f << "x"; }
   TRun r = RunEvolay("--batch --seed 2 --generations 0 --save out.vy1 --snapshot-dir blocked");
   EXPECT_EQ(r.code, 0) << r.err;
