@@ -18,7 +18,16 @@ namespace {
 
 volatile std::sig_atomic_t gStopRequested = 0;
 
-void OnStopSignal(int) { gStopRequested = 1; }
+// The first Ctrl+C / SIGTERM asks for a stop at the next step boundary; a
+// second one, while that stop is still pending, ends the program at once.
+void OnStopSignal(int sig) {
+  if (gStopRequested) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  gStopRequested = 1;
+}
 
 // The memo of the batch mode: every appended text goes to standard output,
 // converted for the terminal, with the memo's CR LF line ends as LF.

@@ -50,9 +50,10 @@ std::string BatchUsage() {
       "  --help              show this text\n"
       "\n"
       "Ctrl+C or SIGTERM stops at the next step boundary (saving first with\n"
-      "--save). A run saved with --save and continued with --load writes the\n"
-      "same files as the run that never stopped. Exit code 0 after a stop, 1 for\n"
-      "a bad command line or a file that cannot be read or written.\n";
+      "--save); a second one ends the program at once. A run saved with --save\n"
+      "and continued with --load writes the same files as the run that never\n"
+      "stopped. Exit code 0 after a stop, 1 for a bad command line or a file\n"
+      "that cannot be read or written.\n";
 }
 
 int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message) {
