@@ -6,6 +6,7 @@
 #include "keytime/step_rule.h"
 
 __attribute__((init_priority(1000))) TPairTime pairTime;
+uint64_t pairTimeVersion = 0;
 
 void LoadPairTime(TPairTime& table, const strs& lines) {
     for (const str& line : lines) {
@@ -36,6 +37,7 @@ void LoadPairTime(TPairTime& table, const strs& lines) {
             }
         }
     }
+    NotePairTimeChanged();
 }
 
 void LoadPairTime(const str& fileName) {

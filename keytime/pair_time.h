@@ -19,6 +19,12 @@ inline constexpr uint32_t FILL_START = 1000;
 // The one pair-time table of the optimizer, read by StrokeTime.
 extern TPairTime pairTime;
 
+// Counts the changes of pair-time tables, so that tables derived from
+// pairTime know when to rebuild: LoadPairTime counts one; code that writes
+// pairTime directly calls NotePairTimeChanged afterwards.
+extern uint64_t pairTimeVersion;
+inline void NotePairTimeChanged() { ++pairTimeVersion; }
+
 // The step rule's view of a TPairTime (step_rule.h).
 struct TPairTimeLookup {
     const TPairTime& table;

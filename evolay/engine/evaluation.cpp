@@ -2,11 +2,17 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
+#include "corelib/assert.h"
 #include "corelib/channels.h"
+#include "evolay/engine/coded_pricing.h"
 #include "evolay/engine/settings.h"
 #include "keytime/keyboard_layout.h"
+#include "keytime/pair_time.h"
+#include "keytime/step_rule.h"
+#include "keytime/stroke_time.h"
 
 namespace {
 
@@ -63,7 +69,86 @@ uint64_t CostOf(const TCodeKeys& m, const char* text, size_t len, uint32_t* coun
   return dvorak.StrokeTimeCached(std::string_view(keys, n));
 }
 
+std::unique_ptr<TPricingTables> pricingTables;
+uint64_t pricingVersion = 0;
+
 }  // namespace
+
+const TPricingTables& PricingTables() {
+  if (!strokeTable.Built()) dvorak.StrokeTimeCached(std::string_view());
+  if (pricingTables && pricingVersion == pairTimeVersion &&
+      pricingTables->strokes == strokeTable.strokeTable.data())
+    return *pricingTables;
+  if (!pricingTables) pricingTables = std::make_unique<TPricingTables>();
+  TPricingTables& t = *pricingTables;
+  t.strokes = strokeTable.strokeTable.data();
+  for (int u = 0; u < TBL; ++u) {
+    t.finger[u] = dvorak.fingerOf[static_cast<unsigned char>(strokeTable.unshift[u])];
+    ASSERT(t.finger[u] < 8);
+  }
+  std::memset(t.pairs.time, 0, sizeof t.pairs.time);
+  std::memset(t.pairs.present, 0, sizeof t.pairs.present);
+  for (unsigned ch = 1; ch <= unsigned(TBL); ++ch) {
+    const auto second = static_cast<unsigned char>(strokeTable.unshift[ch - 1]);
+    for (unsigned prev = 0; prev <= unsigned(TBL); ++prev) {
+      const auto first = prev == 0 ? 0 : static_cast<unsigned char>(strokeTable.unshift[prev - 1]);
+      const auto it = pairTime.find(PairKey(first, second));
+      if (it == pairTime.end()) continue;
+      t.pairs.time[prev | ch << 8] = it->second;
+      t.pairs.present[prev | ch << 8] = 1;
+    }
+  }
+  pricingVersion = pairTimeVersion;
+  return t;
+}
+
+void BuildPartStrokes(const Gene& g, TPartStrokes& m) {
+  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) {
+    const unsigned k = g.part2pos[p];
+    const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
+    if (dvorak.isShifted[c]) {
+      m.count[p] = 2;
+      m.key[p][0] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.isLeft[c] ? 't' : 'e')];
+      m.key[p][1] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.all[dvorak.twin(int(k))])];
+    } else {
+      m.count[p] = 1;
+      m.key[p][0] = strokeTable.unshiftIndex[c];
+      m.key[p][1] = 0;
+    }
+  }
+}
+
+uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
+                    uint32_t length) {
+  // Up to three strokes are looked up in the stroke table; a longer string
+  // streams its strokes through the step rule.
+  unsigned first[5];
+  unsigned n = 0;
+  uint32_t i = 0;
+  for (; i < length; ++i) {
+    const unsigned p = parts[i];
+    first[n] = m.key[p][0];
+    first[n + 1] = m.key[p][1];
+    n += m.count[p];
+    if (n > 3) break;
+  }
+  if (i == length) {
+    switch (n) {
+      case 0: return 0;
+      case 1: return t.strokes[first[0]];
+      case 2: return t.strokes[33 + 33 * first[0] + first[1]];
+      default: return t.strokes[1122 + 1089 * first[0] + 33 * first[1] + first[2]];
+    }
+  }
+  TStepPricer<TDensePairTimes> pricer(t.pairs);
+  for (unsigned j = 0; j < n; ++j) pricer.Step(static_cast<unsigned char>(first[j] + 1));
+  for (++i; i < length; ++i) {
+    const unsigned p = parts[i];
+    pricer.Step(static_cast<unsigned char>(m.key[p][0] + 1));
+    if (m.count[p] == 2) pricer.Step(static_cast<unsigned char>(m.key[p][1] + 1));
+  }
+  return pricer.Total();
+}
 
 str Gene::KeyString(const str& text) const {
   TCodeKeys m;
@@ -86,24 +171,23 @@ uint64_t Gene::Score(uint64_t cutoff) { return Score(cutoff, textSample); }
 uint64_t Gene::Score(uint64_t cutoff, const CTextSample& samples) {
   if (!alive) return NO_CUTOFF;
   if (score != 0) return score;
-  TCodeKeys m;
-  BuildCodeKeys(*this, m);
   std::memset(finger, 0, sizeof finger);
   uint64_t raw = 0;
-  for (const CTextSample::Entry& e : samples) {
-    const str& text = e.first;
-    const bool single = text.size() == 1;
-    uint32_t counters[8] = {};
-    // Only one-byte samples feed the finger loads, so only they are counted.
-    const uint64_t t = CostOf(m, text.data(), text.size(), single ? counters : nullptr);
-    raw += t * e.second;
-    if (raw > cutoff) {
-      score = raw;
-      penalty = 0;
-      return raw;
+  if (!samples.empty()) {
+    const TPricingTables& t = PricingTables();
+    TPartStrokes m;
+    BuildPartStrokes(*this, m);
+    const uint8_t* parts = samples.Parts().data();
+    for (const CTextSample::CodedEntry& e : samples.Coded()) {
+      raw += uint64_t(PriceParts(t, m, parts + e.start, e.length)) * e.count;
+      if (raw > cutoff) {
+        score = raw;
+        penalty = 0;
+        return raw;
+      }
+      // Only one-byte texts feed the finger loads.
+      if (e.single) AddFingerLoads(t, m, parts + e.start, e.length, e.count, finger);
     }
-    if (single)
-      for (unsigned f = 0; f < 8; ++f) finger[f] += counters[f] * e.second;
   }
   score = FingerPenalty(raw, finger, penalty);
   return score;

@@ -58,4 +58,5 @@ inline void LoadTestPairTimes() {
     pairTime[PairKey(0, a)] = 50 + (a * 7u) % 40;
     for (unsigned char b : dvorak.all) pairTime[PairKey(a, b)] = 100 + (a * 31u + b * 17u) % 240;
   }
+  NotePairTimeChanged();
 }

@@ -63,8 +63,36 @@ bool EntryLess(const CTextSample::Entry& a, const CTextSample::Entry& b) {
 
 }  // namespace
 
+namespace {
+
+uint64_t lastVersion = 0;
+
+}  // namespace
+
+void CTextSample::Encode() {
+  mVersion = ++lastVersion;
+  mCoded.clear();
+  mParts.clear();
+  for (std::vector<uint32_t>& list : mEntriesWith) list.clear();
+  mCoded.reserve(mList.size());
+  for (size_t i = 0; i < mList.size(); ++i) {
+    const str& text = mList[i].first;
+    CodedEntry c{static_cast<uint32_t>(mParts.size()), 0, mList[i].second, text.size() == 1 ? 1u : 0u};
+    for (unsigned char b : text) {
+      const unsigned p = PartOfCode(b);
+      if (p == NO_PART) continue;
+      mParts.push_back(static_cast<uint8_t>(p));
+      std::vector<uint32_t>& with = mEntriesWith[p];
+      if (with.empty() || with.back() != i) with.push_back(static_cast<uint32_t>(i));
+    }
+    c.length = static_cast<uint32_t>(mParts.size()) - c.start;
+    mCoded.push_back(c);
+  }
+}
+
 void CTextSample::Clear() {
   mList.clear();
+  Encode();
   BuildFixedTable();
   std::memset(isFreeCode, 0, sizeof isFreeCode);
   for (unsigned p = 0; p < KEY_MAX; ++p)
@@ -86,6 +114,7 @@ void CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
     if (take) mList.emplace_back(text, WeightedCount(count, weight));
   }
   std::sort(mList.begin(), mList.end(), EntryLess);
+  Encode();
 }
 
 void CTextSample::Report() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corelib/str.h"
+#include "keytime/keyboard_layout.h"  // KEY_MAX
 
 class CTextSample {
 public:
@@ -34,8 +35,33 @@ public:
   // 1 for the code of every free part (no fixed key), 0 for every other byte.
   uint8_t isFreeCode[256] = {};
 
+  // The entries encoded once for scoring, in list order: the parts of the
+  // text (bytes that are no part code dropped) as a range of Parts(), the
+  // count, and whether the text is one byte long (only such entries feed the
+  // finger loads). Rebuilt by Clear and Add.
+  struct CodedEntry {
+    uint32_t start;   // first part in Parts()
+    uint32_t length;  // number of parts
+    uint32_t count;
+    uint32_t single;  // 1 when the text is exactly one byte long
+  };
+  const std::vector<CodedEntry>& Coded() const { return mCoded; }
+  const std::vector<uint8_t>& Parts() const { return mParts; }
+  // Indices of the entries whose text holds part p (below KEY_MAX), ascending, each
+  // once.
+  const std::vector<uint32_t>& EntriesWith(unsigned p) const { return mEntriesWith[p]; }
+  // A number that changes with every Clear and Add (unique among all lists of
+  // the process), so that data derived from the list knows when to rebuild.
+  uint64_t Version() const { return mVersion; }
+
 private:
+  void Encode();
+
   std::vector<Entry> mList;
+  std::vector<CodedEntry> mCoded;
+  std::vector<uint8_t> mParts;
+  std::vector<uint32_t> mEntriesWith[KEY_MAX];
+  uint64_t mVersion = 0;
 };
 
 extern CTextSample textSample;

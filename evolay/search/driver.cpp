@@ -201,7 +201,10 @@ void CMain::StepImprove() {
     Gene T = L;
     T.Swap(pivot, q, false);
     uint64_t cutoff = DataScore();
-    if (T.Score(cutoff) < cutoff) {
+    // The same decision as T.Score(cutoff) < cutoff, pricing only the
+    // evaluation texts that hold one of the two swapped parts. A rejected
+    // trial is dropped, so its partial score is never needed.
+    if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
       SetDataScore(T.Score(NO_CUTOFF));
       mData[3] = q;
       RefreshDisplayRank();

@@ -13,6 +13,7 @@
 
 #include "corelib/str.h"
 #include "evolay/engine/gene.h"
+#include "evolay/engine/swap_pricer.h"
 #include "evolay/search/gene_fiber.h"
 
 inline constexpr unsigned GENE_MAX = 256;   // population size
@@ -123,4 +124,5 @@ private:
 
   str mSnapshotFolder;
   uint64_t mYearsBegun = 0;
+  CSwapPricer mSwapPricer;  // prices the improve phase's trial swaps
 };
