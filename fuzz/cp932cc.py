@@ -202,6 +202,12 @@ def launch(argv):
     build_dir = os.getcwd()
     mirror = os.path.join(build_dir, 'cp932-src')
     args = [a for a in argv[1:] if not a.startswith('-fexec-charset=')]
+    # clang 14 with libstdc++ 12 cannot constant-initialise std::string
+    # members, which GCC does for our constinit channel objects; there they are
+    # initialised dynamically instead (nothing in a fuzz target prints before
+    # main).
+    args.append('-Dconstinit=')
+    args.append('-Wno-keyword-macro')
     if '-c' not in args:
         return subprocess.call([argv[0]] + args)
     sync_mirror(mirror, build_dir)

@@ -38,7 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini.SetText(text);
     strs sections;
     ini.ReadSections(*sections.adapter());
+    // A name with a NUL byte is listed cut at the NUL (a list line is a C
+    // string), so the look-ups by listed name are only checked without NULs.
+    const bool lookups = text.find('\0') == std::string_view::npos;
     for (const str& name : sections) {
+        if (!lookups) break;
         FUZZ_CHECK(ini.SectionExists(AnsiString(name.c_str())));
         const strs keys = Listed(ini, AnsiString(name.c_str()), false);
         const strs values = Listed(ini, AnsiString(name.c_str()), true);
