@@ -1,20 +1,58 @@
-// Speed of the layout score: a full score, and a trial swap scored with the
-// current score as cut-off, as the search's improve step does. Texts: the
-// demo workspace's sample files with the demo's line limits (argument 0) and
-// with all their lines (argument 1), and synthetic texts of 20,000 and
-// 100,000 entries (single kana and 2- to 4-grams with falling counts).
+// Speed of the layout evaluation, the engine beside the plain reference
+// scorer, on the demo workspace's key times and settings. Texts: the demo's
+// sample files with its line limits (argument 0), with all their lines
+// (argument 1), and synthetic texts of 20,000 entries (single kana and 2- to
+// 4-grams with falling counts). Measured: a full score, a trial swap decided
+// against the base layout's score as cut-off (as the improve step does:
+// copy, swap, decide), and one whole generation of the batch mode on the
+// demo workspace. scripts/bench-search.sh prints the ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "corelib/channels.h"
+#include "corelib/strs.h"
 #include "evolay/engine/evaluation.h"
+#include "evolay/engine/reference_scorer.h"
 #include "evolay/engine/settings.h"
+#include "evolay/engine/swap_pricer.h"
 #include "evolay/engine/test_layout.h"
+#include "evolay/search/driver.h"
+#include "evolay/search/search_fixture.h"
+#include "formlib/memo.h"
 
 namespace {
+
+const std::string kDemo = std::string(WB_SOURCE_DIR) + "/demo/";
+
+// Discards the progress lines.
+class TNullMemo : public TCustomMemo {
+public:
+  AnsiString GetText() const override { return AnsiString(); }
+  int GetSelStart() const override { return 0; }
+  int GetSelLength() const override { return 0; }
+  void SetSelStart(int) override {}
+  void SetSelLength(int) override {}
+  void SetSelText(const AnsiString&) override {}
+};
+
+// The demo's settings and key times, loaded once before anything is priced.
+void Setup() {
+  static TNullMemo memo;
+  static bool done = false;
+  if (done) return;
+  done = true;
+  mprintf.SetMemo(&memo);
+  ReadIni(kDemo + "Evolay.ini");
+  strs lines;
+  lines.load(str(kDemo) + iniData.tapclockFile);
+  LoadPairTime(pairTime, lines);
+}
 
 // Writes `entries` sample lines to a temporary file and loads them.
 CTextSample MakeSamples(int entries) {
@@ -40,65 +78,129 @@ CTextSample MakeSamples(int entries) {
   return s;
 }
 
-// The demo workspace's samples, with its settings (finger targets, penalty).
+// The demo workspace's samples (its line limits, or all lines).
 CTextSample DemoSamples(bool allLines) {
-  const std::string dir = std::string(WB_SOURCE_DIR) + "/demo/";
-  ReadIni(dir + "Evolay.ini");
   CTextSample s;
   s.Clear();
   for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
     const SampleSpec& spec = iniData.sample[i];
-    s.Add(str(dir) + spec.file, allLines ? ~uint32_t(0) : spec.maxLines, spec.weight);
+    s.Add(str(kDemo) + spec.file, allLines ? ~uint32_t(0) : spec.maxLines, spec.weight);
   }
   return s;
 }
 
-CTextSample Samples(int64_t arg) {
-  return arg < 2 ? DemoSamples(arg == 1) : MakeSamples(int(arg));
-}
-
-void Setup() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  LoadTestPairTimes();
-  for (int f = 0; f < 8; ++f) iniData.finger[f] = 128;
-  iniData.fingerSum = 1024;
-  iniData.fingerPenaltyExponent = 2;
-  iniData.fingerPenaltyDenominator = 1000000;
-}
-
-void BM_ScoreFull(benchmark::State& state) {
+const CTextSample& Samples(int64_t arg) {
   Setup();
-  const CTextSample samples = Samples(state.range(0));
+  static CTextSample cache[3];
+  static bool made[3] = {};
+  const int i = arg < 2 ? int(arg) : 2;
+  if (!made[i]) {
+    cache[i] = arg < 2 ? DemoSamples(arg == 1) : MakeSamples(int(arg));
+    made[i] = true;
+  }
+  return cache[i];
+}
+
+// A random layout (fixed parts on their keys), the same for every run.
+Gene BaseLayout() {
   Gene g = HomeLayout();
+  std::mt19937 rng(99);
+  std::vector<unsigned> freeKeys;
+  for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
+    if (!g.settled[k]) freeKeys.push_back(k);
+  for (size_t i = freeKeys.size() - 1; i > 0; --i)
+    std::swap(g.pos2part[freeKeys[i]], g.pos2part[freeKeys[std::uniform_int_distribution<size_t>(0, i)(rng)]]);
+  g.RebuildPart2Pos();
+  return g;
+}
+
+void Report(benchmark::State& state, const CTextSample& samples) {
+  state.counters["entries"] = static_cast<double>(samples.size());
+  state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void BM_FullScore_Engine(benchmark::State& state) {
+  const CTextSample& samples = Samples(state.range(0));
+  Gene g = BaseLayout();
   for (auto _ : state) {
     g.score = 0;
     benchmark::DoNotOptimize(g.Score(NO_CUTOFF, samples));
   }
-  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(samples.size()));
+  Report(state, samples);
 }
-BENCHMARK(BM_ScoreFull)->Arg(0)->Arg(1)->Arg(20000)->Arg(100000);
 
-// A swap of two free keys scored against the unswapped score as cut-off; most
-// trials stop early.
-void BM_ScoreTrialSwap(benchmark::State& state) {
-  Setup();
-  const CTextSample samples = Samples(state.range(0));
-  Gene base = HomeLayout();
+void BM_FullScore_Oracle(benchmark::State& state) {
+  const CTextSample& samples = Samples(state.range(0));
+  Gene g = BaseLayout();
+  for (auto _ : state) {
+    g.score = 0;
+    benchmark::DoNotOptimize(reference::Score(g, NO_CUTOFF, samples));
+  }
+  Report(state, samples);
+}
+
+// Trial swaps of every pair of free keys in turn against the base's score.
+template <class Decide>
+void TrialSwaps(benchmark::State& state, Decide decide) {
+  const CTextSample& samples = Samples(state.range(0));
+  Gene base = BaseLayout();
   const uint64_t cutoff = base.Score(NO_CUTOFF, samples);
-  std::mt19937 rng(7);
   std::vector<unsigned> freeKeys;
   for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
     if (!base.settled[k]) freeKeys.push_back(k);
-  std::uniform_int_distribution<size_t> pick(0, freeKeys.size() - 1);
+  size_t a = 0, b = 1;
+  int64_t below = 0;
   for (auto _ : state) {
     Gene trial = base;
-    SwapKeys(trial, freeKeys[pick(rng)], freeKeys[pick(rng)]);
-    benchmark::DoNotOptimize(trial.Score(cutoff, samples));
+    SwapKeys(trial, freeKeys[a], freeKeys[b]);
+    below += decide(base, trial, cutoff, samples);
+    if (++b == freeKeys.size()) b = ++a + 1;
+    if (b >= freeKeys.size()) a = 0, b = 1;
   }
+  Report(state, samples);
+  state.counters["below"] = benchmark::Counter(static_cast<double>(below), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ScoreTrialSwap)->Arg(0)->Arg(1)->Arg(20000)->Arg(100000);
+
+void BM_TrialSwap_Engine(benchmark::State& state) {
+  CSwapPricer pricer;
+  TrialSwaps(state, [&](const Gene& base, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
+    return pricer.ScoreBelow(base, trial, cutoff, s);
+  });
+}
+
+void BM_TrialSwap_Oracle(benchmark::State& state) {
+  TrialSwaps(state, [](const Gene&, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
+    return reference::ScoreBelow(trial, cutoff, s);
+  });
+}
+
+BENCHMARK(BM_FullScore_Engine)->Arg(0)->Arg(1)->Arg(20000);
+BENCHMARK(BM_FullScore_Oracle)->Arg(0)->Arg(1)->Arg(20000);
+BENCHMARK(BM_TrialSwap_Engine)->Arg(0)->Arg(1)->Arg(20000);
+BENCHMARK(BM_TrialSwap_Oracle)->Arg(0)->Arg(1)->Arg(20000);
+
+// One generation of the batch mode on a copy of the demo workspace, as
+// `Evolay --batch --seed 1 --generations 1` runs it: Init, the random
+// population, the improve, duplicate and child phases, up to the start of
+// the next improve phase.
+void BM_BatchGeneration(benchmark::State& state) {
+  Setup();
+  TScratchWorkspace ws(kDemo, {});
+  int64_t steps = 0;
+  for (auto _ : state) {
+    auto m = std::make_unique<CMain>();
+    m->SetSnapshotFolder(ws.File("snap").c_str());
+    m->Init(1);
+    for (;;) {
+      const uint64_t begun = m->YearsBegun();
+      m->Step();
+      ++steps;
+      if (m->YearsBegun() != begun && m->mYear >= 1) break;
+    }
+  }
+  state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BatchGeneration)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
