@@ -47,6 +47,8 @@ struct TPartStrokes {
   uint8_t key[KEY_MAX][2];
 };
 void BuildPartStrokes(const Gene& g, TPartStrokes& m);
+// The same for part p alone.
+void SetPartStrokes(const Gene& g, unsigned p, TPartStrokes& m);
 
 // The price of one coded entry (its parts) under m.
 uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,

@@ -102,20 +102,22 @@ const TPricingTables& PricingTables() {
   return t;
 }
 
-void BuildPartStrokes(const Gene& g, TPartStrokes& m) {
-  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) {
-    const unsigned k = g.part2pos[p];
-    const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
-    if (dvorak.isShifted[c]) {
-      m.count[p] = 2;
-      m.key[p][0] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.isLeft[c] ? 't' : 'e')];
-      m.key[p][1] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.all[dvorak.twin(int(k))])];
-    } else {
-      m.count[p] = 1;
-      m.key[p][0] = strokeTable.unshiftIndex[c];
-      m.key[p][1] = 0;
-    }
+void SetPartStrokes(const Gene& g, unsigned p, TPartStrokes& m) {
+  const unsigned k = g.part2pos[p];
+  const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
+  if (dvorak.isShifted[c]) {
+    m.count[p] = 2;
+    m.key[p][0] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.isLeft[c] ? 't' : 'e')];
+    m.key[p][1] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.all[dvorak.twin(int(k))])];
+  } else {
+    m.count[p] = 1;
+    m.key[p][0] = strokeTable.unshiftIndex[c];
+    m.key[p][1] = 0;
   }
+}
+
+void BuildPartStrokes(const Gene& g, TPartStrokes& m) {
+  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) SetPartStrokes(g, p, m);
 }
 
 uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "evolay/engine/coded_pricing.h"
 #include "keytime/pair_time.h"
 
 namespace {
@@ -23,7 +22,7 @@ void CSwapPricer::PrepareBase(const Gene& base, const CTextSample& samples) {
       mPairVersion == pairTimeVersion && mStrokes == t.strokes &&
       std::memcmp(mBasePart2Pos, base.part2pos, KEY_MAX) == 0)
     return;
-  TPartStrokes m;
+  TPartStrokes& m = mBaseStrokes;
   BuildPartStrokes(base, m);
   const auto& coded = samples.Coded();
   const uint8_t* parts = samples.Parts().data();
@@ -65,9 +64,10 @@ bool CSwapPricer::ScoreBelow(const Gene& base, const Gene& trial, uint64_t cutof
 
   PrepareBase(base, samples);
   const TPricingTables& t = PricingTables();
-  TPartStrokes oldStrokes, newStrokes;
-  BuildPartStrokes(base, oldStrokes);
-  BuildPartStrokes(trial, newStrokes);
+  // Only the moved parts have other strokes in the trial.
+  const TPartStrokes& oldStrokes = mBaseStrokes;
+  TPartStrokes newStrokes = mBaseStrokes;
+  for (unsigned j = 0; j < movedCount; ++j) SetPartStrokes(trial, moved[j], newStrokes);
 
   if (++mCall == 0) {  // the stamps wrapped: start them afresh
     std::memset(mStamp.data(), 0, mStamp.size() * sizeof mStamp[0]);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "evolay/engine/coded_pricing.h"
 #include "evolay/engine/gene.h"
 #include "evolay/engine/text_sample.h"
 
@@ -34,6 +35,7 @@ private:
   const uint16_t* mStrokes = nullptr;
   bool mValid = false;
   uint8_t mBasePart2Pos[KEY_MAX] = {};
+  TPartStrokes mBaseStrokes = {};
   std::vector<uint32_t> mPrice;  // price of each entry under the base
   std::vector<uint32_t> mStamp;  // entry last priced in call mCall
   uint32_t mCall = 0;
