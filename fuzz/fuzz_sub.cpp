@@ -9,12 +9,12 @@ namespace {
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// True when a '#' begins a character (a second byte of a double-byte
+// True when mark begins a character (a second byte of a double-byte
 // character is not one).
-bool HasCommentMark(const str& s) {
+bool HasMark(const str& s, char mark) {
     for (size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == '#') return true;
+        if (c == static_cast<unsigned char>(mark)) return true;
         if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ++i;
     }
     return false;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (SplitKeyValue(key, value, line)) {
             FUZZ_CHECK(line.find('=') != str::npos);
             FUZZ_CHECK(key == ToUpperSjis(key));
-            FUZZ_CHECK(key.find('=') == str::npos);
+            FUZZ_CHECK(!HasMark(key, '='));
         } else {
             FUZZ_CHECK(key.empty() && value.empty());
         }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StripComments(lines);
     for (const str& line : lines) {
         FUZZ_CHECK(!line.empty());
-        FUZZ_CHECK(!HasCommentMark(line));
+        FUZZ_CHECK(!HasMark(line, '#'));
         FUZZ_CHECK(!IsWhite(line.front()) && !IsWhite(line.back()));
     }
     return 0;
