@@ -4,6 +4,7 @@
 #include "evolay/search/driver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 
@@ -156,7 +157,11 @@ void CMain::StepImprove() {
     return;
   }
   Gene& L = mGene[c];
-  mStatus = strfmt("%d を改良", static_cast<int>(c));
+  // The text of strfmt("%d を改良", c), without its two printf passes: this
+  // runs on every trial swap.
+  char digits[16];
+  mStatus.assign(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int>(c)).ptr);
+  mStatus += " を改良";
 
   ClearMarks();
   if (mData[1] < KEY_MAX) {
