@@ -58,4 +58,20 @@ TEST(BatchGolden, RunsWriteTheSameLayoutFilesAsBefore) {
   }
 }
 
+// The improve step writes its status text without printf; it must read as
+// the printf form does, for one- to three-digit layout indices.
+TEST(BatchGolden, ImproveStatusTextAsFormatted) {
+  TMemoCapture memo;
+  TScratchWorkspace ws;
+  auto m = std::make_unique<CMain>();
+  m->SetSnapshotFolder(ws.File("snap").c_str());
+  m->Init(3);
+  while (m->mState != ST_IMPROVE) m->Step();
+  for (uint32_t c : {0u, 7u, 42u, 255u}) {
+    m->mData[0] = c;
+    m->Step();
+    EXPECT_EQ(m->mStatus, strfmt("%d を改良", static_cast<int>(c)));
+  }
+}
+
 }  // namespace
