@@ -151,7 +151,6 @@ def _write_if_changed(path, data):
     try:
         with open(path, 'rb') as f:
             if f.read() == data:
-                os.utime(path)
                 return
     except OSError:
         pass
@@ -174,14 +173,19 @@ def sync_mirror(mirror, build_dir):
                 continue
             src = os.path.join(root, f)
             dst = os.path.normpath(os.path.join(mirror, rel, f))
+            # The mirror file carries its source's time stamp: any other time
+            # (a newer edit, or an older file put back) means it is stale.
+            src_time = os.stat(src).st_mtime_ns
             try:
-                if os.stat(dst).st_mtime >= max(os.stat(src).st_mtime, SCRIPT_TIME):
+                dst_stat = os.stat(dst)
+                if dst_stat.st_mtime_ns == src_time and dst_stat.st_ctime >= SCRIPT_TIME:
                     continue
             except OSError:
                 pass
             with open(src, encoding='utf-8') as fh:
                 text = fh.read()
             _write_if_changed(dst, rewrite(text, src).encode('utf-8'))
+            os.utime(dst, ns=(src_time, src_time))
 
 
 def _in_tree(path, build_dir):
