@@ -1,6 +1,7 @@
 #include "strokecost/strokecost.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
 
@@ -36,15 +37,35 @@ uint32_t CStrokecost::Cost(std::string_view s) const {
 
 namespace {
 
-// Writes v as unsigned decimal and LF at o; returns the end (11 bytes at most).
+// "00" to "99": two digits per division keeps number output off the profile
+// when millions of short lines are priced.
+constexpr char DIGITS2[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes v as unsigned decimal and LF at o; returns the end. Writes up to 11
+// bytes past o whatever the length (the buffer keeps that much room).
 char* PutNumber(char* o, uint32_t v) {
-    char digits[10];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n > 0) *o++ = digits[--n];
+    char tmp[24];
+    char* const end = tmp + 10;
+    char* q = end;
+    while (v >= 100) {
+        const uint32_t r = v % 100;
+        v /= 100;
+        q -= 2;
+        std::memcpy(q, DIGITS2 + 2 * r, 2);
+    }
+    if (v >= 10) {
+        q -= 2;
+        std::memcpy(q, DIGITS2 + 2 * v, 2);
+    } else {
+        *--q = static_cast<char>('0' + v);
+    }
+    // A fixed-size copy (q ends at most 10 bytes into tmp, which has room
+    // for the read); only the digits count.
+    std::memcpy(o, q, 10);
+    o += end - q;
     *o++ = '\n';
     return o;
 }
@@ -56,7 +77,7 @@ bool CStrokecost::PriceStream(std::FILE* in, std::FILE* out) const {
     // large enough for the chunk: a number (11 bytes at most) needs at least
     // two input bytes, plus one for a line carried over from the last chunk.
     constexpr size_t CHUNK = 1 << 18;
-    constexpr size_t OUT = (CHUNK / 2 + 1) * 11;
+    constexpr size_t OUT = (CHUNK / 2 + 1) * 11 + 16;
     auto buf = std::make_unique<char[]>(CHUNK);
     auto outBuf = std::make_unique<char[]>(OUT);
     const TEntries entries{mEntry.data()};

@@ -131,9 +131,12 @@ TEST(Strokecost, StreamHandlesLinesLongerThanAnyBuffer) {
     EXPECT_EQ(Stream(c, line + "\n" + "xyz\n"), std::to_string(expected) + "\n390\n");
 }
 
-TEST(Strokecost, CostsOf2To31AndMorePrintUnsigned) {
-    const CStrokecost c = Loaded({"ax 1 3000000000"});
-    EXPECT_EQ(Stream(c, "x\n"), "3000000000\n");
+TEST(Strokecost, PricesPrintAsUnsignedDecimal) {
+    for (const uint32_t v : {0u, 7u, 10u, 99u, 100u, 1234u, 100000u, 2147483648u, 3000000000u,
+                             4294967295u}) {
+        const CStrokecost c = Loaded({strfmt("ax 1 %u", v)});
+        EXPECT_EQ(Stream(c, "x\nx\n"), strfmt("%u\n%u\n", v, v)) << v;
+    }
 }
 
 class StrokecostProgram : public ::testing::Test {
