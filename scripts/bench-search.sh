@@ -53,13 +53,15 @@ if [ -n "$older" ]; then
     echo "bench-search.sh: need $evolay and $older" >&2
     exit 1
   fi
+  evolay=$(realpath "$evolay")
+  older=$(realpath "$older")
   echo "Batch generation (Evolay --batch --seed 1 --generations 1 on demo/), CPU seconds:"
   cpu() {  # runs one binary in a fresh copy of demo/ and prints its CPU seconds
     local dir="$work/$1"
     rm -rf "$dir" && cp -r demo "$dir"
     local TIMEFORMAT='%U %S'
     { time ( cd "$dir" && "$2" --batch --seed 1 --generations 1 --save out.vy1 --snapshot-dir snap \
-        >log.txt ); } 2>"$dir/time.txt"
+        >log.txt ); } 2>"$dir/time.txt" || { echo "bench-search.sh: $2 failed" >&2; exit 1; }
     awk '{printf "%.2f", $1 + $2}' "$dir/time.txt"
   }
   for ((r = 1; r <= rounds; r++)); do
