@@ -1,4 +1,4 @@
-// Speed of the search engine on the demo workspace (demo/: about 2,600
+// Speed of the search engine on the demo workspace (demo/: about 400
 // evaluation entries from six frequency files) or, without it, on the small
 // test fixture: a full score, a trial swap scored with the cut-off, one
 // improve step of the driver, and one whole generation.
