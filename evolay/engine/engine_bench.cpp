@@ -83,8 +83,8 @@ CTextSample DemoSamples(bool allLines) {
   CTextSample s;
   s.Clear();
   for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
-    const SampleSpec& spec = iniData.sample[i];
-    s.Add(str(kDemo) + spec.file, allLines ? ~uint32_t(0) : spec.maxLines, spec.weight);
+    const SampleSpec& entry = iniData.sample[i];
+    s.Add(str(kDemo) + entry.file, allLines ? ~uint32_t(0) : entry.maxLines, entry.weight);
   }
   return s;
 }

@@ -18,7 +18,7 @@
 class TBitmap;
 class CTextSample;
 
-// Parts 0..62 are the kana coded 0xA1 + part; 63 and 64 are the shift parts
+// Part indices 0..62 are the kana coded 0xA1 + part; 63 and 64 are the shift parts
 // ('$', '*'), 65 the blank ('_').
 inline constexpr unsigned PART_SHIFT_A = 63;
 inline constexpr unsigned PART_SHIFT_B = 64;
