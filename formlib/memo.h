@@ -43,3 +43,15 @@ private:
   AnsiString mText;
   int mSelStart = 0, mSelLength = 0;
 };
+
+// A memo that discards everything written to it (benchmarks bind the memo
+// channel to it so progress lines cost nothing to keep).
+class TNullMemo : public TCustomMemo {
+public:
+  AnsiString GetText() const override { return AnsiString(); }
+  int GetSelStart() const override { return 0; }
+  int GetSelLength() const override { return 0; }
+  void SetSelStart(int) override {}
+  void SetSelLength(int) override {}
+  void SetSelText(const AnsiString&) override {}
+};

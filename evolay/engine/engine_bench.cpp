@@ -30,17 +30,6 @@ namespace {
 
 const std::string kDemo = std::string(WB_SOURCE_DIR) + "/demo/";
 
-// Discards the progress lines.
-class TNullMemo : public TCustomMemo {
-public:
-  AnsiString GetText() const override { return AnsiString(); }
-  int GetSelStart() const override { return 0; }
-  int GetSelLength() const override { return 0; }
-  void SetSelStart(int) override {}
-  void SetSelLength(int) override {}
-  void SetSelText(const AnsiString&) override {}
-};
-
 // The demo's settings and key times, loaded once before anything is priced.
 void Setup() {
   static TNullMemo memo;

@@ -17,17 +17,6 @@
 
 namespace {
 
-// Discards the progress lines.
-class TNullMemo : public TCustomMemo {
-public:
-  AnsiString GetText() const override { return AnsiString(); }
-  int GetSelStart() const override { return 0; }
-  int GetSelLength() const override { return 0; }
-  void SetSelStart(int) override {}
-  void SetSelLength(int) override {}
-  void SetSelText(const AnsiString&) override {}
-};
-
 // The workspace, settings and a driver whose population is made and whose
 // first improve phase has just begun; saved as "start.vy1" to go back to.
 struct TBench {
