@@ -25,7 +25,8 @@ void CallOnBreak(const char* file, int line, int phase);
 // only looks traced (strace passes signals on) is not killed by it.
 void TrapIntoDebugger() {
     if (!IsDebuggerAttached()) return;
-    struct sigaction ignore{}, old{};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGTRAP, &ignore, &old);

@@ -22,8 +22,8 @@ TEST(AssertTest, FailedConditionRaisesTheFourLineReport) {
         ASSERT(radix == 0);
         ADD_FAILURE() << "no exception";
     } catch (const EAssertionFailed& e) {
-        std::string expected = std::string("!! ASSERT !!\n評価式: radix == 0\nファイル: ") + __FILE__ +
-                               "\n行番号: " + std::to_string(line);
+        std::string expected = std::string("!! ASSERT !!\n評価式: radix == 0\nファイル: ") +
+                               __FILE__ + "\n行番号: " + std::to_string(line);
         EXPECT_EQ(e.what(), expected);
     }
 }
@@ -62,7 +62,8 @@ struct HookLog {
 
 int RecordingHook(void* user, const char* file, int line, int phase) {
     auto* log = static_cast<HookLog*>(user);
-    log->calls += std::string(file) + ":" + std::to_string(line) + ":" + std::to_string(phase) + ";";
+    log->calls +=
+        std::string(file) + ":" + std::to_string(line) + ":" + std::to_string(phase) + ";";
     return log->result;
 }
 

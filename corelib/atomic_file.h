@@ -11,4 +11,6 @@
 #include "formlib/fcreate_error.h"
 #include "formlib/savefile.h"
 
-inline void WriteFileAtomic(const str& path, std::string_view bytes) { SaveBytesToFile(path, bytes); }
+inline void WriteFileAtomic(const str& path, std::string_view bytes) {
+    SaveBytesToFile(path, bytes);
+}

@@ -6,7 +6,9 @@
 
 #include "formlib/canvas.h"
 
-inline TRect GraphicRect(const TBitmap& graphic) { return TRect(0, 0, graphic.Width(), graphic.Height()); }
+inline TRect GraphicRect(const TBitmap& graphic) {
+    return TRect(0, 0, graphic.Width(), graphic.Height());
+}
 inline TRect GraphicRect(const TBitmap* graphic) { return GraphicRect(*graphic); }
 inline int RectHeight(const TRect& r) { return r.Bottom - r.Top; }
 

@@ -43,7 +43,9 @@ Czprintf& Czprintf::operator()(const char* format, ...) {
     return *this;
 }
 
-Czprintf& Czprintf::vprintf(const char* format, va_list args) { return Write(vstrfmt(format, args)); }
+Czprintf& Czprintf::vprintf(const char* format, va_list args) {
+    return Write(vstrfmt(format, args));
+}
 
 Czprintf& Czprintf::Write(const str& text) {
     mPending += text;

@@ -94,7 +94,8 @@ TEST(ChannelsTest, MemoChannelAppendsAtTheEnd) {
 
 TEST(ChannelsTest, UnboundMemoChannelWarnsOnceAndUsesDebugOutput) {
     static std::vector<std::string> boxes;
-    TMessageHandler old = SetMessageHandler([](const AnsiString& text) { boxes.push_back(text.Std()); });
+    TMessageHandler old =
+        SetMessageHandler([](const AnsiString& text) { boxes.push_back(text.Std()); });
     Cmprintf ch;
     testing::internal::CaptureStderr();
     ch("one\n");
@@ -115,7 +116,8 @@ TEST(ChannelsTest, DebugChannelUnderItsUsualName) {
 
 TEST(ChannelsTest, LogChannelAppendsWithHeader) {
     namespace fs = std::filesystem;
-    fs::path path = fs::temp_directory_path() / ("lprintf_test_" + std::to_string(getpid()) + ".log");
+    fs::path path =
+        fs::temp_directory_path() / ("lprintf_test_" + std::to_string(getpid()) + ".log");
     std::ofstream(path, std::ios::binary) << "earlier\n";
     {
         Clprintf log;

@@ -34,8 +34,8 @@ BENCHMARK(BM_ChannelLines);
 
 void BM_StrsLoad(benchmark::State& state) {
     const std::size_t lineLength = static_cast<std::size_t>(state.range(0));
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("corelib_bench_" + std::to_string(getpid()) + ".txt");
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("corelib_bench_" + std::to_string(getpid()) + ".txt");
     std::string line(lineLength, 'k');
     line += "\r\n";
     std::size_t total = 0;

@@ -17,7 +17,7 @@ bool MakeFolders(const str& path) {
             if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
         }
     }
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

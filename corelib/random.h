@@ -45,4 +45,6 @@ private:
 
 // A value in 0..n-1 (Next() mod n, with the remainder's slight bias); 0
 // without drawing when n is 0.
-inline std::uint32_t Uniform(CRandomGenerator& g, std::uint32_t n) { return n == 0 ? 0 : g.Next() % n; }
+inline std::uint32_t Uniform(CRandomGenerator& g, std::uint32_t n) {
+    return n == 0 ? 0 : g.Next() % n;
+}

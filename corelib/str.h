@@ -17,7 +17,7 @@ public:
     using std::string::string;
 
     str() = default;
-    str(const std::string& s) : std::string(s) {}  // NOLINT: implicit by design
+    str(const std::string& s) : std::string(s) {}        // NOLINT: implicit by design
     str(std::string&& s) : std::string(std::move(s)) {}  // NOLINT
     // Bytes up to the NUL; a null pointer gives an empty string.
     str(const char* s) : std::string(s ? s : "") {}  // NOLINT
@@ -82,18 +82,15 @@ str operator+(const str& a, const str& b);
 str operator+(const char* a, const str& b);
 
 template <class A>
-    requires std::same_as<A, AnsiString>
-str operator+(const str& a, const A& b) {
+requires std::same_as<A, AnsiString> str operator+(const str& a, const A& b) {
     return a + b.c_str();
 }
 
 // Equal when the AnsiString's characters, up to its first NUL, are the bytes
 // of s (so a str holding a NUL never equals an AnsiString).
 template <class A>
-    requires std::same_as<A, AnsiString>
-bool operator==(const str& s, const A& a) {
-    return s == a.c_str();
-}
+requires std::same_as<A, AnsiString>
+bool operator==(const str& s, const A& a) { return s == a.c_str(); }
 
 // printf into a new str. A null or empty format gives an empty str; the text
 // ends at the first NUL the formatting produced (a %c of byte 0 ends it).

@@ -129,7 +129,8 @@ TEST(StrTest, CheckedSubscript) {
         long index;
         const char* report;
     };
-    for (const Case& c : {Case{4, "string[4] out of range!!\n"}, Case{-1, "string[-1] out of range!!\n"}}) {
+    for (const Case& c :
+         {Case{4, "string[4] out of range!!\n"}, Case{-1, "string[-1] out of range!!\n"}}) {
         testing::internal::CaptureStderr();
         try {
             (void)s[c.index];

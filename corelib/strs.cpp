@@ -117,7 +117,7 @@ private:
 int strs::load(const str& path, TProgress progress, std::uintptr_t user) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return -1;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fileno(file.get()), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
     std::int64_t size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
     if (progress) progress(0, size, user);

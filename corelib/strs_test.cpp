@@ -59,13 +59,14 @@ TEST_F(StrsFileTest, LoadSplitsAtEveryKindOfLineBreak) {
         {"a\rb\r\nc\n", {"a", "b", "c"}},
         {"\n\n", {"", ""}},
         {"a\n\rb", {"a", "", "b"}},
-        {"ab\0cd"s, {"ab", "cd"}},         // NUL ends a line
-        {"ab\n\0cd"s, {"ab", "cd"}},       // a NUL right after a break is skipped
+        {"ab\0cd"s, {"ab", "cd"}},    // NUL ends a line
+        {"ab\n\0cd"s, {"ab", "cd"}},  // a NUL right after a break is skipped
         {"ab\r\n\0cd"s, {"ab", "cd"}},
         {"a\0\0b"s, {"a", "", "b"}},
         {"", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Load(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+    for (const Case& c : cases)
+        EXPECT_EQ(Load(c.bytes), c.lines) << testing::PrintToString(c.bytes);
 }
 
 TEST_F(StrsFileTest, LoadJoinsLinesAcrossReadChunks) {
@@ -104,10 +105,14 @@ TEST_F(StrsFileTest, LoadReportsProgress) {
     sink = &calls;
     strs list;
     str path = Write("big.txt", std::string(5000, 'a'));
-    ASSERT_EQ(list.load(path, [](std::int64_t done, std::int64_t size, std::uintptr_t user) {
-        EXPECT_EQ(user, 7u);
-        sink->emplace_back(done, size);
-    }, 7), 0);
+    ASSERT_EQ(list.load(
+                  path,
+                  [](std::int64_t done, std::int64_t size, std::uintptr_t user) {
+                      EXPECT_EQ(user, 7u);
+                      sink->emplace_back(done, size);
+                  },
+                  7),
+              0);
     using P = std::pair<std::int64_t, std::int64_t>;
     EXPECT_EQ(calls, (std::vector<P>{{0, 5000}, {4096, 5000}, {5000, 5000}}));
 }
@@ -139,7 +144,7 @@ TEST_F(StrsFileTest, SaveToUncreatablePathRaisesNamingIt) {
 TEST_F(StrsFileTest, FailedSaveLeavesExistingFileIntact) {
     str path = Write("keep.txt", "old contents\r\n");
     strs big{std::string(100000, 'n')};
-    struct rlimit old{};
+    struct rlimit old {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     struct rlimit small = old;
     small.rlim_cur = 1000;

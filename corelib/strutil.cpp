@@ -9,7 +9,9 @@ namespace {
 bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 
 // Length of the character at s[i] inside a string of size n.
-std::size_t CharLen(const str& s, std::size_t i) { return (IsLead(s[i]) && i + 1 < s.size()) ? 2 : 1; }
+std::size_t CharLen(const str& s, std::size_t i) {
+    return (IsLead(s[i]) && i + 1 < s.size()) ? 2 : 1;
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ int SjisFindChar(const str& s, char c) {
 }
 
 int SjisFind(const str& s, const str& what, int start) {
-    if (s.empty() || what.empty() || start < 0 || static_cast<std::size_t>(start) >= s.size()) return -1;
+    if (s.empty() || what.empty() || start < 0 || static_cast<std::size_t>(start) >= s.size())
+        return -1;
     for (std::size_t i = 0; i + what.size() <= s.size(); i += CharLen(s, i)) {
         if (i >= static_cast<std::size_t>(start) && s.compare(i, what.size(), what) == 0)
             return static_cast<int>(i);
@@ -106,7 +109,8 @@ str TrimStr(const str& s, const str& set, int flags) {
 // is where the inserted replacement ends. A replacement containing the
 // searched text is therefore never searched again.
 int ReplaceAll(str& s, const str& what, const str& with, int start) {
-    if (s.empty() || what.empty() || start < 0 || static_cast<std::size_t>(start) >= s.size()) return 0;
+    if (s.empty() || what.empty() || start < 0 || static_cast<std::size_t>(start) >= s.size())
+        return 0;
     str result;
     int count = 0;
     std::size_t i = 0, copied = 0;
@@ -131,7 +135,8 @@ str KataToHira(const str& s, bool convertVu) {
     str r = s;
     for (std::size_t i = 0; i < r.size(); i += CharLen(r, i)) {
         if (CharLen(r, i) != 2) continue;
-        unsigned code = static_cast<unsigned char>(r[i]) << 8 | static_cast<unsigned char>(r[i + 1]);
+        unsigned code =
+            static_cast<unsigned char>(r[i]) << 8 | static_cast<unsigned char>(r[i + 1]);
         // ァ (0x8340) .. ン (0x8393); 0x837F is no character.
         if (code < 0x8340 || code > 0x8393 || code == 0x837F) continue;
         unsigned index = code < 0x837F ? code - 0x8340 : code - 0x8341;

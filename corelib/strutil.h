@@ -59,7 +59,8 @@ bool ReadLine(std::FILE* f, str* out);
 
 // vsnprintf into buf; buf[size - 1] is always NUL (nothing is written for
 // size 0). Returns the formatter's value.
-int BoundedFormat(char* buf, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+int BoundedFormat(char* buf, std::size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 // Copies at most size - 1 bytes of src and a NUL; returns buf.
 char* BoundedCopy(char* buf, const char* src, std::size_t size);
 

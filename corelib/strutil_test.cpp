@@ -21,7 +21,7 @@ TEST(StrutilTest, CharacterStepping) {
     EXPECT_EQ(SjisNext(text), text + 1);
     EXPECT_EQ(SjisNext(text + 1), text + 3);  // over both bytes of the kana
     EXPECT_EQ(SjisNext(text + 4), text + 4);  // stays at the NUL
-    const char lone[] = {'\x82', '\0'};        // a lead byte cut off by the NUL
+    const char lone[] = {'\x82', '\0'};       // a lead byte cut off by the NUL
     EXPECT_EQ(SjisNext(lone), lone + 1);
 
     EXPECT_EQ(SjisPrev(text, text), text);
@@ -75,7 +75,8 @@ TEST(StrutilTest, Split) {
         {"", " ", true, {}},
         {"ソ\\x", "\\", false, {"ソ", "x"}},  // the second byte of ソ is no separator
     };
-    for (const Case& c : cases) EXPECT_EQ(Split(c.text, c.seps, c.merge), c.pieces) << c.text << " merge=" << c.merge;
+    for (const Case& c : cases)
+        EXPECT_EQ(Split(c.text, c.seps, c.merge), c.pieces) << c.text << " merge=" << c.merge;
 }
 
 TEST(StrutilTest, Trim) {

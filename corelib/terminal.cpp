@@ -3,11 +3,11 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <strings.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
-#include <strings.h>
 #include <exception>
 
 #include "corelib/assert.h"
@@ -19,7 +19,8 @@ bool TerminalIsUtf8() {
         locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
         if (loc == static_cast<locale_t>(0)) return false;
         const char* codeset = nl_langinfo_l(CODESET, loc);
-        bool result = codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
+        bool result =
+            codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
         freelocale(loc);
         return result;
     }();

@@ -1,7 +1,6 @@
 #include "corelib/terminal.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,11 +32,16 @@ TEST(TerminalTest, ConsoleMainTurnsErrorsIntoExitCodeOne) {
         std::string message;
     };
     const Case cases[] = {
-        {"file error", [] () -> int { throw EFCreateError("/x/save.log", EACCES); },
+        {"file error", []() -> int { throw EFCreateError("/x/save.log", EACCES); },
          "Cannot create file \"/x/save.log\": Permission denied"},
-        {"failed check", [] () -> int { ASSERT(1 == 2); return 0; }, "!! ASSERT !!"},
-        {"std exception", [] () -> int { throw std::runtime_error("boom"); }, "boom"},
-        {"other", [] () -> int { throw 5; }, "unknown error"},
+        {"failed check",
+         []() -> int {
+             ASSERT(1 == 2);
+             return 0;
+         },
+         "!! ASSERT !!"},
+        {"std exception", []() -> int { throw std::runtime_error("boom"); }, "boom"},
+        {"other", []() -> int { throw 5; }, "unknown error"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
@@ -49,7 +53,10 @@ TEST(TerminalTest, ConsoleMainTurnsErrorsIntoExitCodeOne) {
     EXPECT_EQ(ConsoleMain([] { return 0; }), 0);
     char arg0[] = "tool";
     char* argv[] = {arg0, nullptr};
-    EXPECT_EQ(RunConsoleTool(1, argv, [](int argc, char** av) { return argc == 1 && av[0][0] == 't' ? 3 : 4; }), 3);
+    EXPECT_EQ(
+        RunConsoleTool(1, argv,
+                       [](int argc, char** av) { return argc == 1 && av[0][0] == 't' ? 3 : 4; }),
+        3);
 }
 
 TEST(ProgramDirTest, FallsBackToTheStateFolder) {
@@ -67,9 +74,11 @@ TEST(ProgramDirTest, FallsBackToTheStateFolder) {
 
     setenv("XDG_STATE_HOME", "relative/ignored", 1);
     setenv("HOME", (tmp / "home").c_str(), 1);
-    EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"), (tmp / "home" / ".local" / "state" / "tool").string());
+    EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"),
+              (tmp / "home" / ".local" / "state" / "tool").string());
     unsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"), (tmp / "home" / ".local" / "state" / "tool").string());
+    EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"),
+              (tmp / "home" / ".local" / "state" / "tool").string());
     fs::remove_all(tmp);
 }
 

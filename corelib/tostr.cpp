@@ -1,5 +1,7 @@
 #include "corelib/tostr.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
@@ -7,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "corelib/assert.h"
 
@@ -29,8 +30,12 @@ str CToStrDefault::Conv(short v) const { return strfmt(mFormat[kInt], static_cas
 str CToStrDefault::Conv(int v) const { return strfmt(mFormat[kInt], v); }
 str CToStrDefault::Conv(long v) const { return strfmt(mFormat[kInt64], static_cast<long long>(v)); }
 str CToStrDefault::Conv(long long v) const { return strfmt(mFormat[kInt64], v); }
-str CToStrDefault::Conv(unsigned char v) const { return strfmt(mFormat[kUChar], static_cast<unsigned>(v)); }
-str CToStrDefault::Conv(unsigned short v) const { return strfmt(mFormat[kUnsigned], static_cast<unsigned>(v)); }
+str CToStrDefault::Conv(unsigned char v) const {
+    return strfmt(mFormat[kUChar], static_cast<unsigned>(v));
+}
+str CToStrDefault::Conv(unsigned short v) const {
+    return strfmt(mFormat[kUnsigned], static_cast<unsigned>(v));
+}
 str CToStrDefault::Conv(unsigned int v) const { return strfmt(mFormat[kUnsigned], v); }
 str CToStrDefault::Conv(unsigned long v) const {
     return strfmt(mFormat[kUInt64], static_cast<unsigned long long>(v));

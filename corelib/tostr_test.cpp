@@ -61,14 +61,20 @@ struct ReadCase {
 
 TEST(FromStrTest, UnsignedReader) {
     const ReadCase cases[] = {
-        {"0x10", 16, 1, 4},          {"010", 8, 1, 3},        {"123abc", 123, 1, 3},
-        {"  42", 42, 1, 4},          {"abc", 0, 0, 0},        {"", 0, 0, 0},
-        {"-1", 0xFFFFFFFF, 1, 2},    {"4294967295", 0xFFFFFFFF, 1, 10},
+        {"0x10", 16, 1, 4},
+        {"010", 8, 1, 3},
+        {"123abc", 123, 1, 3},
+        {"  42", 42, 1, 4},
+        {"abc", 0, 0, 0},
+        {"", 0, 0, 0},
+        {"-1", 0xFFFFFFFF, 1, 2},
+        {"4294967295", 0xFFFFFFFF, 1, 10},
         {"99999999999", 0xFFFFFFFF, 1, 11},  // beyond 32 bits saturates
     };
     for (const ReadCase& c : cases) {
         int ok = -1, len = -1;
-        EXPECT_EQ(FromStr<std::uint32_t>(c.text, &ok, &len), static_cast<std::uint32_t>(c.value)) << c.text;
+        EXPECT_EQ(FromStr<std::uint32_t>(c.text, &ok, &len), static_cast<std::uint32_t>(c.value))
+            << c.text;
         EXPECT_EQ(ok, c.ok) << c.text;
         EXPECT_EQ(len, c.len) << c.text;
     }
@@ -77,8 +83,8 @@ TEST(FromStrTest, UnsignedReader) {
 TEST(FromStrTest, SignedReader) {
     const ReadCase cases[] = {
         {"  -42", -42, 1, 5},
-        {"-", 0, 1, 1},     // a lone minus counts as taken
-        {" a", 0, 1, 1},    // as does a skipped blank
+        {"-", 0, 1, 1},   // a lone minus counts as taken
+        {" a", 0, 1, 1},  // as does a skipped blank
         {"abc", 0, 0, 0},
         {"0x1F", 31, 1, 4},
         {"-010", -8, 1, 4},

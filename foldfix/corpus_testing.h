@@ -14,7 +14,8 @@
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corpus_test.XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "corpus_test.XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
         mPath = pattern + "/";
     }

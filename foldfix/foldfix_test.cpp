@@ -14,8 +14,8 @@ TEST(Foldfix, FixedEntriesAreThoseMadeOnlyOfFixedBytes) {
         const char* gram;
         bool fixed;
     } cases[] = {
-        {"ｰ｡", true}, {"ｧｨｩｪｫﾞﾟ｢｣･ｰ､｡", true}, {"", true},
-        {"ｰｱ", false}, {"ｱ", false}, {"ﾞa", false}, {"ｯ", false},
+        {"ｰ｡", true}, {"ｧｨｩｪｫﾞﾟ｢｣･ｰ､｡", true}, {"", true},   {"ｰｱ", false},
+        {"ｱ", false}, {"ﾞa", false},           {"ｯ", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsAllFixed(c.gram), c.fixed) << c.gram;
 }
@@ -25,7 +25,7 @@ TEST(Foldfix, VoicedPairsAreVoiceableKanaWithTheirMark) {
         const char* gram;
         bool voiced;
     } cases[] = {
-        {"ｶﾞ", true}, {"ｳﾞ", true}, {"ﾎﾞ", true}, {"ﾊﾟ", true}, {"ﾎﾟ", true},
+        {"ｶﾞ", true},  {"ｳﾞ", true},  {"ﾎﾞ", true},  {"ﾊﾟ", true}, {"ﾎﾟ", true},
         {"ｱﾞ", false}, {"ｶﾟ", false}, {"ﾞﾞ", false}, {"ｶ", false}, {"ﾞｶ", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsVoicedPair(c.gram), c.voiced) << c.gram;
@@ -48,7 +48,8 @@ protected:
 TEST_F(FoldfixRun, FoldsVoicedPairsIntoTheSingleList) {
     RunFoldfix(FOLDFIX_LIMITS, dir.path());
     // Singles keep their fixed entries and counts; ｶﾞ and ﾊﾟ join them.
-    EXPECT_EQ(ReadBytes(dir / "freq01_dk.txt"), "ｱ\t10\r\nｰ\t8\r\nｶﾞ\t5\r\nﾞ\t4\r\nｶ\t3\r\nﾊﾟ\t2\r\n");
+    EXPECT_EQ(ReadBytes(dir / "freq01_dk.txt"),
+              "ｱ\t10\r\nｰ\t8\r\nｶﾞ\t5\r\nﾞ\t4\r\nｶ\t3\r\nﾊﾟ\t2\r\n");
     EXPECT_EQ(ReadBytes(dir / "freq02_foldfix.txt"), "ｱﾞ\t7\r\nｰｱ\t3\r\nｶﾟ\t1\r\n");
 }
 
@@ -85,7 +86,8 @@ TEST(Foldfix, UncreatableOutputRaisesNamingTheFile) {
         RunFoldfix(FOLDFIX_LIMITS, missing);
         FAIL() << "no error";
     } catch (const EFCreateError& e) {
-        EXPECT_NE(std::string(e.what()).find(missing + "freq01_dk.txt"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(missing + "freq01_dk.txt"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -17,7 +17,7 @@ TEST(ParseFreqLine, ReadsWordAndCountLikeTheFormattedScan) {
         std::uint32_t count;
     } cases[] = {
         {"ｱｲ 12", true, "ｱｲ", 12},
-        {"ｱｲ\t5 note", true, "ｱｲ", 5},   // anything after the count is ignored
+        {"ｱｲ\t5 note", true, "ｱｲ", 5},  // anything after the count is ignored
         {"ｱｲ 12abc", true, "ｱｲ", 12},
         {"ｱｲ -1", true, "ｱｲ", 4294967295u},
         {"ｱ +7", true, "ｱ", 7},

@@ -19,7 +19,7 @@
 using TColor = std::int32_t;
 
 constexpr TColor RGB(int r, int g, int b) {
-  return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+    return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 constexpr int GetRValue(TColor c) { return c & 0xFF; }
 constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
@@ -45,27 +45,32 @@ constexpr TColor clLtGray = clSilver;
 constexpr TColor clDkGray = clGray;
 
 struct TPoint {
-  int x = 0, y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
+    int x = 0, y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 struct TSize {
-  int cx = 0, cy = 0;
-  friend bool operator==(const TSize&, const TSize&) = default;
+    int cx = 0, cy = 0;
+    friend bool operator==(const TSize&, const TSize&) = default;
 };
 
 // Right and Bottom are exclusive: the rectangle (0, 0, 2, 3) covers 2 x 3 pixels.
 struct TRect {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  constexpr TRect() = default;
-  constexpr TRect(int left, int top, int right, int bottom) : Left(left), Top(top), Right(right), Bottom(bottom) {}
-  constexpr int Width() const { return Right - Left; }
-  constexpr int Height() const { return Bottom - Top; }
-  friend bool operator==(const TRect&, const TRect&) = default;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    constexpr TRect() = default;
+    constexpr TRect(int left, int top, int right, int bottom)
+        : Left(left), Top(top), Right(right), Bottom(bottom) {}
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-constexpr TRect Rect(int left, int top, int right, int bottom) { return TRect(left, top, right, bottom); }
-constexpr TRect Bounds(int left, int top, int width, int height) { return TRect(left, top, left + width, top + height); }
+constexpr TRect Rect(int left, int top, int right, int bottom) {
+    return TRect(left, top, right, bottom);
+}
+constexpr TRect Bounds(int left, int top, int width, int height) {
+    return TRect(left, top, left + width, top + height);
+}
 
 // Font style bits.
 using TFontStyles = unsigned;
@@ -79,34 +84,34 @@ constexpr int SHIFTJIS_CHARSET = 128;
 // pixels per inch and is kept in step with Height.
 class TFont {
 public:
-  AnsiString Name = "MS Sans Serif";
-  int Height = -11;
-  TColor Color = clBlack;
-  TFontStyles Style = 0;
-  int Charset = DEFAULT_CHARSET;
+    AnsiString Name = "MS Sans Serif";
+    int Height = -11;
+    TColor Color = clBlack;
+    TFontStyles Style = 0;
+    int Charset = DEFAULT_CHARSET;
 
-  static constexpr int PixelsPerInch = 96;
-  int Size() const;
-  void SetSize(int points);
-  // The em size in pixels used to draw: |Height| for a negative Height.
-  int PixelHeight() const { return Height < 0 ? -Height : Height; }
+    static constexpr int PixelsPerInch = 96;
+    int Size() const;
+    void SetSize(int points);
+    // The em size in pixels used to draw: |Height| for a negative Height.
+    int PixelHeight() const { return Height < 0 ? -Height : Height; }
 };
 
 enum TBrushStyle { bsSolid, bsClear };
 
 class TBrush {
 public:
-  TColor Color = clWhite;
-  TBrushStyle Style = bsSolid;
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
 };
 
 enum TPenStyle { psSolid, psClear };
 
 class TPen {
 public:
-  TColor Color = clBlack;
-  int Width = 1;
-  TPenStyle Style = psSolid;
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
 };
 
 // Background mode of text output: TRANSPARENT leaves the pixels behind the
@@ -118,95 +123,97 @@ class TBitmap;
 
 class TCanvas {
 public:
-  TCanvas() = default;
-  TCanvas(const TCanvas&) = delete;
-  TCanvas& operator=(const TCanvas&) = delete;
-  virtual ~TCanvas() = default;
+    TCanvas() = default;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    virtual ~TCanvas() = default;
 
-  TFont* const Font = &mFont;
-  TBrush* const Brush = &mBrush;
-  TPen* const Pen = &mPen;
+    TFont* const Font = &mFont;
+    TBrush* const Brush = &mBrush;
+    TPen* const Pen = &mPen;
 
-  // Fills with the brush colour (nothing with bsClear).
-  virtual void FillRect(const TRect& rect) = 0;
-  // One-pixel frame just inside the rectangle, in the brush colour.
-  virtual void FrameRect(const TRect& rect) = 0;
-  // Pen outline on the rectangle's edge, inside filled with the brush.
-  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
-  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
-  void MoveTo(int x, int y) { mPenPos = {x, y}; }
-  // A pen line from the pen position to (x, y), the end point excluded.
-  virtual void LineTo(int x, int y) = 0;
-  TPoint PenPos() const { return mPenPos; }
+    // Fills with the brush colour (nothing with bsClear).
+    virtual void FillRect(const TRect& rect) = 0;
+    // One-pixel frame just inside the rectangle, in the brush colour.
+    virtual void FrameRect(const TRect& rect) = 0;
+    // Pen outline on the rectangle's edge, inside filled with the brush.
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void MoveTo(int x, int y) { mPenPos = {x, y}; }
+    // A pen line from the pen position to (x, y), the end point excluded.
+    virtual void LineTo(int x, int y) = 0;
+    TPoint PenPos() const { return mPenPos; }
 
-  // Draws text with its top-left corner at (x, y) in the font's colour;
-  // the background follows the background mode.
-  virtual void TextOut(int x, int y, const AnsiString& text) = 0;
-  // Width and cell height of the text in the current font.
-  virtual TSize TextExtent(const AnsiString& text) = 0;
-  int TextWidth(const AnsiString& text) { return TextExtent(text).cx; }
-  int TextHeight(const AnsiString& text) { return TextExtent(text).cy; }
+    // Draws text with its top-left corner at (x, y) in the font's colour;
+    // the background follows the background mode.
+    virtual void TextOut(int x, int y, const AnsiString& text) = 0;
+    // Width and cell height of the text in the current font.
+    virtual TSize TextExtent(const AnsiString& text) = 0;
+    int TextWidth(const AnsiString& text) { return TextExtent(text).cx; }
+    int TextHeight(const AnsiString& text) { return TextExtent(text).cy; }
 
-  // Copies the bitmap with its top-left corner at (x, y).
-  virtual void Draw(int x, int y, const TBitmap& source) = 0;
-  virtual TColor GetPixel(int x, int y) const = 0;
-  virtual void SetPixel(int x, int y, TColor color) = 0;
+    // Copies the bitmap with its top-left corner at (x, y).
+    virtual void Draw(int x, int y, const TBitmap& source) = 0;
+    virtual TColor GetPixel(int x, int y) const = 0;
+    virtual void SetPixel(int x, int y, TColor color) = 0;
 
-  int GetBkMode() const { return mBkMode; }
-  // Returns the previous mode.
-  int SetBkMode(int mode) {
-    int old = mBkMode;
-    mBkMode = mode;
-    return old;
-  }
+    int GetBkMode() const { return mBkMode; }
+    // Returns the previous mode.
+    int SetBkMode(int mode) {
+        int old = mBkMode;
+        mBkMode = mode;
+        return old;
+    }
 
 protected:
-  TPoint mPenPos;
+    TPoint mPenPos;
 
 private:
-  TFont mFont;
-  TBrush mBrush;
-  TPen mPen;
-  int mBkMode = OPAQUE;
+    TFont mFont;
+    TBrush mBrush;
+    TPen mPen;
+    int mBkMode = OPAQUE;
 };
 
 class TBitmap {
 public:
-  TBitmap() = default;
-  TBitmap(const TBitmap&) = delete;
-  TBitmap& operator=(const TBitmap&) = delete;
-  ~TBitmap();
+    TBitmap() = default;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+    ~TBitmap();
 
-  int Width() const { return mWidth; }
-  int Height() const { return mHeight; }
-  void SetWidth(int width) { SetSize(width, mHeight); }
-  void SetHeight(int height) { SetSize(mWidth, height); }
-  // Keeps the pixels of the overlapping part; new pixels are white. Negative
-  // sizes count as 0.
-  void SetSize(int width, int height);
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    void SetWidth(int width) { SetSize(width, mHeight); }
+    void SetHeight(int height) { SetSize(mWidth, height); }
+    // Keeps the pixels of the overlapping part; new pixels are white. Negative
+    // sizes count as 0.
+    void SetSize(int width, int height);
 
-  // Made on first use by the canvas factory installed at that time.
-  TCanvas* Canvas();
+    // Made on first use by the canvas factory installed at that time.
+    TCanvas* Canvas();
 
-  // Row-major pixels 0xFFRRGGBB, Width() per row.
-  std::uint32_t* Bits() { return mPixels.data(); }
-  const std::uint32_t* Bits() const { return mPixels.data(); }
-  // White for a position outside the bitmap.
-  TColor PixelAt(int x, int y) const;
+    // Row-major pixels 0xFFRRGGBB, Width() per row.
+    std::uint32_t* Bits() { return mPixels.data(); }
+    const std::uint32_t* Bits() const { return mPixels.data(); }
+    // White for a position outside the bitmap.
+    TColor PixelAt(int x, int y) const;
 
 private:
-  int mWidth = 0, mHeight = 0;
-  std::vector<std::uint32_t> mPixels;
-  std::unique_ptr<TCanvas> mCanvas;
+    int mWidth = 0, mHeight = 0;
+    std::vector<std::uint32_t> mPixels;
+    std::unique_ptr<TCanvas> mCanvas;
 };
 
 // Pixel value <-> colour.
 constexpr std::uint32_t ColorToPixel(TColor c) {
-  return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-         (static_cast<std::uint32_t>(GetGValue(c)) << 8) | static_cast<std::uint32_t>(GetBValue(c));
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
+           static_cast<std::uint32_t>(GetBValue(c));
 }
 constexpr TColor PixelToColor(std::uint32_t p) {
-  return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
+    return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+               static_cast<int>(p & 0xFF));
 }
 
 // The canvas factory used by bitmaps whose canvas is not made yet. nullptr

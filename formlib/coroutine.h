@@ -21,39 +21,39 @@ struct TCoroutineCancel {};
 
 class TCoroutine {
 public:
-  static constexpr std::size_t DefaultStackSize = 1024 * 1024;
+    static constexpr std::size_t DefaultStackSize = 1024 * 1024;
 
-  explicit TCoroutine(std::function<void()> body, std::size_t stackSize = DefaultStackSize);
-  ~TCoroutine();
-  TCoroutine(const TCoroutine&) = delete;
-  TCoroutine& operator=(const TCoroutine&) = delete;
+    explicit TCoroutine(std::function<void()> body, std::size_t stackSize = DefaultStackSize);
+    ~TCoroutine();
+    TCoroutine(const TCoroutine&) = delete;
+    TCoroutine& operator=(const TCoroutine&) = delete;
 
-  // Runs the body until it yields or ends. Returns true while it is
-  // suspended (more to run), false once it has ended; rethrows what the body
-  // threw. On a coroutine that has ended, or from inside itself, it does
-  // nothing and returns !Done().
-  bool Resume();
-  bool Done() const { return mState == State::Done; }
-  bool Started() const { return mState != State::Fresh; }
+    // Runs the body until it yields or ends. Returns true while it is
+    // suspended (more to run), false once it has ended; rethrows what the body
+    // threw. On a coroutine that has ended, or from inside itself, it does
+    // nothing and returns !Done().
+    bool Resume();
+    bool Done() const { return mState == State::Done; }
+    bool Started() const { return mState != State::Fresh; }
 
-  // Inside a running coroutine: suspend it and return to its Resume. Outside
-  // any coroutine it returns at once.
-  static void Yield();
-  // The coroutine running on this thread, or nullptr.
-  static TCoroutine* Current();
+    // Inside a running coroutine: suspend it and return to its Resume. Outside
+    // any coroutine it returns at once.
+    static void Yield();
+    // The coroutine running on this thread, or nullptr.
+    static TCoroutine* Current();
 
 private:
-  enum class State { Fresh, Running, Suspended, Done };
-  struct Context;
-  static void Entry(unsigned lo, unsigned hi);
-  void SwitchIn();
-  void SwitchOut();
+    enum class State { Fresh, Running, Suspended, Done };
+    struct Context;
+    static void Entry(unsigned lo, unsigned hi);
+    void SwitchIn();
+    void SwitchOut();
 
-  std::function<void()> mBody;
-  std::unique_ptr<Context> mContext;
-  State mState = State::Fresh;
-  bool mCancel = false;
-  bool mCancelThrown = false;
-  std::exception_ptr mError;
-  TCoroutine* mPrevious = nullptr;
+    std::function<void()> mBody;
+    std::unique_ptr<Context> mContext;
+    State mState = State::Fresh;
+    bool mCancel = false;
+    bool mCancelThrown = false;
+    std::exception_ptr mError;
+    TCoroutine* mPrevious = nullptr;
 };

@@ -21,42 +21,43 @@ class TStrings;
 
 class TMemIniFile {
 public:
-  explicit TMemIniFile(const std::string& fileName);
-  // An empty reader; fill it with SetText.
-  TMemIniFile() = default;
+    explicit TMemIniFile(const std::string& fileName);
+    // An empty reader; fill it with SetText.
+    TMemIniFile() = default;
 
-  const std::string& FileName() const { return mFileName; }
-  // Replaces the contents by the ini text.
-  void SetText(std::string_view text);
+    const std::string& FileName() const { return mFileName; }
+    // Replaces the contents by the ini text.
+    void SetText(std::string_view text);
 
-  bool SectionExists(const AnsiString& section) const;
-  bool ValueExists(const AnsiString& section, const AnsiString& ident) const;
-  AnsiString ReadString(const AnsiString& section, const AnsiString& ident, const AnsiString& defaultValue) const;
-  // Decimal, or hexadecimal with "0x" or "$"; a missing key or a value that
-  // is not a whole 32-bit number gives the default.
-  int ReadInteger(const AnsiString& section, const AnsiString& ident, int defaultValue) const;
-  // The integer value is not 0; a missing key or a non-number gives the default.
-  bool ReadBool(const AnsiString& section, const AnsiString& ident, bool defaultValue) const;
-  // A decimal floating-point number ('.' as the separator); otherwise the default.
-  double ReadFloat(const AnsiString& section, const AnsiString& ident, double defaultValue) const;
+    bool SectionExists(const AnsiString& section) const;
+    bool ValueExists(const AnsiString& section, const AnsiString& ident) const;
+    AnsiString ReadString(const AnsiString& section, const AnsiString& ident,
+                          const AnsiString& defaultValue) const;
+    // Decimal, or hexadecimal with "0x" or "$"; a missing key or a value that
+    // is not a whole 32-bit number gives the default.
+    int ReadInteger(const AnsiString& section, const AnsiString& ident, int defaultValue) const;
+    // The integer value is not 0; a missing key or a non-number gives the default.
+    bool ReadBool(const AnsiString& section, const AnsiString& ident, bool defaultValue) const;
+    // A decimal floating-point number ('.' as the separator); otherwise the default.
+    double ReadFloat(const AnsiString& section, const AnsiString& ident, double defaultValue) const;
 
-  // Clears the list and adds the names, in file order.
-  void ReadSections(TStrings& sections) const;
-  void ReadSection(const AnsiString& section, TStrings& keys) const;
-  // Clears the list and adds "Key=Value" lines of the section.
-  void ReadSectionValues(const AnsiString& section, TStrings& values) const;
+    // Clears the list and adds the names, in file order.
+    void ReadSections(TStrings& sections) const;
+    void ReadSection(const AnsiString& section, TStrings& keys) const;
+    // Clears the list and adds "Key=Value" lines of the section.
+    void ReadSectionValues(const AnsiString& section, TStrings& values) const;
 
 private:
-  struct Entry {
-    AnsiString key, value;
-  };
-  struct Section {
-    AnsiString name;
-    std::vector<Entry> entries;
-  };
-  const Section* FindSection(const AnsiString& name) const;
-  const Entry* Find(const AnsiString& section, const AnsiString& ident) const;
+    struct Entry {
+        AnsiString key, value;
+    };
+    struct Section {
+        AnsiString name;
+        std::vector<Entry> entries;
+    };
+    const Section* FindSection(const AnsiString& name) const;
+    const Entry* Find(const AnsiString& section, const AnsiString& ident) const;
 
-  std::string mFileName;
-  std::vector<Section> mSections;
+    std::string mFileName;
+    std::vector<Section> mSections;
 };

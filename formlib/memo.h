@@ -9,49 +9,49 @@
 
 class TCustomMemo {
 public:
-  virtual ~TCustomMemo() = default;
-  virtual AnsiString GetText() const = 0;
-  virtual int GetTextLen() const { return GetText().Length(); }
-  virtual int GetSelStart() const = 0;
-  virtual int GetSelLength() const = 0;
-  // Positions are clamped to the text.
-  virtual void SetSelStart(int position) = 0;
-  virtual void SetSelLength(int length) = 0;
-  // Replaces the selection by text; the caret then follows the new text.
-  virtual void SetSelText(const AnsiString& text) = 0;
+    virtual ~TCustomMemo() = default;
+    virtual AnsiString GetText() const = 0;
+    virtual int GetTextLen() const { return GetText().Length(); }
+    virtual int GetSelStart() const = 0;
+    virtual int GetSelLength() const = 0;
+    // Positions are clamped to the text.
+    virtual void SetSelStart(int position) = 0;
+    virtual void SetSelLength(int length) = 0;
+    // Replaces the selection by text; the caret then follows the new text.
+    virtual void SetSelText(const AnsiString& text) = 0;
 
-  // Appends text at the end, as an output channel does: an empty selection
-  // after the last byte is replaced by text. A memo may do this faster.
-  virtual void AppendAtEnd(const AnsiString& text) {
-    SetSelLength(0);
-    SetSelStart(GetTextLen());
-    SetSelText(text);
-  }
+    // Appends text at the end, as an output channel does: an empty selection
+    // after the last byte is replaced by text. A memo may do this faster.
+    virtual void AppendAtEnd(const AnsiString& text) {
+        SetSelLength(0);
+        SetSelStart(GetTextLen());
+        SetSelText(text);
+    }
 };
 
 class TMemoryMemo : public TCustomMemo {
 public:
-  AnsiString GetText() const override { return mText; }
-  int GetSelStart() const override { return mSelStart; }
-  int GetSelLength() const override { return mSelLength; }
-  void SetSelStart(int position) override;
-  void SetSelLength(int length) override;
-  void SetSelText(const AnsiString& text) override;
-  void SetText(const AnsiString& text);
+    AnsiString GetText() const override { return mText; }
+    int GetSelStart() const override { return mSelStart; }
+    int GetSelLength() const override { return mSelLength; }
+    void SetSelStart(int position) override;
+    void SetSelLength(int length) override;
+    void SetSelText(const AnsiString& text) override;
+    void SetText(const AnsiString& text);
 
 private:
-  AnsiString mText;
-  int mSelStart = 0, mSelLength = 0;
+    AnsiString mText;
+    int mSelStart = 0, mSelLength = 0;
 };
 
 // A memo that discards everything written to it (benchmarks bind the memo
 // channel to it so progress lines cost nothing to keep).
 class TNullMemo : public TCustomMemo {
 public:
-  AnsiString GetText() const override { return AnsiString(); }
-  int GetSelStart() const override { return 0; }
-  int GetSelLength() const override { return 0; }
-  void SetSelStart(int) override {}
-  void SetSelLength(int) override {}
-  void SetSelText(const AnsiString&) override {}
+    AnsiString GetText() const override { return AnsiString(); }
+    int GetSelStart() const override { return 0; }
+    int GetSelLength() const override { return 0; }
+    void SetSelStart(int) override {}
+    void SetSelLength(int) override {}
+    void SetSelText(const AnsiString&) override {}
 };

@@ -20,89 +20,93 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 class SaveFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    mDir = fs::temp_directory_path() / ("savefile_test_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(mDir);
-  }
-  void TearDown() override { fs::remove_all(mDir); }
-  size_t FileCount() const { return static_cast<size_t>(std::distance(fs::directory_iterator(mDir), {})); }
-  fs::path mDir;
+    void SetUp() override {
+        mDir = fs::temp_directory_path() /
+               ("savefile_test_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(mDir);
+    }
+    void TearDown() override { fs::remove_all(mDir); }
+    size_t FileCount() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(mDir), {}));
+    }
+    fs::path mDir;
 };
 
 TEST_F(SaveFileTest, WritesExactBytesAndKeepsTheModeOfAReplacedFile) {
-  fs::path path = mDir / "data.bin";
-  { std::ofstream(path) << "old"; }
-  chmod(path.c_str(), 0640);
-  const std::string bytes("a\0b\r\n\xff", 6);
-  SaveBytesToFile(path.string(), bytes);
-  EXPECT_EQ(ReadAll(path), bytes);
-  struct stat st;
-  ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(FileCount(), 1u);
+    fs::path path = mDir / "data.bin";
+    { std::ofstream(path) << "old"; }
+    chmod(path.c_str(), 0640);
+    const std::string bytes("a\0b\r\n\xff", 6);
+    SaveBytesToFile(path.string(), bytes);
+    EXPECT_EQ(ReadAll(path), bytes);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(FileCount(), 1u);
 }
 
 TEST_F(SaveFileTest, WritingThroughASymbolicLinkKeepsTheLink) {
-  fs::path target = mDir / "real.txt", link = mDir / "link.txt";
-  { std::ofstream(target) << "old"; }
-  fs::create_symlink(target, link);
-  SaveBytesToFile(link.string(), "new");
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadAll(target), "new");
+    fs::path target = mDir / "real.txt", link = mDir / "link.txt";
+    { std::ofstream(target) << "old"; }
+    fs::create_symlink(target, link);
+    SaveBytesToFile(link.string(), "new");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(target), "new");
 }
 
 TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileIntactAndNoTemporaryFile) {
-  fs::path path = mDir / "keep.txt";
-  { std::ofstream(path) << "precious"; }
-  // A file size limit makes the write fail part-way, as a full disk would.
-  struct rlimit old;
-  getrlimit(RLIMIT_FSIZE, &old);
-  struct rlimit small = old;
-  small.rlim_cur = 4096;
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  try {
-    SaveBytesToFile(path.string(), std::string(100000, 'x'));
-    ADD_FAILURE() << "no exception";
-  } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.ErrorNumber(), EFBIG);
-    EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
-  }
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(ReadAll(path), "precious");
-  EXPECT_EQ(FileCount(), 1u);
+    fs::path path = mDir / "keep.txt";
+    { std::ofstream(path) << "precious"; }
+    // A file size limit makes the write fail part-way, as a full disk would.
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    try {
+        SaveBytesToFile(path.string(), std::string(100000, 'x'));
+        ADD_FAILURE() << "no exception";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.ErrorNumber(), EFBIG);
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(ReadAll(path), "precious");
+    EXPECT_EQ(FileCount(), 1u);
 }
 
 TEST_F(SaveFileTest, UncreatableTargetsRaiseTheCreateError) {
-  struct Case {
-    std::string path;
-    int err;
-  };
-  const Case cases[] = {
-      {(mDir / "no/such/folder/x.txt").string(), ENOENT},
-      {mDir.string(), EISDIR},
-      {"", ENOENT},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    try {
-      SaveBytesToFile(c.path, "x");
-      ADD_FAILURE() << "no exception";
-    } catch (const EFCreateError& e) {
-      EXPECT_EQ(e.FileName(), c.path);
-      EXPECT_EQ(e.ErrorNumber(), c.err);
-      EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + c.path + "\": " + std::strerror(c.err));
+    struct Case {
+        std::string path;
+        int err;
+    };
+    const Case cases[] = {
+        {(mDir / "no/such/folder/x.txt").string(), ENOENT},
+        {mDir.string(), EISDIR},
+        {"", ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            SaveBytesToFile(c.path, "x");
+            ADD_FAILURE() << "no exception";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(e.FileName(), c.path);
+            EXPECT_EQ(e.ErrorNumber(), c.err);
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot create file \"" + c.path + "\": " + std::strerror(c.err));
+        }
     }
-  }
-  EXPECT_EQ(FileCount(), 0u);
+    EXPECT_EQ(FileCount(), 0u);
 }
 
 }  // namespace

@@ -10,23 +10,23 @@
 
 class TSoftwareCanvas : public TCanvas {
 public:
-  explicit TSoftwareCanvas(TBitmap& bitmap) : mBitmap(bitmap) {}
+    explicit TSoftwareCanvas(TBitmap& bitmap) : mBitmap(bitmap) {}
 
-  void FillRect(const TRect& rect) override;
-  void FrameRect(const TRect& rect) override;
-  void Rectangle(int left, int top, int right, int bottom) override;
-  void LineTo(int x, int y) override;
-  void TextOut(int x, int y, const AnsiString& text) override;
-  TSize TextExtent(const AnsiString& text) override;
-  void Draw(int x, int y, const TBitmap& source) override;
-  TColor GetPixel(int x, int y) const override;
-  void SetPixel(int x, int y, TColor color) override;
+    void FillRect(const TRect& rect) override;
+    void FrameRect(const TRect& rect) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const AnsiString& text) override;
+    TSize TextExtent(const AnsiString& text) override;
+    void Draw(int x, int y, const TBitmap& source) override;
+    TColor GetPixel(int x, int y) const override;
+    void SetPixel(int x, int y, TColor color) override;
 
 protected:
-  TBitmap& Bitmap() { return mBitmap; }
-  // Fills the intersection of the rectangle with the bitmap.
-  void Fill(const TRect& rect, TColor color);
+    TBitmap& Bitmap() { return mBitmap; }
+    // Fills the intersection of the rectangle with the bitmap.
+    void Fill(const TRect& rect, TColor color);
 
 private:
-  TBitmap& mBitmap;
+    TBitmap& mBitmap;
 };

@@ -4,12 +4,11 @@
 // --load, must reach the very same file as a run from the same seed that was
 // never stopped (so the stop happened at a step boundary and lost nothing).
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +39,8 @@ public:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         mDir = pattern;
         const fs::path demo = fs::path(std::getenv("WB_SOURCE_DIR")) / "demo";
-        for (const char* name : {"save.log", "freq01_dk.txt", "freq02_foldfix.txt", "freq03_fxrk.txt"})
+        for (const char* name :
+             {"save.log", "freq01_dk.txt", "freq02_foldfix.txt", "freq03_fxrk.txt"})
             fs::copy_file(demo / name, mDir / name);
         std::ofstream ini(mDir / "Evolay.ini", std::ios::binary);
         ini << "[Evolay]\r\nTapclock=save.log\r\nStopYear=200\r\n"
@@ -91,7 +91,8 @@ int RunToEnd(const fs::path& dir, const std::vector<std::string>& args, const st
 
 unsigned SavedYear(const std::string& file) {
     const size_t at = file.find("\r\nmYear = ");
-    return at == std::string::npos ? 0 : unsigned(std::strtoul(file.c_str() + at + 10, nullptr, 10));
+    return at == std::string::npos ? 0
+                                   : unsigned(std::strtoul(file.c_str() + at + 10, nullptr, 10));
 }
 
 class BatchSignal : public ::testing::TestWithParam<int> {};
@@ -101,12 +102,14 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
     DemoWorkspace ws;
     const fs::path& dir = ws.Dir();
 
-    const pid_t pid = Start(dir, {"--batch", "--seed", "5", "--save", "stopped.vy1", "--snapshot-dir", "snaps"},
-                            "stopped.txt");
+    const pid_t pid =
+        Start(dir, {"--batch", "--seed", "5", "--save", "stopped.vy1", "--snapshot-dir", "snaps"},
+              "stopped.txt");
     ASSERT_GT(pid, 0);
     // Signal while the search is under way: after the first snapshot of the
     // improve phase, a little into the phase.
-    for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save0000_02.log"); ++i) usleep(50 * 1000);
+    for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save0000_02.log"); ++i)
+        usleep(50 * 1000);
     ASSERT_TRUE(fs::exists(dir / "snaps" / "save0000_02.log")) << ReadFile(dir / "stopped.txt");
     usleep(200 * 1000);
     ASSERT_EQ(kill(pid, sig), 0);
@@ -114,23 +117,27 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
 
     const std::string stopped = ReadFile(dir / "stopped.vy1");
     ASSERT_EQ(stopped.rfind("<MAIN>\r\n", 0), 0u);
-    ASSERT_NE(stopped.find("</GENE000000FF>\r\n"), std::string::npos) << "the saved run is not complete";
+    ASSERT_NE(stopped.find("</GENE000000FF>\r\n"), std::string::npos)
+        << "the saved run is not complete";
     EXPECT_NE(ReadFile(dir / "stopped.txt").find("Stopped by signal."), std::string::npos);
 
     const std::string until = std::to_string(SavedYear(stopped) + 1);
-    ASSERT_EQ(RunToEnd(dir, {"--batch", "--load", "stopped.vy1", "--generations", until, "--save", "resumed.vy1",
-                        "--snapshot-dir", "snaps2"},
-                  "resumed.txt"),
+    ASSERT_EQ(RunToEnd(dir,
+                       {"--batch", "--load", "stopped.vy1", "--generations", until, "--save",
+                        "resumed.vy1", "--snapshot-dir", "snaps2"},
+                       "resumed.txt"),
               0)
         << ReadFile(dir / "resumed.txt");
-    ASSERT_EQ(RunToEnd(dir, {"--batch", "--seed", "5", "--generations", until, "--save", "full.vy1", "--snapshot-dir",
-                        "snaps3"},
-                  "full.txt"),
+    ASSERT_EQ(RunToEnd(dir,
+                       {"--batch", "--seed", "5", "--generations", until, "--save", "full.vy1",
+                        "--snapshot-dir", "snaps3"},
+                       "full.txt"),
               0)
         << ReadFile(dir / "full.txt");
     const std::string full = ReadFile(dir / "full.vy1");
     EXPECT_FALSE(full.empty());
-    EXPECT_TRUE(ReadFile(dir / "resumed.vy1") == full) << "the resumed run differs from the uninterrupted one";
+    EXPECT_TRUE(ReadFile(dir / "resumed.vy1") == full)
+        << "the resumed run differs from the uninterrupted one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, BatchSignal, ::testing::Values(SIGINT, SIGTERM),

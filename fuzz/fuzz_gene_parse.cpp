@@ -13,7 +13,8 @@ namespace {
 bool SameRecord(const Gene& a, const Gene& b) {
     return a.alive == b.alive && std::memcmp(a.pos2part, b.pos2part, sizeof a.pos2part) == 0 &&
            std::memcmp(a.part2pos, b.part2pos, sizeof a.part2pos) == 0 && a.score == b.score &&
-           a.penalty == b.penalty && a.birth == b.birth && std::memcmp(a.finger, b.finger, sizeof a.finger) == 0 &&
+           a.penalty == b.penalty && a.birth == b.birth &&
+           std::memcmp(a.finger, b.finger, sizeof a.finger) == 0 &&
            std::memcmp(a.settled, b.settled, sizeof a.settled) == 0;
 }
 

@@ -20,8 +20,10 @@ str ToUpperAscii(str s) {
 strs Listed(const TMemIniFile& ini, const AnsiString& section, bool values) {
     strs list;
     list.push_back("stale");
-    if (values) ini.ReadSectionValues(section, *list.adapter());
-    else ini.ReadSection(section, *list.adapter());
+    if (values)
+        ini.ReadSectionValues(section, *list.adapter());
+    else
+        ini.ReadSection(section, *list.adapter());
     return list;
 }
 
@@ -53,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The first occurrence of a key wins, so only the first listing
             // of a name is compared.
             bool first = true;
-            for (size_t k = 0; k < i; ++k) first = first && ToUpperAscii(keys[k]) != ToUpperAscii(keys[i]);
+            for (size_t k = 0; k < i; ++k)
+                first = first && ToUpperAscii(keys[k]) != ToUpperAscii(keys[i]);
             (void)ini.ReadInteger(sec, key, 5);
             (void)ini.ReadBool(sec, key, true);
             (void)ini.ReadFloat(sec, key, 0.5);

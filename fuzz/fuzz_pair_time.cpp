@@ -15,7 +15,8 @@ namespace {
 void CheckLine(std::string_view line) {
     TPairLine64 l64;
     if (ScanPairLine64(line, l64)) {
-        const str back = strfmt("%c%c %" PRIu64 " %" PRIu64, l64.first, l64.second, l64.count, l64.total);
+        const str back =
+            strfmt("%c%c %" PRIu64 " %" PRIu64, l64.first, l64.second, l64.count, l64.total);
         TPairLine64 again;
         FUZZ_CHECK(ScanPairLine64(back, again));
         FUZZ_CHECK(again.first == l64.first && again.second == l64.second);
@@ -32,7 +33,8 @@ void CheckLine(std::string_view line) {
     TWordLine w;
     if (ScanWordLine(line, w)) {
         FUZZ_CHECK(!w.word.empty());
-        FUZZ_CHECK(w.word.data() >= line.data() && w.word.data() + w.word.size() <= line.data() + line.size());
+        FUZZ_CHECK(w.word.data() >= line.data() &&
+                   w.word.data() + w.word.size() <= line.data() + line.size());
         const str back = str(w.word) + strfmt(" %u %u", w.count, w.total);
         TWordLine again;
         FUZZ_CHECK(ScanWordLine(back, again));
@@ -62,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char a : dvorak.all) {
         FUZZ_CHECK(table.count(PairKey(0, static_cast<unsigned char>(a))) == 1);
         for (char b : dvorak.all) {
-            const auto it = table.find(PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
+            const auto it =
+                table.find(PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
             FUZZ_CHECK(it != table.end() && it->second != 0);
         }
     }

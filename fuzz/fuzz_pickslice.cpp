@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pos = end + 1;
     }
     FUZZ_CHECK(lines == written);
-    if (want > 0) FUZZ_CHECK(total >= want && before < want);
-    else FUZZ_CHECK(written == 0);
+    if (want > 0)
+        FUZZ_CHECK(total >= want && before < want);
+    else
+        FUZZ_CHECK(written == 0);
     return 0;
 }

@@ -18,7 +18,8 @@ bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0
 // The character starts of s (stepping over a lead byte and the byte after it).
 std::vector<size_t> CharStarts(const str& s) {
     std::vector<size_t> starts;
-    for (size_t i = 0; i < s.size(); i += IsLeadByte(s[i]) && i + 1 < s.size() ? 2 : 1) starts.push_back(i);
+    for (size_t i = 0; i < s.size(); i += IsLeadByte(s[i]) && i + 1 < s.size() ? 2 : 1)
+        starts.push_back(i);
     return starts;
 }
 
@@ -31,7 +32,8 @@ void CheckStepping(const str& s) {
         prev = p;
     }
     FUZZ_CHECK(SjisLast(start) == (prev ? prev : start));
-    if (std::strlen(start) == s.size()) FUZZ_CHECK(SjisLast(s) == size_t((prev ? prev : start) - start));
+    if (std::strlen(start) == s.size())
+        FUZZ_CHECK(SjisLast(s) == size_t((prev ? prev : start) - start));
 }
 
 void CheckSplit(const str& s, const str& seps, bool merge, bool noNul) {
@@ -62,8 +64,10 @@ void CheckTrim(const str& s, const str& set, int flags) {
     FUZZ_CHECK(t.size() <= s.size());
     FUZZ_CHECK(s.find(t) != str::npos);
     if (set.empty() || set.find('\0') != str::npos) return;
-    if ((flags & kTrimAll) && (flags & kTrimStart) && !t.empty()) FUZZ_CHECK(set.find(t.front()) == str::npos);
-    if ((flags & kTrimAll) && (flags & kTrimEnd) && !t.empty()) FUZZ_CHECK(set.find(t.back()) == str::npos);
+    if ((flags & kTrimAll) && (flags & kTrimStart) && !t.empty())
+        FUZZ_CHECK(set.find(t.front()) == str::npos);
+    if ((flags & kTrimAll) && (flags & kTrimEnd) && !t.empty())
+        FUZZ_CHECK(set.find(t.back()) == str::npos);
     if (!(flags & kTrimAll)) {
         size_t most = ((flags & kTrimStart) ? 1 : 0) + ((flags & kTrimEnd) ? 1 : 0);
         FUZZ_CHECK(s.size() - t.size() <= most);
@@ -145,8 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (bool vu : {false, true}) {
         const str h = KataToHira(s, vu);
-        if (!vu) FUZZ_CHECK(h.size() == s.size());
-        else FUZZ_CHECK(h.size() >= s.size());
+        if (!vu)
+            FUZZ_CHECK(h.size() == s.size());
+        else
+            FUZZ_CHECK(h.size() >= s.size());
     }
 
     const AnsiString memo = MemoLineBreaks(AnsiString(s.c_str()));

@@ -1,8 +1,5 @@
 #include "fuzz/fuzz_support.h"
 
-#include "corelib/channels.h"
-#include "formlib/memo.h"
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "corelib/channels.h"
+#include "formlib/memo.h"
 
 namespace fuzz {
 

@@ -56,7 +56,7 @@ strs LoadLines(std::string_view text);
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(cond) \
-    do { \
+#define FUZZ_CHECK(cond)                                      \
+    do {                                                      \
         if (!(cond)) ::fuzz::Fail(#cond, __FILE__, __LINE__); \
     } while (0)

@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const str inPath = fuzz::WriteTemp("save.log", text);
     const str grid = TapgridText(fuzz::LoadLines(text));
 
-    const std::string_view header = "k1\x81\x5f" "k2\t";
+    const std::string_view header =
+        "k1\x81\x5f"
+        "k2\t";
     FUZZ_CHECK(grid.compare(0, header.size(), header) == 0);
     FUZZ_CHECK(grid.size() >= 2 && grid.compare(grid.size() - 2, 2, "\r\n") == 0);
     // The header names every key once; every row then holds one cell per key.

@@ -10,7 +10,8 @@ namespace {
 bool Same(const TJoinTable& a, const TJoinTable& b) {
     if (a.size() != b.size()) return false;
     for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-        if (i->first != j->first || i->second.count != j->second.count || i->second.total != j->second.total)
+        if (i->first != j->first || i->second.count != j->second.count ||
+            i->second.total != j->second.total)
             return false;
     return true;
 }

@@ -119,7 +119,8 @@ std::string RunInChild(const WriterCase& c, const fs::path& dir, rlim_t limit) {
     close(pipefd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child: ended abnormally " + std::to_string(status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child: ended abnormally " + std::to_string(status);
     return result;
 }
 
@@ -176,7 +177,9 @@ std::vector<WriterCase> Cases() {
          }},
         {"tapgrid output zOut.txt", "zOut.txt",
          [](const fs::path& dir, const fs::path& target) {
-             return Printed([&](std::FILE* err) { RunTapgrid((dir / "input.log").string(), target.string(), err); });
+             return Printed([&](std::FILE* err) {
+                 RunTapgrid((dir / "input.log").string(), target.string(), err);
+             });
          }},
         {"tapjoin output", "joined.log",
          [](const fs::path& dir, const fs::path& target) {
@@ -225,8 +228,10 @@ TEST_P(NoLostWork, FailedWriteKeepsOldFileAndSaysWhy) {
 
     const std::string error = RunInChild(c, mDir, 64);
     EXPECT_EQ(error.rfind("child:", 0), std::string::npos) << error;
-    EXPECT_NE(error.find(target.string()), std::string::npos) << "error does not name the file: " << error;
-    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << "error does not give the reason: " << error;
+    EXPECT_NE(error.find(target.string()), std::string::npos)
+        << "error does not name the file: " << error;
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos)
+        << "error does not give the reason: " << error;
     EXPECT_EQ(ReadFile(target), kOld);
     EXPECT_EQ(Names(mDir), before) << "a temporary file was left";
 

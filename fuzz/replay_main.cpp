@@ -16,7 +16,8 @@ namespace {
 TEST(FuzzReplay, KeptInputsHold) {
     const char* root = std::getenv("WB_SOURCE_DIR");
     ASSERT_NE(root, nullptr) << "WB_SOURCE_DIR is not set";
-    const std::filesystem::path folder = std::filesystem::path(root) / "fuzz" / "corpus" / FUZZ_NAME;
+    const std::filesystem::path folder =
+        std::filesystem::path(root) / "fuzz" / "corpus" / FUZZ_NAME;
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
 
     std::vector<std::filesystem::path> files;
@@ -29,7 +30,9 @@ TEST(FuzzReplay, KeptInputsHold) {
         SCOPED_TRACE(file.string());
         fuzz::gReplaying = file.string();
         const std::string bytes = fuzz::ReadWhole(file.string());
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                         bytes.size()),
+                  0);
     }
     fuzz::gReplaying.clear();
 }

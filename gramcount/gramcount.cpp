@@ -50,7 +50,8 @@ FreqList CGramCounter::List(int n) const {
 }
 
 bool CountGramFile(const str& path, CGramCounter& counter) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
     if (!file) return false;
     std::vector<char> buffer(1 << 20);
     std::size_t got;
@@ -70,12 +71,13 @@ void WriteGramFiles(const CGramCounter& counter, const str& dir) {
 
 int RunGramcount(int argc, char** argv, std::FILE* err) {
     if (argc < 2) {
-        TerminalPrint(err,
-                      "gramcount infile.txt\n"
-                      "  infile.txt (半角カナのテキスト) の 1 から 6 文字の n-gram を数え、\n"
-                      "  freq01.txt から freq06.txt に出現回数の多い順に書き出します。\n"
-                      "  Counts the 1- to 6-grams of a half-width kana text (n-grams end at\n"
-                      "  blanks and line ends) into freq01.txt .. freq06.txt, most frequent first.\n");
+        TerminalPrint(
+            err,
+            "gramcount infile.txt\n"
+            "  infile.txt (半角カナのテキスト) の 1 から 6 文字の n-gram を数え、\n"
+            "  freq01.txt から freq06.txt に出現回数の多い順に書き出します。\n"
+            "  Counts the 1- to 6-grams of a half-width kana text (n-grams end at\n"
+            "  blanks and line ends) into freq01.txt .. freq06.txt, most frequent first.\n");
         return 1;
     }
     CGramCounter counter;

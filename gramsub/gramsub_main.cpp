@@ -4,5 +4,6 @@
 #include "gramsub/gramsub.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleTool(argc, argv, [](int ac, char** av) { return RunGramsub(ac, av, stdout, stderr); });
+    return RunConsoleTool(argc, argv,
+                          [](int ac, char** av) { return RunGramsub(ac, av, stdout, stderr); });
 }

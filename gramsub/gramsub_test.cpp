@@ -20,7 +20,11 @@ TEST(SubtractGrams, TakesTheWindowShareOfEveryContainingMgram) {
         // Contained twice in one M-gram: subtracted once.
         {"twice", {{"ｱｱ", 10}}, {{"ｱｱｱ", 7}}, true, {{"ｱｱ", 7}}},
         // Every containing M-gram subtracts; the result re-sorts.
-        {"resort", {{"ｱｲ", 10}, {"ｲｳ", 9}}, {{"ｱｲｳ", 4}, {"ｲｳｴ", 20}}, true, {{"ｱｲ", 8}, {"ｲｳ", 0}}},
+        {"resort",
+         {{"ｱｲ", 10}, {"ｲｳ", 9}},
+         {{"ｱｲｳ", 4}, {"ｲｳｴ", 20}},
+         true,
+         {{"ｱｲ", 8}, {"ｲｳ", 0}}},
         // Stops at 0 and is still printed.
         {"floor", {{"ｱｲ", 2}, {"ｶｷ", 1}}, {{"ｱｲｳ", 100}}, true, {{"ｶｷ", 1}, {"ｱｲ", 0}}},
         // N one byte longer than M: no window, nothing printed.

@@ -59,8 +59,8 @@ bool ScanDecimal(std::string_view s, size_t& pos, uint64_t positiveLimit, uint64
         ++pos;
     }
     size_t digits;
-    const bool fits = ReadDigits(s, pos, 10, negative ? negativeLimit : positiveLimit, magnitude,
-                                 digits);
+    const bool fits =
+        ReadDigits(s, pos, 10, negative ? negativeLimit : positiveLimit, magnitude, digits);
     if (digits == 0 || !fits) return false;
     if (negative && negativeLimit == 0) return false;
     return true;

@@ -17,21 +17,21 @@ TEST(KeyTimeLine, Pair64ReadsTwoBytesAndTwoUnsignedNumbers) {
     };
     const Case cases[] = {
         {"ae 12 2076", true, 'a', 'e', 12, 2076},
-        {"ae12 2076", true, 'a', 'e', 12, 2076},         // no separator needed
-        {"ae\t12 \t 2076", true, 'a', 'e', 12, 2076},    // any white space
-        {"   3 4", true, ' ', ' ', 3, 4},                // keys may be spaces
-        {"ae 1 2 trailing", true, 'a', 'e', 1, 2},       // rest ignored
+        {"ae12 2076", true, 'a', 'e', 12, 2076},       // no separator needed
+        {"ae\t12 \t 2076", true, 'a', 'e', 12, 2076},  // any white space
+        {"   3 4", true, ' ', ' ', 3, 4},              // keys may be spaces
+        {"ae 1 2 trailing", true, 'a', 'e', 1, 2},     // rest ignored
         {"ae +1 2", true, 'a', 'e', 1, 2},
-        {"\xff\x80 5 6", true, 0xff, 0x80, 5, 6},        // any byte is a key
+        {"\xff\x80 5 6", true, 0xff, 0x80, 5, 6},  // any byte is a key
         {"ae 18446744073709551615 1", true, 'a', 'e', 18446744073709551615u, 1},
         {"ae 18446744073709551616 1", false, 0, 0, 0, 0},  // beyond 64 bits
-        {"ae -1 2", false, 0, 0, 0, 0},                  // no negative counts
+        {"ae -1 2", false, 0, 0, 0, 0},                    // no negative counts
         {"ae 12", false, 0, 0, 0, 0},
         {"ae", false, 0, 0, 0, 0},
         {"a", false, 0, 0, 0, 0},
         {"", false, 0, 0, 0, 0},
         {"ae x 2", false, 0, 0, 0, 0},
-        {"ae 1\0 2"s, false, 0, 0, 0, 0},                // a NUL ends the line
+        {"ae 1\0 2"s, false, 0, 0, 0, 0},  // a NUL ends the line
     };
     for (const auto& c : cases) {
         TPairLine64 f;
@@ -79,11 +79,11 @@ TEST(KeyTimeLine, WordLineReadsAWordAndTwoUnsigned32) {
     };
     const Case cases[] = {
         {"ab 3 10", true, "ab", 3, 10},
-        {"  ab 3 10", true, "ab", 3, 10},        // leading white space skipped
-        {"a 3 300", true, "a", 3, 300},          // one-byte word
+        {"  ab 3 10", true, "ab", 3, 10},  // leading white space skipped
+        {"a 3 300", true, "a", 3, 300},    // one-byte word
         {"abcdef 1 2", true, "abcdef", 1, 2},
         {"ab 4294967295 1", true, "ab", 4294967295u, 1},
-        {"ab 4294967296 1", false, "", 0, 0},    // beyond 32 bits
+        {"ab 4294967296 1", false, "", 0, 0},  // beyond 32 bits
         {"ab -1 1", false, "", 0, 0},
         {" ab 3", false, "", 0, 0},
         {"   ", false, "", 0, 0},
@@ -106,12 +106,15 @@ TEST(KeyTimeLine, Base0FollowsTheCPrefixRules) {
         uint32_t value;
     };
     const Case cases[] = {
-        {"10", true, 10},        {"0x1F", true, 31},   {"0X1f", true, 31},
-        {"010", true, 8},        {"0", true, 0},       {"0x", true, 0},
-        {"08", true, 0},         {"12abc", true, 12},  {"abc", true, 0},
-        {"", true, 0},           {"+7", true, 7},      {"-0", true, 0},
-        {"\t5", true, 5},        {"4294967295", true, 4294967295u},
-        {"4294967296", false, 0}, {"0x100000000", false, 0}, {"-1", false, 0},
+        {"10", true, 10},         {"0x1F", true, 31},
+        {"0X1f", true, 31},       {"010", true, 8},
+        {"0", true, 0},           {"0x", true, 0},
+        {"08", true, 0},          {"12abc", true, 12},
+        {"abc", true, 0},         {"", true, 0},
+        {"+7", true, 7},          {"-0", true, 0},
+        {"\t5", true, 5},         {"4294967295", true, 4294967295u},
+        {"4294967296", false, 0}, {"0x100000000", false, 0},
+        {"-1", false, 0},
     };
     for (const auto& c : cases) {
         uint32_t v = 12345;

@@ -31,15 +31,15 @@ public:
     CKeyboardLayout(const CKeyboardLayout&) = delete;
     CKeyboardLayout& operator=(const CKeyboardLayout&) = delete;
 
-    str all;                        // the 66 keys, groups one after the other
-    str group[GROUP_MAX];           // the group strings
-    uint8_t groupOf[256];           // group of each byte, NO_GROUP for no key
-    str fingerKeys[FINGER_MAX];     // keys of each finger (0 L1, 1 R1, ... 7 R4)
-    uint8_t fingerOf[256];          // finger of each byte, NO_FINGER for no key
-    str shifted;                    // the 33 shifted keys (groups 0, 1, 4, 5, 8, 9)
-    uint8_t isShifted[256];         // 1 for a shifted key
-    str leftKeys;                   // the 30 left-hand keys (even groups)
-    uint8_t isLeft[256];            // 1 for a left-hand key
+    str all;                     // the 66 keys, groups one after the other
+    str group[GROUP_MAX];        // the group strings
+    uint8_t groupOf[256];        // group of each byte, NO_GROUP for no key
+    str fingerKeys[FINGER_MAX];  // keys of each finger (0 L1, 1 R1, ... 7 R4)
+    uint8_t fingerOf[256];       // finger of each byte, NO_FINGER for no key
+    str shifted;                 // the 33 shifted keys (groups 0, 1, 4, 5, 8, 9)
+    uint8_t isShifted[256];      // 1 for a shifted key
+    str leftKeys;                // the 30 left-hand keys (even groups)
+    uint8_t isLeft[256];         // 1 for a left-hand key
 
     // Row of a group (0 top, 1 home, 2 bottom), hand (0 left, 1 right),
     // and whether a group holds shifted keys.

@@ -10,8 +10,7 @@ TEST(KeyboardLayout, KeysGroupsAndPositions) {
     EXPECT_EQ(dvorak.all.size(), size_t(KEY_MAX));
     EXPECT_EQ(dvorak.all, "\"<>PYFGCRL?',.pyfgcrl/AOEUIDHTNS_aoeuidhtns-:QJKXBMWVZ|;qjkxbmwvz\\");
     const int starts[GROUP_MAX] = {0, 5, 11, 16, 22, 27, 33, 38, 44, 49, 55, 60};
-    for (int g = 0; g < GROUP_MAX; ++g)
-        EXPECT_EQ(dvorak.Pos(dvorak.group[g][0]), starts[g]) << g;
+    for (int g = 0; g < GROUP_MAX; ++g) EXPECT_EQ(dvorak.Pos(dvorak.group[g][0]), starts[g]) << g;
     EXPECT_EQ(dvorak.Pos('P'), 3);
     EXPECT_EQ(dvorak.Pos('e'), 35);
     EXPECT_EQ(dvorak.Pos('t'), 40);
@@ -24,14 +23,15 @@ TEST(KeyboardLayout, KeysGroupsAndPositions) {
 
 TEST(KeyboardLayout, FingersCoverEveryKeyOnce) {
     const char* const expected[FINGER_MAX] = {
-        "PYpyUIuiKXkx", "FGfgDHdhBMbm", ">.EeJj", "CcTtWw",
+        "PYpyUIuiKXkx", "FGfgDHdhBMbm", ">.EeJj",  "CcTtWw",
         "<,OoQq",       "RrNnVv",       "\"'Aa:;", "L?l/S_s-Z|z\\",
     };
     size_t total = 0;
     for (int f = 0; f < FINGER_MAX; ++f) {
         EXPECT_EQ(dvorak.fingerKeys[f], expected[f]) << f;
         total += dvorak.fingerKeys[f].size();
-        for (char c : dvorak.fingerKeys[f]) EXPECT_EQ(dvorak.fingerOf[static_cast<unsigned char>(c)], f);
+        for (char c : dvorak.fingerKeys[f])
+            EXPECT_EQ(dvorak.fingerOf[static_cast<unsigned char>(c)], f);
     }
     EXPECT_EQ(total, size_t(KEY_MAX));
     EXPECT_EQ(dvorak.fingerOf[static_cast<unsigned char>('e')], 2);

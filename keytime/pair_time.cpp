@@ -29,7 +29,8 @@ void LoadPairTime(TPairTime& table, const strs& lines) {
     uint32_t fill = FILL_START;
     for (char a : dvorak.all) {
         for (char b : dvorak.all) {
-            uint32_t& t = table[PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b))];
+            uint32_t& t =
+                table[PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b))];
             if (t != 0) {
                 fill = t;
             } else {

@@ -83,7 +83,7 @@ private:
     const Table& mTable;
     uint32_t mTotal = 0;
     uint32_t mPrev = 0;
-    uint32_t mT0 = 0, mT1 = 0;                    // the two newest step times
+    uint32_t mT0 = 0, mT1 = 0;                                      // the two newest step times
     uint32_t mBack1 = NO_BACK, mBack2 = NO_BACK, mBack3 = NO_BACK;  // the last three bytes
 };
 
@@ -110,8 +110,7 @@ inline constexpr std::string_view HOME_RIGHT = "htns";
 template <class Table>
 uint32_t StartTime(const Table& table, unsigned char k, const TStartTimeRule& rule) {
     const std::string_view home =
-        rule.leftKeys.find(static_cast<char>(k)) != std::string_view::npos ? HOME_LEFT
-                                                                            : HOME_RIGHT;
+        rule.leftKeys.find(static_cast<char>(k)) != std::string_view::npos ? HOME_LEFT : HOME_RIGHT;
     uint32_t sum = 0, n = 0;
     for (char hc : home) {
         const auto h = static_cast<unsigned char>(hc);

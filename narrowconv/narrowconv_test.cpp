@@ -24,15 +24,15 @@ TEST(NarrowLine, ConvertsKanaAndCollapsesOtherRuns) {
         {"漢字かな漢字", "ｶﾅ"},
         {"かな 123 かな", "ｶﾅ ｶﾅ"},
         {"か漢a字な", "ｶ ﾅ"},
-        {"ヵとヶ", "ﾄ"},        // ヵ and ヶ have no kana form
-        {"ｱｲﾞｰ", "ｱｲﾞｰ"},      // half-width kana pass through
+        {"ヵとヶ", "ﾄ"},   // ヵ and ヶ have no kana form
+        {"ｱｲﾞｰ", "ｱｲﾞｰ"},  // half-width kana pass through
         {"", ""},
         {"  \t", ""},
         // A character is taken whole: ャ (0x83 0x83) followed by A is not
         // read as ャ plus ア (0x83 0x41).
         {"ャA", "ｬ"},
         {"\x01\x02ア\x7F", "ｱ"},
-        {"か\x82", "ｶ"},        // lead byte at the end of the line
+        {"か\x82", "ｶ"},  // lead byte at the end of the line
         {"\x82", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(NarrowLine(c.in), str(c.out)) << c.in;

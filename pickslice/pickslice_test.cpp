@@ -31,7 +31,12 @@ TEST(ParseSliceSize, ReadsPrefixNotation) {
     struct Case {
         const char* text;
         std::uint64_t size;
-    } cases[] = {{"10", 10}, {"0x10", 16}, {"010", 8}, {"abc", 0}, {"", 0}, {"12k", 12},
+    } cases[] = {{"10", 10},
+                 {"0x10", 16},
+                 {"010", 8},
+                 {"abc", 0},
+                 {"", 0},
+                 {"12k", 12},
                  {"5000000000", 5000000000ull}};
     for (const Case& c : cases) EXPECT_EQ(ParseSliceSize(c.text), c.size) << c.text;
 }
@@ -67,9 +72,7 @@ TEST(PickSlice, EachPassUsesEveryLineOnceInItsOwnOrder) {
     EXPECT_GT(orders.size(), 1u);  // passes are shuffled anew
 }
 
-TEST(PickSlice, EmptyLinesCountTwoBytes) {
-    EXPECT_EQ(Pick(strs{""}, 5, 1), "\n\n\n");
-}
+TEST(PickSlice, EmptyLinesCountTwoBytes) { EXPECT_EQ(Pick(strs{""}, 5, 1), "\n\n\n"); }
 
 TEST(PickSlice, EmptyInputWritesNothing) { EXPECT_EQ(Pick(strs{}, 100, 1), ""); }
 

@@ -58,5 +58,4 @@ private:
 };
 
 // The whole program: argv as main gets it; returns the exit code.
-int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
-                  std::FILE* err);
+int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err);

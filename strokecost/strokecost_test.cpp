@@ -1,12 +1,12 @@
 #include "strokecost/strokecost.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -111,12 +111,12 @@ TEST(Strokecost, StreamPricesEachNonEmptyLine) {
         std::string output;
     };
     const Case cases[] = {
-        {"xy\r\n\r\nyz\n", "190\n120\n"},            // CR LF gives one line
-        {"xyz\rxyz\n\nxyz", "390\n390\n390\n"},      // CR alone; last line unterminated
+        {"xy\r\n\r\nyz\n", "190\n120\n"},        // CR LF gives one line
+        {"xyz\rxyz\n\nxyz", "390\n390\n390\n"},  // CR alone; last line unterminated
         {"", ""},
         {"\r\n\n\r", ""},
-        {"x\0y\n"s, "100\n"},  // NUL is an unknown byte; x->y still corrects y
-        {"\xff\x80xyz\n", "390\n"},                  // so are bytes from 128 up
+        {"x\0y\n"s, "100\n"},        // NUL is an unknown byte; x->y still corrects y
+        {"\xff\x80xyz\n", "390\n"},  // so are bytes from 128 up
     };
     for (const auto& k : cases) {
         EXPECT_EQ(Stream(c, k.input), k.output) << k.input;
@@ -132,8 +132,8 @@ TEST(Strokecost, StreamHandlesLinesLongerThanAnyBuffer) {
 }
 
 TEST(Strokecost, PricesPrintAsUnsignedDecimal) {
-    for (const uint32_t v : {0u, 7u, 10u, 99u, 100u, 1234u, 100000u, 2147483648u, 3000000000u,
-                             4294967295u}) {
+    for (const uint32_t v :
+         {0u, 7u, 10u, 99u, 100u, 1234u, 100000u, 2147483648u, 3000000000u, 4294967295u}) {
         const CStrokecost c = Loaded({strfmt("ax 1 %u", v)});
         EXPECT_EQ(Stream(c, "x\nx\n"), strfmt("%u\n%u\n", v, v)) << v;
     }

@@ -18,114 +18,117 @@ bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 str TrimWhite(const str& s) { return TrimStr(s, " \t\r\n", kTrimAll | kTrimStart | kTrimEnd); }
 
 str ToUpperSjis(const str& s) {
-  str out = s;
-  for (size_t i = 0; i < out.size(); ++i) {
-    char& c = out.data()[i];
-    if (IsLead(c)) {
-      ++i;  // the second byte may look like a letter
-    } else if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
+    str out = s;
+    for (size_t i = 0; i < out.size(); ++i) {
+        char& c = out.data()[i];
+        if (IsLead(c)) {
+            ++i;  // the second byte may look like a letter
+        } else if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
     }
-  }
-  return out;
+    return out;
 }
 
 void StripComments(strs& lines) {
-  std::vector<str> kept;
-  kept.reserve(lines.size());
-  for (const str& line : lines) {
-    size_t cut = line.size();
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (line.data()[i] == '#') {
-        cut = i;
-        break;
-      }
-      if (IsLead(line.data()[i])) ++i;
+    std::vector<str> kept;
+    kept.reserve(lines.size());
+    for (const str& line : lines) {
+        size_t cut = line.size();
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line.data()[i] == '#') {
+                cut = i;
+                break;
+            }
+            if (IsLead(line.data()[i])) ++i;
+        }
+        str trimmed = TrimWhite(line.substr(0, cut));
+        if (!trimmed.empty()) kept.push_back(std::move(trimmed));
     }
-    str trimmed = TrimWhite(line.substr(0, cut));
-    if (!trimmed.empty()) kept.push_back(std::move(trimmed));
-  }
-  // Assign through the vector base: strs::clear would also empty the objects.
-  static_cast<std::vector<str>&>(lines) = std::move(kept);
+    // Assign through the vector base: strs::clear would also empty the objects.
+    static_cast<std::vector<str>&>(lines) = std::move(kept);
 }
 
 void GetSection(strs& out, const strs& in, const str& name, int* start, int* end) {
-  if (&out == &in) {
-    strs copy(in);
-    GetSection(out, copy, name, start, end);
-    return;
-  }
-  const str upper = ToUpperSjis(name);
-  const str open = "<" + upper + ">";
-  const str close = "</" + upper + ">";
-  out.clear();
-  int from = start ? *start : 0;
-  if (from < 0 || static_cast<size_t>(from) > in.size()) return;
-  bool inside = false;
-  for (size_t i = static_cast<size_t>(from); i < in.size(); ++i) {
-    const str& line = in[i];
-    if (!inside) {
-      if (ToUpperSjis(line) == open) {
-        inside = true;
-        if (start) *start = static_cast<int>(i);
-      }
-    } else if (ToUpperSjis(line) == close) {
-      if (end) *end = static_cast<int>(i);
-      return;
-    } else {
-      out.push_back(line);
+    if (&out == &in) {
+        strs copy(in);
+        GetSection(out, copy, name, start, end);
+        return;
     }
-  }
+    const str upper = ToUpperSjis(name);
+    const str open = "<" + upper + ">";
+    const str close = "</" + upper + ">";
+    out.clear();
+    int from = start ? *start : 0;
+    if (from < 0 || static_cast<size_t>(from) > in.size()) return;
+    bool inside = false;
+    for (size_t i = static_cast<size_t>(from); i < in.size(); ++i) {
+        const str& line = in[i];
+        if (!inside) {
+            if (ToUpperSjis(line) == open) {
+                inside = true;
+                if (start) *start = static_cast<int>(i);
+            }
+        } else if (ToUpperSjis(line) == close) {
+            if (end) *end = static_cast<int>(i);
+            return;
+        } else {
+            out.push_back(line);
+        }
+    }
 }
 
 bool SplitKeyValue(str& key, str& value, const str& line) {
-  key.clear();
-  value.clear();
-  strs pieces;
-  SplitStr(pieces, line, "=", false);
-  if (pieces.size() < 2) return false;
-  str k = TrimWhite(pieces[0]);
-  str v = TrimWhite(pieces[1]);
-  if (v.size() > 1 && v.front() == '"' && v[SjisLast(v)] == '"') v = v.substr(1, v.size() - 2);
-  key = ToUpperSjis(k);
-  value = std::move(v);
-  return true;
+    key.clear();
+    value.clear();
+    strs pieces;
+    SplitStr(pieces, line, "=", false);
+    if (pieces.size() < 2) return false;
+    str k = TrimWhite(pieces[0]);
+    str v = TrimWhite(pieces[1]);
+    if (v.size() > 1 && v.front() == '"' && v[SjisLast(v)] == '"') v = v.substr(1, v.size() - 2);
+    key = ToUpperSjis(k);
+    value = std::move(v);
+    return true;
 }
 
 int CanvasPrintf(TCanvas* canvas, int x, int y, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  str text = vstrfmt(format, args);
-  va_end(args);
-  // The caller's line break marks the end of the line; it is no glyph.
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  AnsiString a(text);
-  int height = canvas->TextExtent(a).cy;
-  int old = canvas->SetBkMode(TRANSPARENT);
-  canvas->TextOut(x, y, a);
-  canvas->SetBkMode(old);
-  return y + height;
+    va_list args;
+    va_start(args, format);
+    str text = vstrfmt(format, args);
+    va_end(args);
+    // The caller's line break marks the end of the line; it is no glyph.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    AnsiString a(text);
+    int height = canvas->TextExtent(a).cy;
+    int old = canvas->SetBkMode(TRANSPARENT);
+    canvas->TextOut(x, y, a);
+    canvas->SetBkMode(old);
+    return y + height;
 }
 
-CProgressDialog* SetProgressDialog(CProgressDialog* dialog) { return std::exchange(gProgressDialog, dialog); }
+CProgressDialog* SetProgressDialog(CProgressDialog* dialog) {
+    return std::exchange(gProgressDialog, dialog);
+}
 
 bool ProgressStep(int done, unsigned total) {
-  if (!gProgressDialog) return true;
-  unsigned power = 1;
-  while (power < total / 256) power <<= 1;
-  unsigned mask = power - 1;
-  if (mask >= total) mask = 0;
-  if ((static_cast<unsigned>(done) & mask) == 0) {
-    gProgressDialog->SetProgress(static_cast<std::uint64_t>(static_cast<unsigned>(done)), total);
-    gProgressDialog->SetLine(2, strfmt("%d / %d", done, static_cast<int>(total)));
-  }
-  return !gProgressDialog->HasUserCancelled();
+    if (!gProgressDialog) return true;
+    unsigned power = 1;
+    while (power < total / 256) power <<= 1;
+    unsigned mask = power - 1;
+    if (mask >= total) mask = 0;
+    if ((static_cast<unsigned>(done) & mask) == 0) {
+        gProgressDialog->SetProgress(static_cast<std::uint64_t>(static_cast<unsigned>(done)),
+                                     total);
+        gProgressDialog->SetLine(2, strfmt("%d / %d", done, static_cast<int>(total)));
+    }
+    return !gProgressDialog->HasUserCancelled();
 }
 
 AnsiString AppDir() {
-  str folder = WritableFolder();
-  // No folder could be found or made: the working directory, never "/".
-  if (folder.empty()) folder.push_back('.');
-  if (folder.back() != '/') folder += '/';
-  return AnsiString(folder);
+    str folder = WritableFolder();
+    // No folder could be found or made: the working directory, never "/".
+    if (folder.empty()) folder.push_back('.');
+    if (folder.back() != '/') folder += '/';
+    return AnsiString(folder);
 }

@@ -31,7 +31,8 @@ void StripComments(strs& lines);
 // opening tag: out is empty and neither index changes. Opened but not
 // closed: out holds every line after the opening tag, *end is unchanged. A
 // start outside 0..in.size() finds nothing. out may be in itself.
-void GetSection(strs& out, const strs& in, const str& name, int* start = nullptr, int* end = nullptr);
+void GetSection(strs& out, const strs& in, const str& name, int* start = nullptr,
+                int* end = nullptr);
 
 // Splits line at "=": key = ToUpperSjis of the trimmed first piece, value =
 // the trimmed second piece, without a pair of enclosing double quotes. Text
@@ -43,16 +44,17 @@ bool SplitKeyValue(str& key, str& value, const str& line);
 // transparent background (the old mode is restored); returns y plus the
 // text's measured height. A trailing line break ends the text, it is not
 // drawn.
-int CanvasPrintf(TCanvas* canvas, int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+int CanvasPrintf(TCanvas* canvas, int x, int y, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
 
 // A progress dialog that ProgressStep reports to.
 class CProgressDialog {
 public:
-  virtual ~CProgressDialog() = default;
-  virtual void SetProgress(std::uint64_t done, std::uint64_t total) = 0;
-  // line counts from 1.
-  virtual void SetLine(int line, const str& text) = 0;
-  virtual bool HasUserCancelled() = 0;
+    virtual ~CProgressDialog() = default;
+    virtual void SetProgress(std::uint64_t done, std::uint64_t total) = 0;
+    // line counts from 1.
+    virtual void SetLine(int line, const str& text) = 0;
+    virtual bool HasUserCancelled() = 0;
 };
 
 // Installs the dialog ProgressStep reports to (nullptr: none, the default).

@@ -11,195 +11,207 @@
 
 namespace {
 
-std::vector<std::string> Lines(const strs& s) { return std::vector<std::string>(s.begin(), s.end()); }
+std::vector<std::string> Lines(const strs& s) {
+    return std::vector<std::string>(s.begin(), s.end());
+}
 
 TEST(SubTest, TrimWhiteAndToUpperSjis) {
-  EXPECT_EQ(TrimWhite(" \t text \r\n"), "text");
-  EXPECT_EQ(TrimWhite("   "), "");
-  EXPECT_EQ(TrimWhite(""), "");
-  EXPECT_EQ(TrimWhite("\x81\x40x\x81\x40"), "\x81\x40x\x81\x40");  // a full-width blank is kept
-  // "ヂ" is 0x83 0x61: its second byte is 'a' and must stay.
-  EXPECT_EQ(ToUpperSjis("abc\x83\x61z"), "ABC\x83\x61Z");
-  EXPECT_EQ(ToUpperSjis("\xb1q"), "\xb1Q");  // half-width kana is one byte
-  EXPECT_EQ(ToUpperSjis(str("a\0b", 3)), str("A\0B", 3));
+    EXPECT_EQ(TrimWhite(" \t text \r\n"), "text");
+    EXPECT_EQ(TrimWhite("   "), "");
+    EXPECT_EQ(TrimWhite(""), "");
+    EXPECT_EQ(TrimWhite("\x81\x40x\x81\x40"), "\x81\x40x\x81\x40");  // a full-width blank is kept
+    // "ヂ" is 0x83 0x61: its second byte is 'a' and must stay.
+    EXPECT_EQ(ToUpperSjis("abc\x83\x61z"), "ABC\x83\x61Z");
+    EXPECT_EQ(ToUpperSjis("\xb1q"), "\xb1Q");  // half-width kana is one byte
+    EXPECT_EQ(ToUpperSjis(str("a\0b", 3)), str("A\0B", 3));
 }
 
 TEST(SubTest, StripCommentsCutsTrimsAndDropsEmptyLinesButKeepsObjects) {
-  strs lines{"  score = 1234   # remark", "# only a remark", "", "<MAIN>", "name = \"a#b\"", "\x83\x5c#x"};
-  TObject marker;
-  lines.adapter()->PutObject(0, &marker);
-  StripComments(lines);
-  EXPECT_EQ(Lines(lines), (std::vector<std::string>{"score = 1234", "<MAIN>", "name = \"a", "\x83\x5c"}));
-  EXPECT_EQ(lines.adapter()->GetObject(0), &marker);
+    strs lines{"  score = 1234   # remark",
+               "# only a remark",
+               "",
+               "<MAIN>",
+               "name = \"a#b\"",
+               "\x83\x5c#x"};
+    TObject marker;
+    lines.adapter()->PutObject(0, &marker);
+    StripComments(lines);
+    EXPECT_EQ(Lines(lines),
+              (std::vector<std::string>{"score = 1234", "<MAIN>", "name = \"a", "\x83\x5c"}));
+    EXPECT_EQ(lines.adapter()->GetObject(0), &marker);
 }
 
 TEST(SubTest, GetSectionMatchesTagsInAnyCaseAsWholeLines) {
-  for (const char* tags : {"MAIN", "main", "Main"}) {
-    SCOPED_TRACE(tags);
-    strs in{"x", str("<") + tags + ">", "a = 1", "b = 2", str("</") + tags + ">", "y"};
-    strs out;
-    int start = 0, end = -1;
-    GetSection(out, in, "main", &start, &end);
-    EXPECT_EQ(Lines(out), (std::vector<std::string>{"a = 1", "b = 2"}));
-    EXPECT_EQ(start, 1);
-    EXPECT_EQ(end, 4);
-  }
-  strs indented{" <MAIN>", "a", "</MAIN>"};
-  strs out{"stale"};
-  int start = 0, end = 77;
-  GetSection(out, indented, "MAIN", &start, &end);
-  EXPECT_TRUE(out.empty());
-  EXPECT_EQ(start, 0);
-  EXPECT_EQ(end, 77);
-  StripComments(indented);
-  GetSection(out, indented, "MAIN");
-  EXPECT_EQ(Lines(out), std::vector<std::string>{"a"});
+    for (const char* tags : {"MAIN", "main", "Main"}) {
+        SCOPED_TRACE(tags);
+        strs in{"x", str("<") + tags + ">", "a = 1", "b = 2", str("</") + tags + ">", "y"};
+        strs out;
+        int start = 0, end = -1;
+        GetSection(out, in, "main", &start, &end);
+        EXPECT_EQ(Lines(out), (std::vector<std::string>{"a = 1", "b = 2"}));
+        EXPECT_EQ(start, 1);
+        EXPECT_EQ(end, 4);
+    }
+    strs indented{" <MAIN>", "a", "</MAIN>"};
+    strs out{"stale"};
+    int start = 0, end = 77;
+    GetSection(out, indented, "MAIN", &start, &end);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 77);
+    StripComments(indented);
+    GetSection(out, indented, "MAIN");
+    EXPECT_EQ(Lines(out), std::vector<std::string>{"a"});
 }
 
 TEST(SubTest, GetSectionWalksConsecutiveSectionsFromTheLastEnd) {
-  strs in{"<G>", "first", "</G>", "<G>", "second", "</G>", "<G>", "open"};
-  strs out;
-  int start = 0, end = 0;
-  GetSection(out, in, "g", &start, &end);
-  EXPECT_EQ(Lines(out), std::vector<std::string>{"first"});
-  start = end;
-  GetSection(out, in, "g", &start, &end);
-  EXPECT_EQ(Lines(out), std::vector<std::string>{"second"});
-  EXPECT_EQ(start, 3);
-  EXPECT_EQ(end, 5);
-  start = end;
-  GetSection(out, in, "g", &start, &end);  // opened, never closed
-  EXPECT_EQ(Lines(out), std::vector<std::string>{"open"});
-  EXPECT_EQ(start, 6);
-  EXPECT_EQ(end, 5);
+    strs in{"<G>", "first", "</G>", "<G>", "second", "</G>", "<G>", "open"};
+    strs out;
+    int start = 0, end = 0;
+    GetSection(out, in, "g", &start, &end);
+    EXPECT_EQ(Lines(out), std::vector<std::string>{"first"});
+    start = end;
+    GetSection(out, in, "g", &start, &end);
+    EXPECT_EQ(Lines(out), std::vector<std::string>{"second"});
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 5);
+    start = end;
+    GetSection(out, in, "g", &start, &end);  // opened, never closed
+    EXPECT_EQ(Lines(out), std::vector<std::string>{"open"});
+    EXPECT_EQ(start, 6);
+    EXPECT_EQ(end, 5);
 }
 
 TEST(SubTest, GetSectionWithABadStartOrIntoItsOwnInputIsSafe) {
-  strs in{"<A>", "x", "</A>"};
-  strs out{"stale"};
-  for (int bad : {-1, 4, INT_MAX}) {
-    int start = bad, end = -5;
-    GetSection(out, in, "A", &start, &end);
+    strs in{"<A>", "x", "</A>"};
+    strs out{"stale"};
+    for (int bad : {-1, 4, INT_MAX}) {
+        int start = bad, end = -5;
+        GetSection(out, in, "A", &start, &end);
+        EXPECT_TRUE(out.empty());
+        EXPECT_EQ(start, bad);
+        EXPECT_EQ(end, -5);
+    }
+    int start = 3;  // the end of the list is a valid start that finds nothing
+    GetSection(out, in, "A", &start);
     EXPECT_TRUE(out.empty());
-    EXPECT_EQ(start, bad);
-    EXPECT_EQ(end, -5);
-  }
-  int start = 3;  // the end of the list is a valid start that finds nothing
-  GetSection(out, in, "A", &start);
-  EXPECT_TRUE(out.empty());
-  GetSection(in, in, "A");
-  EXPECT_EQ(Lines(in), std::vector<std::string>{"x"});
+    GetSection(in, in, "A");
+    EXPECT_EQ(Lines(in), std::vector<std::string>{"x"});
 }
 
 TEST(SubTest, SplitKeyValue) {
-  struct Case {
-    const char* line;
-    bool ok;
-    const char* key;
-    const char* value;
-  };
-  const Case cases[] = {
-      {"score = 1234", true, "SCORE", "1234"},
-      {"mComment = \"a b\"", true, "MCOMMENT", "a b"},
-      {"k = \"\"", true, "K", ""},
-      {"k = \"", true, "K", "\""},
-      {"k = \"x", true, "K", "\"x"},
-      {"no equals sign", false, "", ""},
-      {"", false, "", ""},
-      {"a = b = c", true, "A", "b"},
-      {"k =", true, "K", ""},
-      {"= v", true, "", "v"},
-      {"\x83\x61key = \x82\xa0", true, "\x83\x61KEY", "\x82\xa0"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    str key = "old", value = "old";
-    EXPECT_EQ(SplitKeyValue(key, value, c.line), c.ok);
-    EXPECT_EQ(key, c.key);
-    EXPECT_EQ(value, c.value);
-  }
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"score = 1234", true, "SCORE", "1234"},
+        {"mComment = \"a b\"", true, "MCOMMENT", "a b"},
+        {"k = \"\"", true, "K", ""},
+        {"k = \"", true, "K", "\""},
+        {"k = \"x", true, "K", "\"x"},
+        {"no equals sign", false, "", ""},
+        {"", false, "", ""},
+        {"a = b = c", true, "A", "b"},
+        {"k =", true, "K", ""},
+        {"= v", true, "", "v"},
+        {"\x83\x61key = \x82\xa0", true, "\x83\x61KEY", "\x82\xa0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        str key = "old", value = "old";
+        EXPECT_EQ(SplitKeyValue(key, value, c.line), c.ok);
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(value, c.value);
+    }
 }
 
 // Records what reaches the canvas.
 class TRecordingCanvas : public TSoftwareCanvas {
 public:
-  using TSoftwareCanvas::TSoftwareCanvas;
-  void TextOut(int x, int y, const AnsiString& text) override {
-    calls.push_back({x, y, text.Std(), GetBkMode()});
-    TSoftwareCanvas::TextOut(x, y, text);
-  }
-  struct Call {
-    int x, y;
-    std::string text;
-    int mode;
-  };
-  std::vector<Call> calls;
+    using TSoftwareCanvas::TSoftwareCanvas;
+    void TextOut(int x, int y, const AnsiString& text) override {
+        calls.push_back({x, y, text.Std(), GetBkMode()});
+        TSoftwareCanvas::TextOut(x, y, text);
+    }
+    struct Call {
+        int x, y;
+        std::string text;
+        int mode;
+    };
+    std::vector<Call> calls;
 };
 
 TEST(SubTest, CanvasPrintfDrawsTransparentAndReturnsTheNextLine) {
-  TBitmap bmp;
-  bmp.SetSize(100, 50);
-  TRecordingCanvas canvas(bmp);
-  canvas.Font->Height = -12;
-  canvas.Brush->Color = clBlue;
-  int y = CanvasPrintf(&canvas, 3, 4, "Year%04d State%02d\n", 7, 2);
-  EXPECT_EQ(y, 4 + canvas.TextHeight("x"));
-  ASSERT_EQ(canvas.calls.size(), 1u);
-  EXPECT_EQ(canvas.calls[0].text, "Year0007 State02");
-  EXPECT_EQ(canvas.calls[0].mode, TRANSPARENT);
-  EXPECT_EQ(canvas.calls[0].x, 3);
-  EXPECT_EQ(canvas.GetBkMode(), OPAQUE);
-  EXPECT_EQ(bmp.PixelAt(5, 6), clWhite);  // no opaque background was painted
+    TBitmap bmp;
+    bmp.SetSize(100, 50);
+    TRecordingCanvas canvas(bmp);
+    canvas.Font->Height = -12;
+    canvas.Brush->Color = clBlue;
+    int y = CanvasPrintf(&canvas, 3, 4, "Year%04d State%02d\n", 7, 2);
+    EXPECT_EQ(y, 4 + canvas.TextHeight("x"));
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_EQ(canvas.calls[0].text, "Year0007 State02");
+    EXPECT_EQ(canvas.calls[0].mode, TRANSPARENT);
+    EXPECT_EQ(canvas.calls[0].x, 3);
+    EXPECT_EQ(canvas.GetBkMode(), OPAQUE);
+    EXPECT_EQ(bmp.PixelAt(5, 6), clWhite);  // no opaque background was painted
 }
 
 class FakeDialog : public CProgressDialog {
 public:
-  void SetProgress(std::uint64_t done, std::uint64_t total) override { reports.push_back({done, total}); }
-  void SetLine(int line, const str& text) override {
-    lastLine = line;
-    lastText = text;
-  }
-  bool HasUserCancelled() override { return cancelled; }
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
-  int lastLine = 0;
-  str lastText;
-  bool cancelled = false;
+    void SetProgress(std::uint64_t done, std::uint64_t total) override {
+        reports.push_back({done, total});
+    }
+    void SetLine(int line, const str& text) override {
+        lastLine = line;
+        lastText = text;
+    }
+    bool HasUserCancelled() override { return cancelled; }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+    int lastLine = 0;
+    str lastText;
+    bool cancelled = false;
 };
 
 TEST(SubTest, ProgressStepWithoutADialogGoesOn) { EXPECT_TRUE(ProgressStep(5, 256)); }
 
 TEST(SubTest, ProgressStepReportsAboutTwoHundredFiftySixTimes) {
-  struct Case {
-    unsigned total;
-    size_t reports;
-  };
-  // total 1000: 1000/256 = 3, step 4; total 256 and below: every call.
-  for (Case c : {Case{256, 256}, Case{1000, 250}, Case{100, 100}, Case{1024, 256}, Case{1025, 257}}) {
-    SCOPED_TRACE(c.total);
+    struct Case {
+        unsigned total;
+        size_t reports;
+    };
+    // total 1000: 1000/256 = 3, step 4; total 256 and below: every call.
+    for (Case c :
+         {Case{256, 256}, Case{1000, 250}, Case{100, 100}, Case{1024, 256}, Case{1025, 257}}) {
+        SCOPED_TRACE(c.total);
+        FakeDialog dialog;
+        CProgressDialog* old = SetProgressDialog(&dialog);
+        for (unsigned i = 0; i < c.total; ++i)
+            EXPECT_TRUE(ProgressStep(static_cast<int>(i), c.total));
+        SetProgressDialog(old);
+        EXPECT_EQ(dialog.reports.size(), c.reports);
+    }
     FakeDialog dialog;
-    CProgressDialog* old = SetProgressDialog(&dialog);
-    for (unsigned i = 0; i < c.total; ++i) EXPECT_TRUE(ProgressStep(static_cast<int>(i), c.total));
-    SetProgressDialog(old);
-    EXPECT_EQ(dialog.reports.size(), c.reports);
-  }
-  FakeDialog dialog;
-  SetProgressDialog(&dialog);
-  EXPECT_TRUE(ProgressStep(8, 1000));
-  EXPECT_EQ(dialog.lastLine, 2);
-  EXPECT_EQ(dialog.lastText, "8 / 1000");
-  dialog.cancelled = true;
-  EXPECT_FALSE(ProgressStep(9, 1000));
-  EXPECT_EQ(SetProgressDialog(nullptr), &dialog);
+    SetProgressDialog(&dialog);
+    EXPECT_TRUE(ProgressStep(8, 1000));
+    EXPECT_EQ(dialog.lastLine, 2);
+    EXPECT_EQ(dialog.lastText, "8 / 1000");
+    dialog.cancelled = true;
+    EXPECT_FALSE(ProgressStep(9, 1000));
+    EXPECT_EQ(SetProgressDialog(nullptr), &dialog);
 }
 
 TEST(SubTest, AppDirIsTheWritableProgramFolderWithATrailingSlash) {
-  char path[4096];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  ASSERT_GT(n, 0);
-  std::string exe(path, static_cast<size_t>(n));
-  std::string folder = exe.substr(0, exe.rfind('/') + 1);
-  ASSERT_EQ(access(folder.c_str(), W_OK), 0) << "the build folder is writable";
-  EXPECT_EQ(AppDir().Std(), folder);
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    ASSERT_GT(n, 0);
+    std::string exe(path, static_cast<size_t>(n));
+    std::string folder = exe.substr(0, exe.rfind('/') + 1);
+    ASSERT_EQ(access(folder.c_str(), W_OK), 0) << "the build folder is writable";
+    EXPECT_EQ(AppDir().Std(), folder);
 }
 
 }  // namespace

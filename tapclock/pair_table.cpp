@@ -21,7 +21,8 @@ void CPairTable::NewTable(const str& keyListPath, uint32_t seed) {
     mTable.clear();
     for (char a : mKeyList)
         for (char b : mKeyList)
-            mTable.try_emplace(PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
+            mTable.try_emplace(
+                PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
 }
 
 void CPairTable::LoadTable(const str& path) {

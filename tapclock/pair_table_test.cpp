@@ -118,7 +118,7 @@ TEST_F(PairTableTest, AddSampleReturnsTheNewAverage) {
     mTable.AddSample('a', 'b', 2, 400);
     EXPECT_DOUBLE_EQ(mTable.AddSample('a', 'b', 1, 180), 580.0 / 3.0);
     EXPECT_DOUBLE_EQ(mTable.PairAverage('a', 'b'), 580.0 / 3.0);
-    EXPECT_EQ(mTable.PairAverage('b', 'a'), 0.0);  // present, never measured
+    EXPECT_EQ(mTable.PairAverage('b', 'a'), 0.0);        // present, never measured
     EXPECT_EQ(mTable.AddSample('a', 'c', 1, 100), 0.0);  // absent: nothing added
     EXPECT_EQ(mTable.Table().size(), 4u);
 }

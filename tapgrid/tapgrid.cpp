@@ -34,7 +34,8 @@ str TapgridText(const strs& lines) {
         const auto fields = SplitAtSpaces(line);
         if (fields.size() != 3) continue;
         uint32_t count, total;
-        if (!ParseUnsignedBase0(fields[1], count) || !ParseUnsignedBase0(fields[2], total)) continue;
+        if (!ParseUnsignedBase0(fields[1], count) || !ParseUnsignedBase0(fields[2], total))
+            continue;
         if (count == 0) continue;
         averages.try_emplace(str(fields[0]), static_cast<float>(double(total) / double(count)));
         for (char c : fields[0]) keys.insert(static_cast<signed char>(c));

@@ -25,10 +25,15 @@ TEST(Tapjoin, MergeKeepsTheEntryWithMoreSamples) {
         {"more samples win in file 1 too", {"ab 7 910"}, {"ab 5 500"}, "ab 7 910\r\n"},
         {"equal counts keep file 1", {"ab 5 500"}, {"ab 5 999"}, "ab 5 500\r\n"},
         {"first line of a file wins", {"ab 1 100", "ab 9 900"}, {"ab 2 200"}, "ab 2 200\r\n"},
-        {"ordered by first key, then second", {"ba 1 1", "ab 1 2"}, {"aa 1 3", "ca 1 4"},
+        {"ordered by first key, then second",
+         {"ba 1 1", "ab 1 2"},
+         {"aa 1 3", "ca 1 4"},
          "aa 1 3\r\nab 1 2\r\nba 1 1\r\nca 1 4\r\n"},
         {"signed 32-bit values", {"ab -3 -2147483648"}, {}, "ab -3 -2147483648\r\n"},
-        {"values beyond 32 bits skip the line", {"ab 2147483648 1", "ab 4 400"}, {}, "ab 4 400\r\n"},
+        {"values beyond 32 bits skip the line",
+         {"ab 2147483648 1", "ab 4 400"},
+         {},
+         "ab 4 400\r\n"},
         {"lines without both numbers are skipped", {"ab 4", "cd", ""}, {}, ""},
     };
     for (const auto& c : cases) {

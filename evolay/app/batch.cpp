@@ -21,76 +21,76 @@ volatile std::sig_atomic_t gStopRequested = 0;
 // The first Ctrl+C / SIGTERM asks for a stop at the next step boundary; a
 // second one, while that stop is still pending, ends the program at once.
 void OnStopSignal(int sig) {
-  if (gStopRequested) {
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-    return;
-  }
-  gStopRequested = 1;
+    if (gStopRequested) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    gStopRequested = 1;
 }
 
 // The memo of the batch mode: every appended text goes to standard output,
 // converted for the terminal, with the memo's CR LF line ends as LF.
 class TStdoutMemo : public TCustomMemo {
 public:
-  AnsiString GetText() const override { return AnsiString(); }
-  int GetTextLen() const override { return 0; }
-  int GetSelStart() const override { return 0; }
-  int GetSelLength() const override { return 0; }
-  void SetSelStart(int) override {}
-  void SetSelLength(int) override {}
-  void SetSelText(const AnsiString& text) override {
-    std::string s;
-    const std::string& in = text.Std();
-    for (size_t i = 0; i < in.size(); ++i)
-      if (!(in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n')) s += in[i];
-    TerminalPrint(stdout, s.c_str());
-  }
+    AnsiString GetText() const override { return AnsiString(); }
+    int GetTextLen() const override { return 0; }
+    int GetSelStart() const override { return 0; }
+    int GetSelLength() const override { return 0; }
+    void SetSelStart(int) override {}
+    void SetSelLength(int) override {}
+    void SetSelText(const AnsiString& text) override {
+        std::string s;
+        const std::string& in = text.Std();
+        for (size_t i = 0; i < in.size(); ++i)
+            if (!(in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n')) s += in[i];
+        TerminalPrint(stdout, s.c_str());
+    }
 };
 
 // Binds the memo channel for the life of the object.
 class TMemoBinding {
 public:
-  explicit TMemoBinding(TCustomMemo* memo) { mprintf.SetMemo(memo); }
-  ~TMemoBinding() { mprintf.SetMemo(nullptr); }
-  TMemoBinding(const TMemoBinding&) = delete;
-  TMemoBinding& operator=(const TMemoBinding&) = delete;
+    explicit TMemoBinding(TCustomMemo* memo) { mprintf.SetMemo(memo); }
+    ~TMemoBinding() { mprintf.SetMemo(nullptr); }
+    TMemoBinding(const TMemoBinding&) = delete;
+    TMemoBinding& operator=(const TMemoBinding&) = delete;
 };
 
 // Installs the stop handlers for the life of the object.
 class TStopSignals {
 public:
-  TStopSignals() {
-    gStopRequested = 0;
-    struct sigaction sa = {};
-    sa.sa_handler = OnStopSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, &mOldInt);
-    sigaction(SIGTERM, &sa, &mOldTerm);
-  }
-  ~TStopSignals() {
-    sigaction(SIGINT, &mOldInt, nullptr);
-    sigaction(SIGTERM, &mOldTerm, nullptr);
-  }
-  TStopSignals(const TStopSignals&) = delete;
-  TStopSignals& operator=(const TStopSignals&) = delete;
+    TStopSignals() {
+        gStopRequested = 0;
+        struct sigaction sa = {};
+        sa.sa_handler = OnStopSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, &mOldInt);
+        sigaction(SIGTERM, &sa, &mOldTerm);
+    }
+    ~TStopSignals() {
+        sigaction(SIGINT, &mOldInt, nullptr);
+        sigaction(SIGTERM, &mOldTerm, nullptr);
+    }
+    TStopSignals(const TStopSignals&) = delete;
+    TStopSignals& operator=(const TStopSignals&) = delete;
 
 private:
-  struct sigaction mOldInt = {}, mOldTerm = {};
+    struct sigaction mOldInt = {}, mOldTerm = {};
 };
 
 bool KnownState(uint32_t state) {
-  return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
-         state == ST_CHILDREN || state == ST_END;
+    return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
+           state == ST_CHILDREN || state == ST_END;
 }
 
 void PrintBest(const CMain& m) {
-  TerminalPrintf(stdout, "\nBest layout (seed %u, generation %u):\n", m.mSeed, m.mYear);
-  if (!m.mBest.alive) {
-    TerminalPrint(stdout, "  (none yet)\n");
-    return;
-  }
-  for (const str& line : LayoutText(m.mBest)) TerminalPrint(stdout, ("  " + line + "\n").c_str());
+    TerminalPrintf(stdout, "\nBest layout (seed %u, generation %u):\n", m.mSeed, m.mYear);
+    if (!m.mBest.alive) {
+        TerminalPrint(stdout, "  (none yet)\n");
+        return;
+    }
+    for (const str& line : LayoutText(m.mBest)) TerminalPrint(stdout, ("  " + line + "\n").c_str());
 }
 
 }  // namespace
@@ -98,51 +98,54 @@ void PrintBest(const CMain& m) {
 void RequestBatchStop() { gStopRequested = 1; }
 
 int RunBatch(const TBatchOptions& opt) {
-  TStdoutMemo memo;
-  TMemoBinding binding(&memo);
-  TStopSignals signals;
+    TStdoutMemo memo;
+    TMemoBinding binding(&memo);
+    TStopSignals signals;
 
-  auto m = std::make_unique<CMain>();
-  if (!opt.snapshotDir.empty()) m->SetSnapshotFolder(opt.snapshotDir);
-  m->Init(opt.hasSeed ? opt.seed : GetTickCount());
+    auto m = std::make_unique<CMain>();
+    if (!opt.snapshotDir.empty()) m->SetSnapshotFolder(opt.snapshotDir);
+    m->Init(opt.hasSeed ? opt.seed : GetTickCount());
 
-  if (!opt.loadFile.empty()) {
-    // Loading a missing file would silently start from an empty run.
-    if (access(opt.loadFile.c_str(), R_OK) != 0) {
-      TerminalPrintf(stderr, "Evolay: cannot read the file to load \"%s\"\n", opt.loadFile.c_str());
-      return 1;
+    if (!opt.loadFile.empty()) {
+        // Loading a missing file would silently start from an empty run.
+        if (access(opt.loadFile.c_str(), R_OK) != 0) {
+            TerminalPrintf(stderr, "Evolay: cannot read the file to load \"%s\"\n",
+                           opt.loadFile.c_str());
+            return 1;
+        }
+        m->Load(opt.loadFile.c_str());
+        if (!KnownState(m->mState)) {
+            TerminalPrintf(
+                stderr,
+                "Evolay: \"%s\" holds the unknown driver state %u; it cannot be continued\n",
+                opt.loadFile.c_str(), m->mState);
+            return 1;
+        }
     }
-    m->Load(opt.loadFile.c_str());
-    if (!KnownState(m->mState)) {
-      TerminalPrintf(stderr, "Evolay: \"%s\" holds the unknown driver state %u; it cannot be continued\n",
-                     opt.loadFile.c_str(), m->mState);
-      return 1;
-    }
-  }
 
-  bool interrupted = false;
-  for (;;) {
-    if (gStopRequested) {
-      interrupted = true;
-      break;
+    bool interrupted = false;
+    for (;;) {
+        if (gStopRequested) {
+            interrupted = true;
+            break;
+        }
+        uint64_t begun = m->YearsBegun();
+        m->Step();
+        if (opt.hasGenerations && m->YearsBegun() != begun && m->mYear >= opt.generations) break;
     }
-    uint64_t begun = m->YearsBegun();
-    m->Step();
-    if (opt.hasGenerations && m->YearsBegun() != begun && m->mYear >= opt.generations) break;
-  }
-  std::fflush(stdout);
+    std::fflush(stdout);
 
-  int code = 0;
-  if (!opt.saveFile.empty()) {
-    try {
-      m->Save(opt.saveFile.c_str());
-      TerminalPrintf(stdout, "%s\n", ("Saved " + opt.saveFile).c_str());
-    } catch (const EFileStreamError& e) {
-      TerminalPrintf(stderr, "Evolay: %s\n", e.what());
-      code = 1;
+    int code = 0;
+    if (!opt.saveFile.empty()) {
+        try {
+            m->Save(opt.saveFile.c_str());
+            TerminalPrintf(stdout, "%s\n", ("Saved " + opt.saveFile).c_str());
+        } catch (const EFileStreamError& e) {
+            TerminalPrintf(stderr, "Evolay: %s\n", e.what());
+            code = 1;
+        }
     }
-  }
-  if (interrupted) TerminalPrint(stdout, "Stopped by signal.\n");
-  PrintBest(*m);
-  return code;
+    if (interrupted) TerminalPrint(stdout, "Stopped by signal.\n");
+    PrintBest(*m);
+    return code;
 }

@@ -9,119 +9,120 @@ namespace {
 
 // A whole decimal number 0..4294967295, nothing else.
 bool ParseU32(const char* text, uint32_t& value) {
-  if (!text || !*text) return false;
-  for (const char* p = text; *p; ++p)
-    if (*p < '0' || *p > '9') return false;
-  errno = 0;
-  unsigned long long v = std::strtoull(text, nullptr, 10);
-  if (errno == ERANGE || v > 0xFFFFFFFFull) return false;
-  value = static_cast<uint32_t>(v);
-  return true;
+    if (!text || !*text) return false;
+    for (const char* p = text; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    errno = 0;
+    unsigned long long v = std::strtoull(text, nullptr, 10);
+    if (errno == ERANGE || v > 0xFFFFFFFFull) return false;
+    value = static_cast<uint32_t>(v);
+    return true;
 }
 
 }  // namespace
 
 std::string BatchUsage() {
-  return
-      "Usage: Evolay --batch [--seed N] [--generations G] [--load FILE] [--save FILE]\n"
-      "              [--snapshot-dir DIR]\n"
-      "       Evolay --help\n"
-      "\n"
-      "Searches a kana layout with the genetic driver, without a window, in the\n"
-      "current working directory. It reads Evolay.ini there and the key-time and\n"
-      "sample files it names, prints the progress lines on standard output and\n"
-      "writes snapshots (save<year>_<state>.log) to the folder \"tmp\" beside the\n"
-      "program (or to the per-user state folder when that is not writable) and\n"
-      "end files (zEnd<seed>.vy1) to the working directory. When it stops it\n"
-      "prints the best layout as a keyboard of kana with its score and finger\n"
-      "shares.\n"
-      "\n"
-      "  --batch             run the search without a window (required: this\n"
-      "                      build has no window)\n"
-      "  --seed N            seed of the first run, 0..4294967295 (default: the\n"
-      "                      millisecond tick count)\n"
-      "  --generations G     stop right after the start of the first improve\n"
-      "                      phase whose generation is at least G (0: once the\n"
-      "                      random population is made and ranked); without it\n"
-      "                      the search runs until interrupted\n"
-      "  --load FILE         continue the run saved in FILE (.vy1 or snapshot)\n"
-      "  --save FILE         save the run to FILE when it stops\n"
-      "  --snapshot-dir DIR  write the snapshots to DIR\n"
-      "  --help              show this text\n"
-      "\n"
-      "Ctrl+C or SIGTERM stops at the next step boundary (saving first with\n"
-      "--save); a second one ends the program at once. A run saved with --save\n"
-      "and continued with --load writes the same files as the run that never\n"
-      "stopped. Exit code 0 after a stop, 1 for a bad command line or a file\n"
-      "that cannot be read or written.\n";
+    return "Usage: Evolay --batch [--seed N] [--generations G] [--load FILE] [--save FILE]\n"
+           "              [--snapshot-dir DIR]\n"
+           "       Evolay --help\n"
+           "\n"
+           "Searches a kana layout with the genetic driver, without a window, in the\n"
+           "current working directory. It reads Evolay.ini there and the key-time and\n"
+           "sample files it names, prints the progress lines on standard output and\n"
+           "writes snapshots (save<year>_<state>.log) to the folder \"tmp\" beside the\n"
+           "program (or to the per-user state folder when that is not writable) and\n"
+           "end files (zEnd<seed>.vy1) to the working directory. When it stops it\n"
+           "prints the best layout as a keyboard of kana with its score and finger\n"
+           "shares.\n"
+           "\n"
+           "  --batch             run the search without a window (required: this\n"
+           "                      build has no window)\n"
+           "  --seed N            seed of the first run, 0..4294967295 (default: the\n"
+           "                      millisecond tick count)\n"
+           "  --generations G     stop right after the start of the first improve\n"
+           "                      phase whose generation is at least G (0: once the\n"
+           "                      random population is made and ranked); without it\n"
+           "                      the search runs until interrupted\n"
+           "  --load FILE         continue the run saved in FILE (.vy1 or snapshot)\n"
+           "  --save FILE         save the run to FILE when it stops\n"
+           "  --snapshot-dir DIR  write the snapshots to DIR\n"
+           "  --help              show this text\n"
+           "\n"
+           "Ctrl+C or SIGTERM stops at the next step boundary (saving first with\n"
+           "--save); a second one ends the program at once. A run saved with --save\n"
+           "and continued with --load writes the same files as the run that never\n"
+           "stopped. Exit code 0 after a stop, 1 for a bad command line or a file\n"
+           "that cannot be read or written.\n";
 }
 
 int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message) {
-  opt = TBatchOptions();
-  message.clear();
-  auto fail = [&](const std::string& error) {
-    message = "Evolay: " + error + "\n\n" + BatchUsage();
-    return 1;
-  };
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    std::string value;
-    bool hasInlineValue = false;
-    if (arg.rfind("--", 0) == 0) {
-      size_t eq = arg.find('=');
-      if (eq != std::string::npos) {
-        value = arg.substr(eq + 1);
-        arg = arg.substr(0, eq);
-        hasInlineValue = true;
-      }
-    }
-    auto takeValue = [&](std::string& out) {
-      if (hasInlineValue) {
-        out = value;
-      } else {
-        if (i + 1 >= argc) return false;
-        out = argv[++i];
-      }
-      return true;
+    opt = TBatchOptions();
+    message.clear();
+    auto fail = [&](const std::string& error) {
+        message = "Evolay: " + error + "\n\n" + BatchUsage();
+        return 1;
     };
-    if (arg == "--help" || arg == "-h") {
-      if (hasInlineValue) return fail("--help takes no value");
-      opt.help = true;
-    } else if (arg == "--batch") {
-      if (hasInlineValue) return fail("--batch takes no value");
-      opt.batch = true;
-    } else if (arg == "--seed" || arg == "--generations") {
-      std::string text;
-      if (!takeValue(text)) return fail(arg + " needs a number");
-      uint32_t v = 0;
-      if (!ParseU32(text.c_str(), v))
-        return fail(arg + " needs a whole number from 0 to 4294967295, not \"" + text + "\"");
-      if (arg == "--seed") {
-        opt.hasSeed = true;
-        opt.seed = v;
-      } else {
-        opt.hasGenerations = true;
-        opt.generations = v;
-      }
-    } else if (arg == "--load" || arg == "--save" || arg == "--snapshot-dir") {
-      std::string text;
-      if (!takeValue(text)) return fail(arg + " needs a file name");
-      if (text.empty()) return fail(arg + " needs a non-empty name");
-      if (arg == "--load")
-        opt.loadFile = text;
-      else if (arg == "--save")
-        opt.saveFile = text;
-      else
-        opt.snapshotDir = text;
-    } else {
-      return fail("unknown argument \"" + std::string(argv[i]) + "\"");
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInlineValue = true;
+            }
+        }
+        auto takeValue = [&](std::string& out) {
+            if (hasInlineValue) {
+                out = value;
+            } else {
+                if (i + 1 >= argc) return false;
+                out = argv[++i];
+            }
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            if (hasInlineValue) return fail("--help takes no value");
+            opt.help = true;
+        } else if (arg == "--batch") {
+            if (hasInlineValue) return fail("--batch takes no value");
+            opt.batch = true;
+        } else if (arg == "--seed" || arg == "--generations") {
+            std::string text;
+            if (!takeValue(text)) return fail(arg + " needs a number");
+            uint32_t v = 0;
+            if (!ParseU32(text.c_str(), v))
+                return fail(arg + " needs a whole number from 0 to 4294967295, not \"" + text +
+                            "\"");
+            if (arg == "--seed") {
+                opt.hasSeed = true;
+                opt.seed = v;
+            } else {
+                opt.hasGenerations = true;
+                opt.generations = v;
+            }
+        } else if (arg == "--load" || arg == "--save" || arg == "--snapshot-dir") {
+            std::string text;
+            if (!takeValue(text)) return fail(arg + " needs a file name");
+            if (text.empty()) return fail(arg + " needs a non-empty name");
+            if (arg == "--load")
+                opt.loadFile = text;
+            else if (arg == "--save")
+                opt.saveFile = text;
+            else
+                opt.snapshotDir = text;
+        } else {
+            return fail("unknown argument \"" + std::string(argv[i]) + "\"");
+        }
     }
-  }
-  if (opt.help) {
-    message = BatchUsage();
-    return 0;
-  }
-  if (!opt.batch)
-    return fail("this build runs only the batch mode; there is no window. Start it with --batch");
-  return -1;
+    if (opt.help) {
+        message = BatchUsage();
+        return 0;
+    }
+    if (!opt.batch)
+        return fail(
+            "this build runs only the batch mode; there is no window. Start it with --batch");
+    return -1;
 }

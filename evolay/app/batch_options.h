@@ -7,15 +7,15 @@
 #include <string>
 
 struct TBatchOptions {
-  bool batch = false;
-  bool help = false;
-  bool hasSeed = false;
-  uint32_t seed = 0;
-  bool hasGenerations = false;
-  uint32_t generations = 0;
-  std::string loadFile;      // empty: none
-  std::string saveFile;      // empty: none
-  std::string snapshotDir;   // empty: the default snapshot folder
+    bool batch = false;
+    bool help = false;
+    bool hasSeed = false;
+    uint32_t seed = 0;
+    bool hasGenerations = false;
+    uint32_t generations = 0;
+    std::string loadFile;     // empty: none
+    std::string saveFile;     // empty: none
+    std::string snapshotDir;  // empty: the default snapshot folder
 };
 
 // Parses argv[1..argc-1]. Returns -1 when the program should go on with opt;

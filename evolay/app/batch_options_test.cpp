@@ -7,82 +7,104 @@
 namespace {
 
 int Parse(std::vector<const char*> args, TBatchOptions& opt, std::string& message) {
-  args.insert(args.begin(), "Evolay");
-  return ParseBatchArgs(static_cast<int>(args.size()), args.data(), opt, message);
+    args.insert(args.begin(), "Evolay");
+    return ParseBatchArgs(static_cast<int>(args.size()), args.data(), opt, message);
 }
 
 TEST(BatchOptions, AcceptedCommandLines) {
-  struct Case {
-    std::vector<const char*> args;
-    bool hasSeed;
-    uint32_t seed;
-    bool hasGenerations;
-    uint32_t generations;
-    const char* load;
-    const char* save;
-    const char* snapshots;
-  };
-  const Case cases[] = {
-      {{"--batch"}, false, 0, false, 0, "", "", ""},
-      {{"--batch", "--seed", "1", "--generations", "2", "--save", "out.vy1"}, true, 1, true, 2, "", "out.vy1", ""},
-      {{"--seed=4294967295", "--batch", "--generations=0"}, true, 4294967295u, true, 0, "", "", ""},
-      {{"--batch", "--load", "a.vy1", "--snapshot-dir", "snaps"}, false, 0, false, 0, "a.vy1", "", "snaps"},
-      {{"--batch", "--seed", "5", "--seed", "6"}, true, 6, false, 0, "", "", ""},  // the last one wins
-      {{"--batch", "--save", "--odd-name"}, false, 0, false, 0, "", "--odd-name", ""},
-  };
-  for (const Case& c : cases) {
-    TBatchOptions opt;
-    std::string message;
-    EXPECT_EQ(Parse(c.args, opt, message), -1) << message;
-    EXPECT_TRUE(opt.batch);
-    EXPECT_EQ(opt.hasSeed, c.hasSeed);
-    EXPECT_EQ(opt.seed, c.seed);
-    EXPECT_EQ(opt.hasGenerations, c.hasGenerations);
-    EXPECT_EQ(opt.generations, c.generations);
-    EXPECT_EQ(opt.loadFile, c.load);
-    EXPECT_EQ(opt.saveFile, c.save);
-    EXPECT_EQ(opt.snapshotDir, c.snapshots);
-    EXPECT_EQ(message, "");
-  }
+    struct Case {
+        std::vector<const char*> args;
+        bool hasSeed;
+        uint32_t seed;
+        bool hasGenerations;
+        uint32_t generations;
+        const char* load;
+        const char* save;
+        const char* snapshots;
+    };
+    const Case cases[] = {
+        {{"--batch"}, false, 0, false, 0, "", "", ""},
+        {{"--batch", "--seed", "1", "--generations", "2", "--save", "out.vy1"},
+         true,
+         1,
+         true,
+         2,
+         "",
+         "out.vy1",
+         ""},
+        {{"--seed=4294967295", "--batch", "--generations=0"},
+         true,
+         4294967295u,
+         true,
+         0,
+         "",
+         "",
+         ""},
+        {{"--batch", "--load", "a.vy1", "--snapshot-dir", "snaps"},
+         false,
+         0,
+         false,
+         0,
+         "a.vy1",
+         "",
+         "snaps"},
+        {{"--batch", "--seed", "5", "--seed", "6"}, true, 6, false, 0, "", "", ""},  // the last one
+                                                                                     // wins
+        {{"--batch", "--save", "--odd-name"}, false, 0, false, 0, "", "--odd-name", ""},
+    };
+    for (const Case& c : cases) {
+        TBatchOptions opt;
+        std::string message;
+        EXPECT_EQ(Parse(c.args, opt, message), -1) << message;
+        EXPECT_TRUE(opt.batch);
+        EXPECT_EQ(opt.hasSeed, c.hasSeed);
+        EXPECT_EQ(opt.seed, c.seed);
+        EXPECT_EQ(opt.hasGenerations, c.hasGenerations);
+        EXPECT_EQ(opt.generations, c.generations);
+        EXPECT_EQ(opt.loadFile, c.load);
+        EXPECT_EQ(opt.saveFile, c.save);
+        EXPECT_EQ(opt.snapshotDir, c.snapshots);
+        EXPECT_EQ(message, "");
+    }
 }
 
 TEST(BatchOptions, RejectedCommandLinesExplainAndShowTheUsage) {
-  struct Case {
-    std::vector<const char*> args;
-    const char* error;
-  };
-  const Case cases[] = {
-      {{}, "runs only the batch mode"},
-      {{"--seed", "3"}, "runs only the batch mode"},
-      {{"--batch", "--seed"}, "--seed needs a number"},
-      {{"--batch", "--seed", "-1"}, "not \"-1\""},
-      {{"--batch", "--seed", "4294967296"}, "not \"4294967296\""},
-      {{"--batch", "--generations", "2x"}, "not \"2x\""},
-      {{"--batch", "--generations", ""}, "not \"\""},
-      {{"--batch", "--load"}, "--load needs a file name"},
-      {{"--batch", "--save="}, "--save needs a non-empty name"},
-      {{"--batch", "--fast"}, "unknown argument \"--fast\""},
-      {{"--batch", "extra"}, "unknown argument \"extra\""},
-      {{"--batch=1"}, "--batch takes no value"},
-  };
-  for (const Case& c : cases) {
-    TBatchOptions opt;
-    std::string message;
-    EXPECT_EQ(Parse(c.args, opt, message), 1) << c.error;
-    EXPECT_NE(message.find(c.error), std::string::npos) << message;
-    EXPECT_NE(message.find("Usage: Evolay --batch"), std::string::npos);
-  }
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, "runs only the batch mode"},
+        {{"--seed", "3"}, "runs only the batch mode"},
+        {{"--batch", "--seed"}, "--seed needs a number"},
+        {{"--batch", "--seed", "-1"}, "not \"-1\""},
+        {{"--batch", "--seed", "4294967296"}, "not \"4294967296\""},
+        {{"--batch", "--generations", "2x"}, "not \"2x\""},
+        {{"--batch", "--generations", ""}, "not \"\""},
+        {{"--batch", "--load"}, "--load needs a file name"},
+        {{"--batch", "--save="}, "--save needs a non-empty name"},
+        {{"--batch", "--fast"}, "unknown argument \"--fast\""},
+        {{"--batch", "extra"}, "unknown argument \"extra\""},
+        {{"--batch=1"}, "--batch takes no value"},
+    };
+    for (const Case& c : cases) {
+        TBatchOptions opt;
+        std::string message;
+        EXPECT_EQ(Parse(c.args, opt, message), 1) << c.error;
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+        EXPECT_NE(message.find("Usage: Evolay --batch"), std::string::npos);
+    }
 }
 
 TEST(BatchOptions, HelpWinsAndExitsWithZero) {
-  for (std::vector<const char*> args : {std::vector<const char*>{"--help"}, {"--batch", "-h"}}) {
-    TBatchOptions opt;
-    std::string message;
-    EXPECT_EQ(Parse(args, opt, message), 0);
-    EXPECT_EQ(message, BatchUsage());
-  }
-  for (const char* option : {"--seed", "--generations", "--load", "--save", "--snapshot-dir"})
-    EXPECT_NE(BatchUsage().find(option), std::string::npos) << option;
+    for (std::vector<const char*> args : {std::vector<const char*>{"--help"}, {"--batch", "-h"}}) {
+        TBatchOptions opt;
+        std::string message;
+        EXPECT_EQ(Parse(args, opt, message), 0);
+        EXPECT_EQ(message, BatchUsage());
+    }
+    for (const char* option : {"--seed", "--generations", "--load", "--save", "--snapshot-dir"})
+        EXPECT_NE(BatchUsage().find(option), std::string::npos) << option;
 }
 
 }  // namespace

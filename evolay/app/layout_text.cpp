@@ -13,27 +13,27 @@ namespace {
 // drawn over text at the same place simply replaces it.
 class TTextGridCanvas : public TCanvas {
 public:
-  void FillRect(const TRect&) override {}
-  void FrameRect(const TRect&) override {}
-  void Rectangle(int, int, int, int) override {}
-  void LineTo(int x, int y) override { mPenPos = {x, y}; }
-  void TextOut(int x, int y, const AnsiString& text) override {
-    if (x < 0 || y < 0) return;
-    if (static_cast<size_t>(y) >= mLines.size()) mLines.resize(y + 1);
-    std::string& line = mLines[y];
-    const std::string& s = text.Std();
-    if (line.size() < x + s.size()) line.resize(x + s.size(), ' ');
-    line.replace(x, s.size(), s);
-  }
-  TSize TextExtent(const AnsiString& text) override { return {text.Length(), 1}; }
-  void Draw(int, int, const TBitmap&) override {}
-  TColor GetPixel(int, int) const override { return clWhite; }
-  void SetPixel(int, int, TColor) override {}
+    void FillRect(const TRect&) override {}
+    void FrameRect(const TRect&) override {}
+    void Rectangle(int, int, int, int) override {}
+    void LineTo(int x, int y) override { mPenPos = {x, y}; }
+    void TextOut(int x, int y, const AnsiString& text) override {
+        if (x < 0 || y < 0) return;
+        if (static_cast<size_t>(y) >= mLines.size()) mLines.resize(y + 1);
+        std::string& line = mLines[y];
+        const std::string& s = text.Std();
+        if (line.size() < x + s.size()) line.resize(x + s.size(), ' ');
+        line.replace(x, s.size(), s);
+    }
+    TSize TextExtent(const AnsiString& text) override { return {text.Length(), 1}; }
+    void Draw(int, int, const TBitmap&) override {}
+    TColor GetPixel(int, int) const override { return clWhite; }
+    void SetPixel(int, int, TColor) override {}
 
-  const std::vector<std::string>& Lines() const { return mLines; }
+    const std::vector<std::string>& Lines() const { return mLines; }
 
 private:
-  std::vector<std::string> mLines;
+    std::vector<std::string> mLines;
 };
 
 std::unique_ptr<TCanvas> NewTextGridCanvas(TBitmap&) { return std::make_unique<TTextGridCanvas>(); }
@@ -41,15 +41,15 @@ std::unique_ptr<TCanvas> NewTextGridCanvas(TBitmap&) { return std::make_unique<T
 }  // namespace
 
 strs LayoutText(const Gene& gene) {
-  TBitmap bitmap;
-  TCanvasFactory previous = SetCanvasFactory(&NewTextGridCanvas);
-  auto* canvas = static_cast<TTextGridCanvas*>(bitmap.Canvas());
-  SetCanvasFactory(previous);
-  gene.Draw(&bitmap, 0, 0);
-  strs out;
-  for (std::string line : canvas->Lines()) {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    if (!line.empty()) out.push_back(line);
-  }
-  return out;
+    TBitmap bitmap;
+    TCanvasFactory previous = SetCanvasFactory(&NewTextGridCanvas);
+    auto* canvas = static_cast<TTextGridCanvas*>(bitmap.Canvas());
+    SetCanvasFactory(previous);
+    gene.Draw(&bitmap, 0, 0);
+    strs out;
+    for (std::string line : canvas->Lines()) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) out.push_back(line);
+    }
+    return out;
 }

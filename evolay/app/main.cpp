@@ -7,12 +7,12 @@
 #include "evolay/app/batch_options.h"
 
 int main(int argc, char** argv) {
-  TBatchOptions opt;
-  std::string message;
-  int code = ParseBatchArgs(argc, argv, opt, message);
-  if (code >= 0) {
-    std::fputs(message.c_str(), code == 0 ? stdout : stderr);
-    return code;
-  }
-  return ConsoleMain([&] { return RunBatch(opt); });
+    TBatchOptions opt;
+    std::string message;
+    int code = ParseBatchArgs(argc, argv, opt, message);
+    if (code >= 0) {
+        std::fputs(message.c_str(), code == 0 ? stdout : stderr);
+        return code;
+    }
+    return ConsoleMain([&] { return RunBatch(opt); });
 }

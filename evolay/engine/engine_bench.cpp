@@ -32,135 +32,140 @@ const std::string kDemo = std::string(WB_SOURCE_DIR) + "/demo/";
 
 // The demo's settings and key times, loaded once before anything is priced.
 void Setup() {
-  static TNullMemo memo;
-  static bool done = false;
-  if (done) return;
-  done = true;
-  mprintf.SetMemo(&memo);
-  ReadIni(kDemo + "Evolay.ini");
-  strs lines;
-  lines.load(str(kDemo) + iniData.tapclockFile);
-  LoadPairTime(pairTime, lines);
+    static TNullMemo memo;
+    static bool done = false;
+    if (done) return;
+    done = true;
+    mprintf.SetMemo(&memo);
+    ReadIni(kDemo + "Evolay.ini");
+    strs lines;
+    lines.load(str(kDemo) + iniData.tapclockFile);
+    LoadPairTime(pairTime, lines);
 }
 
 // Writes `entries` sample lines to a temporary file and loads them.
 CTextSample MakeSamples(int entries) {
-  std::mt19937 rng(12345);
-  std::uniform_int_distribution<int> kana(0xA1, 0xDF);
-  std::uniform_int_distribution<int> length(2, 4);
-  std::string text;
-  for (int c = 0xA1; c <= 0xDF; ++c) text += std::string(1, char(c)) + " " + std::to_string(100000 + c) + "\n";
-  for (int i = 63; i < entries; ++i) {
-    const int n = length(rng);
-    for (int j = 0; j < n; ++j) text += char(kana(rng));
-    text += " " + std::to_string(1 + 5000000 / (i + 10)) + "\n";
-  }
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("engine_bench_" + std::to_string(entries) + ".txt")).string();
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-  CTextSample s;
-  s.Clear();
-  s.Add(path, uint32_t(entries), 1.0f);
-  std::filesystem::remove(path);
-  return s;
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> kana(0xA1, 0xDF);
+    std::uniform_int_distribution<int> length(2, 4);
+    std::string text;
+    for (int c = 0xA1; c <= 0xDF; ++c)
+        text += std::string(1, char(c)) + " " + std::to_string(100000 + c) + "\n";
+    for (int i = 63; i < entries; ++i) {
+        const int n = length(rng);
+        for (int j = 0; j < n; ++j) text += char(kana(rng));
+        text += " " + std::to_string(1 + 5000000 / (i + 10)) + "\n";
+    }
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("engine_bench_" + std::to_string(entries) + ".txt"))
+                                 .string();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    CTextSample s;
+    s.Clear();
+    s.Add(path, uint32_t(entries), 1.0f);
+    std::filesystem::remove(path);
+    return s;
 }
 
 // The demo workspace's samples (its line limits, or all lines).
 CTextSample DemoSamples(bool allLines) {
-  CTextSample s;
-  s.Clear();
-  for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
-    const SampleSpec& entry = iniData.sample[i];
-    s.Add(str(kDemo) + entry.file, allLines ? ~uint32_t(0) : entry.maxLines, entry.weight);
-  }
-  return s;
+    CTextSample s;
+    s.Clear();
+    for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
+        const SampleSpec& entry = iniData.sample[i];
+        s.Add(str(kDemo) + entry.file, allLines ? ~uint32_t(0) : entry.maxLines, entry.weight);
+    }
+    return s;
 }
 
 const CTextSample& Samples(int64_t arg) {
-  Setup();
-  static CTextSample cache[3];
-  static bool made[3] = {};
-  const int i = arg < 2 ? int(arg) : 2;
-  if (!made[i]) {
-    cache[i] = arg < 2 ? DemoSamples(arg == 1) : MakeSamples(int(arg));
-    made[i] = true;
-  }
-  return cache[i];
+    Setup();
+    static CTextSample cache[3];
+    static bool made[3] = {};
+    const int i = arg < 2 ? int(arg) : 2;
+    if (!made[i]) {
+        cache[i] = arg < 2 ? DemoSamples(arg == 1) : MakeSamples(int(arg));
+        made[i] = true;
+    }
+    return cache[i];
 }
 
 // A random layout (fixed parts on their keys), the same for every run.
 Gene BaseLayout() {
-  Gene g = HomeLayout();
-  std::mt19937 rng(99);
-  std::vector<unsigned> freeKeys;
-  for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
-    if (!g.settled[k]) freeKeys.push_back(k);
-  for (size_t i = freeKeys.size() - 1; i > 0; --i)
-    std::swap(g.pos2part[freeKeys[i]], g.pos2part[freeKeys[std::uniform_int_distribution<size_t>(0, i)(rng)]]);
-  g.RebuildPart2Pos();
-  return g;
+    Gene g = HomeLayout();
+    std::mt19937 rng(99);
+    std::vector<unsigned> freeKeys;
+    for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
+        if (!g.settled[k]) freeKeys.push_back(k);
+    for (size_t i = freeKeys.size() - 1; i > 0; --i)
+        std::swap(g.pos2part[freeKeys[i]],
+                  g.pos2part[freeKeys[std::uniform_int_distribution<size_t>(0, i)(rng)]]);
+    g.RebuildPart2Pos();
+    return g;
 }
 
 void Report(benchmark::State& state, const CTextSample& samples) {
-  state.counters["entries"] = static_cast<double>(samples.size());
-  state.SetItemsProcessed(int64_t(state.iterations()));
+    state.counters["entries"] = static_cast<double>(samples.size());
+    state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
 void BM_FullScore_Engine(benchmark::State& state) {
-  const CTextSample& samples = Samples(state.range(0));
-  Gene g = BaseLayout();
-  for (auto _ : state) {
-    g.score = 0;
-    benchmark::DoNotOptimize(g.Score(NO_CUTOFF, samples));
-  }
-  Report(state, samples);
+    const CTextSample& samples = Samples(state.range(0));
+    Gene g = BaseLayout();
+    for (auto _ : state) {
+        g.score = 0;
+        benchmark::DoNotOptimize(g.Score(NO_CUTOFF, samples));
+    }
+    Report(state, samples);
 }
 
 void BM_FullScore_Oracle(benchmark::State& state) {
-  const CTextSample& samples = Samples(state.range(0));
-  Gene g = BaseLayout();
-  for (auto _ : state) {
-    g.score = 0;
-    benchmark::DoNotOptimize(reference::Score(g, NO_CUTOFF, samples));
-  }
-  Report(state, samples);
+    const CTextSample& samples = Samples(state.range(0));
+    Gene g = BaseLayout();
+    for (auto _ : state) {
+        g.score = 0;
+        benchmark::DoNotOptimize(reference::Score(g, NO_CUTOFF, samples));
+    }
+    Report(state, samples);
 }
 
 // Trial swaps of every pair of free keys in turn against the base's score.
 template <class Decide>
 void TrialSwaps(benchmark::State& state, Decide decide) {
-  const CTextSample& samples = Samples(state.range(0));
-  Gene base = BaseLayout();
-  const uint64_t cutoff = base.Score(NO_CUTOFF, samples);
-  std::vector<unsigned> freeKeys;
-  for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
-    if (!base.settled[k]) freeKeys.push_back(k);
-  size_t a = 0, b = 1;
-  int64_t below = 0;
-  for (auto _ : state) {
-    Gene trial = base;
-    SwapKeys(trial, freeKeys[a], freeKeys[b]);
-    below += decide(base, trial, cutoff, samples);
-    if (++b == freeKeys.size()) b = ++a + 1;
-    if (b >= freeKeys.size()) a = 0, b = 1;
-  }
-  Report(state, samples);
-  state.counters["below"] = benchmark::Counter(static_cast<double>(below), benchmark::Counter::kAvgIterations);
+    const CTextSample& samples = Samples(state.range(0));
+    Gene base = BaseLayout();
+    const uint64_t cutoff = base.Score(NO_CUTOFF, samples);
+    std::vector<unsigned> freeKeys;
+    for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
+        if (!base.settled[k]) freeKeys.push_back(k);
+    size_t a = 0, b = 1;
+    int64_t below = 0;
+    for (auto _ : state) {
+        Gene trial = base;
+        SwapKeys(trial, freeKeys[a], freeKeys[b]);
+        below += decide(base, trial, cutoff, samples);
+        if (++b == freeKeys.size()) b = ++a + 1;
+        if (b >= freeKeys.size()) a = 0, b = 1;
+    }
+    Report(state, samples);
+    state.counters["below"] =
+        benchmark::Counter(static_cast<double>(below), benchmark::Counter::kAvgIterations);
 }
 
 void BM_TrialSwap_Engine(benchmark::State& state) {
-  CSwapPricer pricer;
-  TrialSwaps(state, [&](const Gene& base, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
-    return pricer.ScoreBelow(base, trial, cutoff, s);
-  });
+    CSwapPricer pricer;
+    TrialSwaps(state,
+               [&](const Gene& base, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
+                   return pricer.ScoreBelow(base, trial, cutoff, s);
+               });
 }
 
 void BM_TrialSwap_Oracle(benchmark::State& state) {
-  TrialSwaps(state, [](const Gene&, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
-    return reference::ScoreBelow(trial, cutoff, s);
-  });
+    TrialSwaps(state, [](const Gene&, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
+        return reference::ScoreBelow(trial, cutoff, s);
+    });
 }
 
 BENCHMARK(BM_FullScore_Engine)->Arg(0)->Arg(1)->Arg(20000);
@@ -173,21 +178,22 @@ BENCHMARK(BM_TrialSwap_Oracle)->Arg(0)->Arg(1)->Arg(20000);
 // population, the improve, duplicate and child phases, up to the start of
 // the next improve phase.
 void BM_BatchGeneration(benchmark::State& state) {
-  Setup();
-  TScratchWorkspace ws(kDemo, {});
-  int64_t steps = 0;
-  for (auto _ : state) {
-    auto m = std::make_unique<CMain>();
-    m->SetSnapshotFolder(ws.File("snap").c_str());
-    m->Init(1);
-    for (;;) {
-      const uint64_t begun = m->YearsBegun();
-      m->Step();
-      ++steps;
-      if (m->YearsBegun() != begun && m->mYear >= 1) break;
+    Setup();
+    TScratchWorkspace ws(kDemo, {});
+    int64_t steps = 0;
+    for (auto _ : state) {
+        auto m = std::make_unique<CMain>();
+        m->SetSnapshotFolder(ws.File("snap").c_str());
+        m->Init(1);
+        for (;;) {
+            const uint64_t begun = m->YearsBegun();
+            m->Step();
+            ++steps;
+            if (m->YearsBegun() != begun && m->mYear >= 1) break;
+        }
     }
-  }
-  state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BatchGeneration)->Unit(benchmark::kMillisecond)->Iterations(3);
 

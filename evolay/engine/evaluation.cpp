@@ -20,53 +20,53 @@ namespace {
 // key characters (shift prefix and twin for a part on a shifted key). Built
 // once per score so that the per-sample work is table lookups only.
 struct TCodeKeys {
-  uint8_t count[256];
-  char keys[256][2];
+    uint8_t count[256];
+    char keys[256][2];
 };
 
 void BuildCodeKeys(const Gene& g, TCodeKeys& m) {
-  std::memset(m.count, 0, sizeof m.count);
-  for (unsigned code = 0; code < 256; ++code) {
-    const unsigned p = PartOfCode(static_cast<unsigned char>(code));
-    if (p == NO_PART) continue;
-    const unsigned k = g.part2pos[p];
-    const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
-    if (dvorak.isShifted[c]) {
-      m.keys[code][0] = dvorak.isLeft[c] ? 't' : 'e';
-      m.keys[code][1] = dvorak.all[dvorak.twin(static_cast<int>(k))];
-      m.count[code] = 2;
-    } else {
-      m.keys[code][0] = static_cast<char>(c);
-      m.count[code] = 1;
+    std::memset(m.count, 0, sizeof m.count);
+    for (unsigned code = 0; code < 256; ++code) {
+        const unsigned p = PartOfCode(static_cast<unsigned char>(code));
+        if (p == NO_PART) continue;
+        const unsigned k = g.part2pos[p];
+        const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
+        if (dvorak.isShifted[c]) {
+            m.keys[code][0] = dvorak.isLeft[c] ? 't' : 'e';
+            m.keys[code][1] = dvorak.all[dvorak.twin(static_cast<int>(k))];
+            m.count[code] = 2;
+        } else {
+            m.keys[code][0] = static_cast<char>(c);
+            m.count[code] = 1;
+        }
     }
-  }
 }
 
 // Cost of one text under the key map; counts strokes per finger when counters
 // is given. Texts of up to 128 bytes are keyed into a stack buffer.
 uint64_t CostOf(const TCodeKeys& m, const char* text, size_t len, uint32_t* counters) {
-  char small[256];
-  std::string large;
-  char* keys = small;
-  if (2 * len > sizeof small) {
-    large.resize(2 * len);
-    keys = large.data();
-  }
-  size_t n = 0;
-  for (size_t i = 0; i < len; ++i) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    const unsigned c = m.count[b];
-    if (c == 0) continue;
-    keys[n++] = m.keys[b][0];
-    if (c == 2) keys[n++] = m.keys[b][1];
-  }
-  if (counters) {
-    for (size_t i = 0; i < n; ++i) {
-      const unsigned f = dvorak.fingerOf[static_cast<unsigned char>(keys[i])];
-      if (f != 255) ++counters[f];
+    char small[256];
+    std::string large;
+    char* keys = small;
+    if (2 * len > sizeof small) {
+        large.resize(2 * len);
+        keys = large.data();
     }
-  }
-  return dvorak.StrokeTimeCached(std::string_view(keys, n));
+    size_t n = 0;
+    for (size_t i = 0; i < len; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const unsigned c = m.count[b];
+        if (c == 0) continue;
+        keys[n++] = m.keys[b][0];
+        if (c == 2) keys[n++] = m.keys[b][1];
+    }
+    if (counters) {
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned f = dvorak.fingerOf[static_cast<unsigned char>(keys[i])];
+            if (f != 255) ++counters[f];
+        }
+    }
+    return dvorak.StrokeTimeCached(std::string_view(keys, n));
 }
 
 std::unique_ptr<TPricingTables> pricingTables;
@@ -75,154 +75,161 @@ uint64_t pricingVersion = 0;
 }  // namespace
 
 const TPricingTables& PricingTables() {
-  if (!strokeTable.Built()) dvorak.StrokeTimeCached(std::string_view());
-  if (pricingTables && pricingVersion == pairTimeVersion &&
-      pricingTables->strokes == strokeTable.strokeTable.data())
-    return *pricingTables;
-  if (!pricingTables) pricingTables = std::make_unique<TPricingTables>();
-  TPricingTables& t = *pricingTables;
-  t.strokes = strokeTable.strokeTable.data();
-  for (int u = 0; u < TBL; ++u) {
-    t.finger[u] = dvorak.fingerOf[static_cast<unsigned char>(strokeTable.unshift[u])];
-    ASSERT(t.finger[u] < 8);
-  }
-  std::memset(t.pairs.time, 0, sizeof t.pairs.time);
-  std::memset(t.pairs.present, 0, sizeof t.pairs.present);
-  for (unsigned ch = 1; ch <= unsigned(TBL); ++ch) {
-    const auto second = static_cast<unsigned char>(strokeTable.unshift[ch - 1]);
-    for (unsigned prev = 0; prev <= unsigned(TBL); ++prev) {
-      const auto first = prev == 0 ? 0 : static_cast<unsigned char>(strokeTable.unshift[prev - 1]);
-      const auto it = pairTime.find(PairKey(first, second));
-      if (it == pairTime.end()) continue;
-      t.pairs.time[prev | ch << 8] = it->second;
-      t.pairs.present[prev | ch << 8] = 1;
+    if (!strokeTable.Built()) dvorak.StrokeTimeCached(std::string_view());
+    if (pricingTables && pricingVersion == pairTimeVersion &&
+        pricingTables->strokes == strokeTable.strokeTable.data())
+        return *pricingTables;
+    if (!pricingTables) pricingTables = std::make_unique<TPricingTables>();
+    TPricingTables& t = *pricingTables;
+    t.strokes = strokeTable.strokeTable.data();
+    for (int u = 0; u < TBL; ++u) {
+        t.finger[u] = dvorak.fingerOf[static_cast<unsigned char>(strokeTable.unshift[u])];
+        ASSERT(t.finger[u] < 8);
     }
-  }
-  pricingVersion = pairTimeVersion;
-  return t;
+    std::memset(t.pairs.time, 0, sizeof t.pairs.time);
+    std::memset(t.pairs.present, 0, sizeof t.pairs.present);
+    for (unsigned ch = 1; ch <= unsigned(TBL); ++ch) {
+        const auto second = static_cast<unsigned char>(strokeTable.unshift[ch - 1]);
+        for (unsigned prev = 0; prev <= unsigned(TBL); ++prev) {
+            const auto first =
+                prev == 0 ? 0 : static_cast<unsigned char>(strokeTable.unshift[prev - 1]);
+            const auto it = pairTime.find(PairKey(first, second));
+            if (it == pairTime.end()) continue;
+            t.pairs.time[prev | ch << 8] = it->second;
+            t.pairs.present[prev | ch << 8] = 1;
+        }
+    }
+    pricingVersion = pairTimeVersion;
+    return t;
 }
 
 void SetPartStrokes(const Gene& g, unsigned p, TPartStrokes& m) {
-  const unsigned k = g.part2pos[p];
-  const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
-  if (dvorak.isShifted[c]) {
-    m.count[p] = 2;
-    m.key[p][0] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.isLeft[c] ? 't' : 'e')];
-    m.key[p][1] = strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.all[dvorak.twin(int(k))])];
-  } else {
-    m.count[p] = 1;
-    m.key[p][0] = strokeTable.unshiftIndex[c];
-    m.key[p][1] = 0;
-  }
+    const unsigned k = g.part2pos[p];
+    const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
+    if (dvorak.isShifted[c]) {
+        m.count[p] = 2;
+        m.key[p][0] =
+            strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.isLeft[c] ? 't' : 'e')];
+        m.key[p][1] =
+            strokeTable.unshiftIndex[static_cast<unsigned char>(dvorak.all[dvorak.twin(int(k))])];
+    } else {
+        m.count[p] = 1;
+        m.key[p][0] = strokeTable.unshiftIndex[c];
+        m.key[p][1] = 0;
+    }
 }
 
 void BuildPartStrokes(const Gene& g, TPartStrokes& m) {
-  for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) SetPartStrokes(g, p, m);
+    for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) SetPartStrokes(g, p, m);
 }
 
 uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
                     uint32_t length) {
-  // Up to three strokes are looked up in the stroke table; a longer string
-  // streams its strokes through the step rule.
-  unsigned first[5];
-  unsigned n = 0;
-  uint32_t i = 0;
-  for (; i < length; ++i) {
-    const unsigned p = parts[i];
-    first[n] = m.key[p][0];
-    first[n + 1] = m.key[p][1];
-    n += m.count[p];
-    if (n > 3) break;
-  }
-  if (i == length) {
-    switch (n) {
-      case 0: return 0;
-      case 1: return t.strokes[first[0]];
-      case 2: return t.strokes[33 + 33 * first[0] + first[1]];
-      default: return t.strokes[1122 + 1089 * first[0] + 33 * first[1] + first[2]];
+    // Up to three strokes are looked up in the stroke table; a longer string
+    // streams its strokes through the step rule.
+    unsigned first[5];
+    unsigned n = 0;
+    uint32_t i = 0;
+    for (; i < length; ++i) {
+        const unsigned p = parts[i];
+        first[n] = m.key[p][0];
+        first[n + 1] = m.key[p][1];
+        n += m.count[p];
+        if (n > 3) break;
     }
-  }
-  TStepPricer<TDensePairTimes> pricer(t.pairs);
-  for (unsigned j = 0; j < n; ++j) pricer.Step(static_cast<unsigned char>(first[j] + 1));
-  for (++i; i < length; ++i) {
-    const unsigned p = parts[i];
-    pricer.Step(static_cast<unsigned char>(m.key[p][0] + 1));
-    if (m.count[p] == 2) pricer.Step(static_cast<unsigned char>(m.key[p][1] + 1));
-  }
-  return pricer.Total();
+    if (i == length) {
+        switch (n) {
+            case 0:
+                return 0;
+            case 1:
+                return t.strokes[first[0]];
+            case 2:
+                return t.strokes[33 + 33 * first[0] + first[1]];
+            default:
+                return t.strokes[1122 + 1089 * first[0] + 33 * first[1] + first[2]];
+        }
+    }
+    TStepPricer<TDensePairTimes> pricer(t.pairs);
+    for (unsigned j = 0; j < n; ++j) pricer.Step(static_cast<unsigned char>(first[j] + 1));
+    for (++i; i < length; ++i) {
+        const unsigned p = parts[i];
+        pricer.Step(static_cast<unsigned char>(m.key[p][0] + 1));
+        if (m.count[p] == 2) pricer.Step(static_cast<unsigned char>(m.key[p][1] + 1));
+    }
+    return pricer.Total();
 }
 
 str Gene::KeyString(const str& text) const {
-  TCodeKeys m;
-  BuildCodeKeys(*this, m);
-  str keys;
-  for (unsigned char b : text) {
-    for (unsigned i = 0; i < m.count[b]; ++i) keys += m.keys[b][i];
-  }
-  return keys;
+    TCodeKeys m;
+    BuildCodeKeys(*this, m);
+    str keys;
+    for (unsigned char b : text) {
+        for (unsigned i = 0; i < m.count[b]; ++i) keys += m.keys[b][i];
+    }
+    return keys;
 }
 
 uint64_t Gene::StrokeCost(const str& text, uint32_t* counters) const {
-  TCodeKeys m;
-  BuildCodeKeys(*this, m);
-  return CostOf(m, text.data(), text.size(), counters);
+    TCodeKeys m;
+    BuildCodeKeys(*this, m);
+    return CostOf(m, text.data(), text.size(), counters);
 }
 
 uint64_t Gene::Score(uint64_t cutoff) { return Score(cutoff, textSample); }
 
 uint64_t Gene::Score(uint64_t cutoff, const CTextSample& samples) {
-  if (!alive) return NO_CUTOFF;
-  if (score != 0) return score;
-  std::memset(finger, 0, sizeof finger);
-  uint64_t raw = 0;
-  if (!samples.empty()) {
-    const TPricingTables& t = PricingTables();
-    TPartStrokes m;
-    BuildPartStrokes(*this, m);
-    const uint8_t* parts = samples.Parts().data();
-    for (const CTextSample::CodedEntry& e : samples.Coded()) {
-      raw += uint64_t(PriceParts(t, m, parts + e.start, e.length)) * e.count;
-      if (raw > cutoff) {
-        score = raw;
-        penalty = 0;
-        return raw;
-      }
-      // Only one-byte texts feed the finger loads.
-      if (e.single) AddFingerLoads(t, m, parts + e.start, e.length, e.count, finger);
+    if (!alive) return NO_CUTOFF;
+    if (score != 0) return score;
+    std::memset(finger, 0, sizeof finger);
+    uint64_t raw = 0;
+    if (!samples.empty()) {
+        const TPricingTables& t = PricingTables();
+        TPartStrokes m;
+        BuildPartStrokes(*this, m);
+        const uint8_t* parts = samples.Parts().data();
+        for (const CTextSample::CodedEntry& e : samples.Coded()) {
+            raw += uint64_t(PriceParts(t, m, parts + e.start, e.length)) * e.count;
+            if (raw > cutoff) {
+                score = raw;
+                penalty = 0;
+                return raw;
+            }
+            // Only one-byte texts feed the finger loads.
+            if (e.single) AddFingerLoads(t, m, parts + e.start, e.length, e.count, finger);
+        }
     }
-  }
-  score = FingerPenalty(raw, finger, penalty);
-  return score;
+    score = FingerPenalty(raw, finger, penalty);
+    return score;
 }
 
 uint64_t Gene::FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty) {
-  uint32_t sum = 0;
-  for (unsigned f = 0; f < 8; ++f) sum += loads[f];
-  if (sum == 0) {
-    penalty = 0;
-    return raw;
-  }
-  const uint64_t scale = static_cast<uint32_t>(iniData.fingerSum);
-  // Settings that cannot be meant (negative factors, a divisor or exponent
-  // below 1) fall back to the values that keep the penalty defined: no extra
-  // weight for the little fingers, divisor 1, exponent 1.
-  const uint64_t little = iniData.finger4Penalty > 0 ? uint64_t(iniData.finger4Penalty) : 0;
-  const uint64_t denominator =
-      iniData.fingerPenaltyDenominator > 0 ? uint64_t(iniData.fingerPenaltyDenominator) : 1;
-  const int exponent = iniData.fingerPenaltyExponent > 0 ? iniData.fingerPenaltyExponent : 1;
+    uint32_t sum = 0;
+    for (unsigned f = 0; f < 8; ++f) sum += loads[f];
+    if (sum == 0) {
+        penalty = 0;
+        return raw;
+    }
+    const uint64_t scale = static_cast<uint32_t>(iniData.fingerSum);
+    // Settings that cannot be meant (negative factors, a divisor or exponent
+    // below 1) fall back to the values that keep the penalty defined: no extra
+    // weight for the little fingers, divisor 1, exponent 1.
+    const uint64_t little = iniData.finger4Penalty > 0 ? uint64_t(iniData.finger4Penalty) : 0;
+    const uint64_t denominator =
+        iniData.fingerPenaltyDenominator > 0 ? uint64_t(iniData.fingerPenaltyDenominator) : 1;
+    const int exponent = iniData.fingerPenaltyExponent > 0 ? iniData.fingerPenaltyExponent : 1;
 
-  uint64_t total = 0;
-  for (unsigned f = 0; f < 8; ++f) {
-    const uint32_t target = static_cast<uint32_t>(iniData.finger[f]);
-    const uint32_t share = static_cast<uint32_t>(uint64_t(loads[f]) * scale / sum);
-    const uint32_t d = target > share ? target - share : share - target;
-    // d^E beyond the 64-bit range saturates instead of converting undefined.
-    const double power = std::pow(static_cast<double>(d), exponent);
-    uint64_t p = power < 18446744073709551616.0 ? static_cast<uint64_t>(power) : ~uint64_t(0);
-    if (f >= 6 && share > target) p *= little;
-    total += p;
-    if (total < p) dprintf("finger delta overflow\n");
-  }
-  penalty = total * raw / denominator;
-  return raw + penalty;
+    uint64_t total = 0;
+    for (unsigned f = 0; f < 8; ++f) {
+        const uint32_t target = static_cast<uint32_t>(iniData.finger[f]);
+        const uint32_t share = static_cast<uint32_t>(uint64_t(loads[f]) * scale / sum);
+        const uint32_t d = target > share ? target - share : share - target;
+        // d^E beyond the 64-bit range saturates instead of converting undefined.
+        const double power = std::pow(static_cast<double>(d), exponent);
+        uint64_t p = power < 18446744073709551616.0 ? static_cast<uint64_t>(power) : ~uint64_t(0);
+        if (f >= 6 && share > target) p *= little;
+        total += p;
+        if (total < p) dprintf("finger delta overflow\n");
+    }
+    penalty = total * raw / denominator;
+    return raw + penalty;
 }

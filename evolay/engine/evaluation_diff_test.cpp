@@ -25,203 +25,206 @@ namespace {
 
 // Starts pricing afresh, as a new process would, after pairTime changed.
 void PairTimesChanged() {
-  NotePairTimeChanged();
-  strokeTable = CStrokeTable();
+    NotePairTimeChanged();
+    strokeTable = CStrokeTable();
 }
 
 CTextSample SamplesFromText(const std::string& text, float weight) {
-  const std::string path = ::testing::TempDir() + "evaluation_diff_samples.txt";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-  CTextSample s;
-  s.Clear();
-  s.Add(path, ~uint32_t(0), weight);
-  std::remove(path.c_str());
-  return s;
+    const std::string path = ::testing::TempDir() + "evaluation_diff_samples.txt";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    CTextSample s;
+    s.Clear();
+    s.Add(path, ~uint32_t(0), weight);
+    std::remove(path.c_str());
+    return s;
 }
 
 // A random layout: the fixed parts on their keys, the free parts shuffled.
 Gene RandomLayout(std::mt19937& rng, const std::vector<unsigned>& freeKeys) {
-  Gene g = HomeLayout();
-  for (size_t i = freeKeys.size() - 1; i > 0; --i) {
-    const size_t j = std::uniform_int_distribution<size_t>(0, i)(rng);
-    std::swap(g.pos2part[freeKeys[i]], g.pos2part[freeKeys[j]]);
-  }
-  g.RebuildPart2Pos();
-  return g;
+    Gene g = HomeLayout();
+    for (size_t i = freeKeys.size() - 1; i > 0; --i) {
+        const size_t j = std::uniform_int_distribution<size_t>(0, i)(rng);
+        std::swap(g.pos2part[freeKeys[i]], g.pos2part[freeKeys[j]]);
+    }
+    g.RebuildPart2Pos();
+    return g;
 }
 
 std::vector<unsigned> FreeKeys() {
-  const Gene home = HomeLayout();
-  std::vector<unsigned> keys;
-  for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
-    if (!home.settled[k]) keys.push_back(k);
-  return keys;
+    const Gene home = HomeLayout();
+    std::vector<unsigned> keys;
+    for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
+        if (!home.settled[k]) keys.push_back(k);
+    return keys;
 }
 
 void ExpectSameScore(const Gene& layout, uint64_t cutoff, const CTextSample& samples) {
-  Gene fast = layout, plain = layout;
-  const uint64_t s = fast.Score(cutoff, samples);
-  ASSERT_EQ(s, reference::Score(plain, cutoff, samples)) << "cut-off " << cutoff;
-  ASSERT_EQ(fast.score, plain.score);
-  ASSERT_EQ(fast.penalty, plain.penalty);
-  ASSERT_EQ(0, std::memcmp(fast.finger, plain.finger, sizeof fast.finger));
+    Gene fast = layout, plain = layout;
+    const uint64_t s = fast.Score(cutoff, samples);
+    ASSERT_EQ(s, reference::Score(plain, cutoff, samples)) << "cut-off " << cutoff;
+    ASSERT_EQ(fast.score, plain.score);
+    ASSERT_EQ(fast.penalty, plain.penalty);
+    ASSERT_EQ(0, std::memcmp(fast.finger, plain.finger, sizeof fast.finger));
 }
 
 // Scores layouts and trial swaps of them both ways. keyCount: how many of
 // the keys a swap draws from (free keys first, then the fixed ones, which
 // a trial may also move).
 void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32_t seed) {
-  std::mt19937 rng(seed);
-  const std::vector<unsigned> freeKeys = FreeKeys();
-  CSwapPricer pricer;
-  int decided[2] = {0, 0};
-  for (int n = 0; n < layouts; ++n) {
-    const Gene layout = RandomLayout(rng, freeKeys);
-    Gene base = layout;
-    const uint64_t full = reference::Score(base, NO_CUTOFF, samples);
-    ExpectSameScore(layout, NO_CUTOFF, samples);
-    ExpectSameScore(layout, std::uniform_int_distribution<uint64_t>(0, full)(rng), samples);
-    if (::testing::Test::HasFatalFailure()) return;
+    std::mt19937 rng(seed);
+    const std::vector<unsigned> freeKeys = FreeKeys();
+    CSwapPricer pricer;
+    int decided[2] = {0, 0};
+    for (int n = 0; n < layouts; ++n) {
+        const Gene layout = RandomLayout(rng, freeKeys);
+        Gene base = layout;
+        const uint64_t full = reference::Score(base, NO_CUTOFF, samples);
+        ExpectSameScore(layout, NO_CUTOFF, samples);
+        ExpectSameScore(layout, std::uniform_int_distribution<uint64_t>(0, full)(rng), samples);
+        if (::testing::Test::HasFatalFailure()) return;
 
-    for (int i = 0; i < swapsPerLayout; ++i) {
-      Gene trial = base;
-      // Mostly two free keys; now and then any two keys, or the base itself.
-      const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
-      if (kind < 8) {
-        std::uniform_int_distribution<size_t> pick(0, freeKeys.size() - 1);
-        SwapKeys(trial, freeKeys[pick(rng)], freeKeys[pick(rng)]);
-      } else if (kind == 8) {
-        std::uniform_int_distribution<unsigned> pick(0, KEY_MAX - 1);
-        SwapKeys(trial, pick(rng), pick(rng));
-      } else {
-        trial.score = 0;
-      }
-      Gene scored = trial;
-      const uint64_t trialFull = reference::Score(scored, NO_CUTOFF, samples);
-      const uint64_t trialRaw = trialFull - scored.penalty;
-      // The improve step's cut-off, and the edges of the decision.
-      const uint64_t cutoffs[] = {full,         trialFull,    trialFull + 1, trialRaw,
-                                  trialRaw - 1, trialRaw + 1, 0,             NO_CUTOFF};
-      for (uint64_t c : cutoffs) {
-        const bool expected = reference::ScoreBelow(trial, c, samples);
-        ASSERT_EQ(pricer.ScoreBelow(base, trial, c, samples), expected)
-            << "layout " << n << " swap " << i << " cut-off " << c;
-        ++decided[expected];
-      }
+        for (int i = 0; i < swapsPerLayout; ++i) {
+            Gene trial = base;
+            // Mostly two free keys; now and then any two keys, or the base itself.
+            const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+            if (kind < 8) {
+                std::uniform_int_distribution<size_t> pick(0, freeKeys.size() - 1);
+                SwapKeys(trial, freeKeys[pick(rng)], freeKeys[pick(rng)]);
+            } else if (kind == 8) {
+                std::uniform_int_distribution<unsigned> pick(0, KEY_MAX - 1);
+                SwapKeys(trial, pick(rng), pick(rng));
+            } else {
+                trial.score = 0;
+            }
+            Gene scored = trial;
+            const uint64_t trialFull = reference::Score(scored, NO_CUTOFF, samples);
+            const uint64_t trialRaw = trialFull - scored.penalty;
+            // The improve step's cut-off, and the edges of the decision.
+            const uint64_t cutoffs[] = {
+                full, trialFull, trialFull + 1, trialRaw, trialRaw - 1, trialRaw + 1, 0, NO_CUTOFF};
+            for (uint64_t c : cutoffs) {
+                const bool expected = reference::ScoreBelow(trial, c, samples);
+                ASSERT_EQ(pricer.ScoreBelow(base, trial, c, samples), expected)
+                    << "layout " << n << " swap " << i << " cut-off " << c;
+                ++decided[expected];
+            }
+        }
     }
-  }
-  // Both decisions must have been exercised.
-  EXPECT_GT(decided[0], 0);
-  EXPECT_GT(decided[1], 0);
+    // Both decisions must have been exercised.
+    EXPECT_GT(decided[0], 0);
+    EXPECT_GT(decided[1], 0);
 }
 
 TEST(EvaluationDiff, DemoWorkspace) {
-  const char* root = std::getenv("WB_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "WB_SOURCE_DIR not set";
-  const std::string dir = std::string(root) + "/demo/";
-  ReadIni(dir + "Evolay.ini");
-  strs lines;
-  ASSERT_EQ(lines.load(str(dir) + iniData.tapclockFile), 0);
-  pairTime.clear();
-  LoadPairTime(pairTime, lines);
-  PairTimesChanged();
-  CTextSample samples;
-  samples.Clear();
-  for (uint32_t i = 0; i < iniData.sampleCount; ++i)
-    samples.Add(str(dir) + iniData.sample[i].file, iniData.sample[i].maxLines, iniData.sample[i].weight);
-  ASSERT_GT(samples.size(), 100u);
-  Compare(samples, 400, 4, 1);
+    const char* root = std::getenv("WB_SOURCE_DIR");
+    ASSERT_NE(root, nullptr) << "WB_SOURCE_DIR not set";
+    const std::string dir = std::string(root) + "/demo/";
+    ReadIni(dir + "Evolay.ini");
+    strs lines;
+    ASSERT_EQ(lines.load(str(dir) + iniData.tapclockFile), 0);
+    pairTime.clear();
+    LoadPairTime(pairTime, lines);
+    PairTimesChanged();
+    CTextSample samples;
+    samples.Clear();
+    for (uint32_t i = 0; i < iniData.sampleCount; ++i)
+        samples.Add(str(dir) + iniData.sample[i].file, iniData.sample[i].maxLines,
+                    iniData.sample[i].weight);
+    ASSERT_GT(samples.size(), 100u);
+    Compare(samples, 400, 4, 1);
 }
 
 struct TFixture {
-  const char* name;
-  uint32_t seed;
-  uint32_t maxTime;   // pair times 0..maxTime
-  uint32_t maxCount;  // counts 0..maxCount
-  int absentPercent;  // share of key pairs left out of the table
+    const char* name;
+    uint32_t seed;
+    uint32_t maxTime;   // pair times 0..maxTime
+    uint32_t maxCount;  // counts 0..maxCount
+    int absentPercent;  // share of key pairs left out of the table
 };
 
 // A random pair table over all key pairs (start times included), with some
 // pairs absent; random texts of part codes, shift and blank codes, and
 // bytes that are no part code; random finger settings.
 CTextSample MakeFixture(const TFixture& fx) {
-  std::mt19937 rng(fx.seed);
-  std::uniform_int_distribution<uint32_t> time(0, fx.maxTime);
-  std::uniform_int_distribution<int> percent(0, 99);
-  pairTime.clear();
-  for (unsigned char b : dvorak.all) {
-    if (percent(rng) >= fx.absentPercent) pairTime[PairKey(0, b)] = time(rng);
-    for (unsigned char a : dvorak.all)
-      if (percent(rng) >= fx.absentPercent) pairTime[PairKey(a, b)] = time(rng);
-  }
-  PairTimesChanged();
-
-  int32_t sum = 0;
-  for (int f = 0; f < 8; ++f) sum += iniData.finger[f] = std::uniform_int_distribution<int32_t>(0, 300)(rng);
-  iniData.fingerSum = sum;
-  iniData.finger4Penalty = std::uniform_int_distribution<int32_t>(0, 5)(rng);
-  iniData.fingerPenaltyDenominator = std::uniform_int_distribution<int32_t>(1, 1000000)(rng);
-  iniData.fingerPenaltyExponent = std::uniform_int_distribution<int32_t>(1, 3)(rng);
-
-  const std::string other = "$*_aqz19";
-  std::uniform_int_distribution<uint32_t> count(0, fx.maxCount);
-  std::string text;
-  for (int c = 0xA1; c <= 0xDF; ++c) text += std::string(1, char(c)) + "\t" + std::to_string(count(rng)) + "\n";
-  text += "q\t" + std::to_string(count(rng)) + "\n";  // a one-byte text that is no part
-  for (int i = 0; i < 250; ++i) {
-    const int length = std::uniform_int_distribution<int>(1, i % 10 == 0 ? 14 : 5)(rng);
-    std::string t;
-    for (int j = 0; j < length; ++j) {
-      if (percent(rng) < 85)
-        t += char(std::uniform_int_distribution<int>(0xA1, 0xDF)(rng));
-      else
-        t += other[std::uniform_int_distribution<size_t>(0, other.size() - 1)(rng)];
+    std::mt19937 rng(fx.seed);
+    std::uniform_int_distribution<uint32_t> time(0, fx.maxTime);
+    std::uniform_int_distribution<int> percent(0, 99);
+    pairTime.clear();
+    for (unsigned char b : dvorak.all) {
+        if (percent(rng) >= fx.absentPercent) pairTime[PairKey(0, b)] = time(rng);
+        for (unsigned char a : dvorak.all)
+            if (percent(rng) >= fx.absentPercent) pairTime[PairKey(a, b)] = time(rng);
     }
-    text += t + " " + std::to_string(count(rng)) + "\n";
-  }
-  return SamplesFromText(text, 1.0f);
+    PairTimesChanged();
+
+    int32_t sum = 0;
+    for (int f = 0; f < 8; ++f)
+        sum += iniData.finger[f] = std::uniform_int_distribution<int32_t>(0, 300)(rng);
+    iniData.fingerSum = sum;
+    iniData.finger4Penalty = std::uniform_int_distribution<int32_t>(0, 5)(rng);
+    iniData.fingerPenaltyDenominator = std::uniform_int_distribution<int32_t>(1, 1000000)(rng);
+    iniData.fingerPenaltyExponent = std::uniform_int_distribution<int32_t>(1, 3)(rng);
+
+    const std::string other = "$*_aqz19";
+    std::uniform_int_distribution<uint32_t> count(0, fx.maxCount);
+    std::string text;
+    for (int c = 0xA1; c <= 0xDF; ++c)
+        text += std::string(1, char(c)) + "\t" + std::to_string(count(rng)) + "\n";
+    text += "q\t" + std::to_string(count(rng)) + "\n";  // a one-byte text that is no part
+    for (int i = 0; i < 250; ++i) {
+        const int length = std::uniform_int_distribution<int>(1, i % 10 == 0 ? 14 : 5)(rng);
+        std::string t;
+        for (int j = 0; j < length; ++j) {
+            if (percent(rng) < 85)
+                t += char(std::uniform_int_distribution<int>(0xA1, 0xDF)(rng));
+            else
+                t += other[std::uniform_int_distribution<size_t>(0, other.size() - 1)(rng)];
+        }
+        text += t + " " + std::to_string(count(rng)) + "\n";
+    }
+    return SamplesFromText(text, 1.0f);
 }
 
 TEST(EvaluationDiff, RandomFixtures) {
-  const TFixture fixtures[] = {
-      {"ordinary times", 11, 400, 100000, 0},
-      {"absent pairs, prices beyond 16 bits", 12, 90000, 100000, 15},
-      {"many absent pairs", 13, 2000, 5000, 60},
-      {"sums beyond 64 bits", 14, 4000000000u, 4000000000u, 5},
-  };
-  for (const TFixture& fx : fixtures) {
-    SCOPED_TRACE(fx.name);
-    const CTextSample samples = MakeFixture(fx);
-    Compare(samples, 150, 6, fx.seed);
-    if (HasFatalFailure()) return;
-  }
+    const TFixture fixtures[] = {
+        {"ordinary times", 11, 400, 100000, 0},
+        {"absent pairs, prices beyond 16 bits", 12, 90000, 100000, 15},
+        {"many absent pairs", 13, 2000, 5000, 60},
+        {"sums beyond 64 bits", 14, 4000000000u, 4000000000u, 5},
+    };
+    for (const TFixture& fx : fixtures) {
+        SCOPED_TRACE(fx.name);
+        const CTextSample samples = MakeFixture(fx);
+        Compare(samples, 150, 6, fx.seed);
+        if (HasFatalFailure()) return;
+    }
 }
 
 // The pricer keeps the base's prices between calls; they must follow a
 // change of the pair times and of the list.
 TEST(EvaluationDiff, PricerFollowsChangedTablesAndTexts) {
-  CTextSample samples = MakeFixture({"first", 21, 400, 1000, 0});
-  std::mt19937 rng(5);
-  const std::vector<unsigned> freeKeys = FreeKeys();
-  Gene base = RandomLayout(rng, freeKeys);
-  Gene trial = base;
-  SwapKeys(trial, freeKeys[0], freeKeys[1]);
-  CSwapPricer pricer;
-  auto check = [&](const CTextSample& s) {
-    Gene b = base, t = trial;
-    const uint64_t full = reference::Score(b, NO_CUTOFF, s);
-    const uint64_t trialFull = reference::Score(t, NO_CUTOFF, s);
-    for (uint64_t c : {full, trialFull, trialFull + 1})
-      EXPECT_EQ(pricer.ScoreBelow(base, trial, c, s), reference::ScoreBelow(trial, c, s));
-  };
-  check(samples);
-  for (auto& [key, value] : pairTime) value = value * 3 + 7;  // same pairs, new times
-  PairTimesChanged();
-  check(samples);
-  samples = MakeFixture({"second", 22, 400, 1000, 0});
-  check(samples);
+    CTextSample samples = MakeFixture({"first", 21, 400, 1000, 0});
+    std::mt19937 rng(5);
+    const std::vector<unsigned> freeKeys = FreeKeys();
+    Gene base = RandomLayout(rng, freeKeys);
+    Gene trial = base;
+    SwapKeys(trial, freeKeys[0], freeKeys[1]);
+    CSwapPricer pricer;
+    auto check = [&](const CTextSample& s) {
+        Gene b = base, t = trial;
+        const uint64_t full = reference::Score(b, NO_CUTOFF, s);
+        const uint64_t trialFull = reference::Score(t, NO_CUTOFF, s);
+        for (uint64_t c : {full, trialFull, trialFull + 1})
+            EXPECT_EQ(pricer.ScoreBelow(base, trial, c, s), reference::ScoreBelow(trial, c, s));
+    };
+    check(samples);
+    for (auto& [key, value] : pairTime) value = value * 3 + 7;  // same pairs, new times
+    PairTimesChanged();
+    check(samples);
+    samples = MakeFixture({"second", 22, 400, 1000, 0});
+    check(samples);
 }
 
 }  // namespace

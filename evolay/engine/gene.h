@@ -42,8 +42,8 @@ const char* PartText(unsigned part);
 
 // A part that always sits on one key: its code and the key character.
 struct FixedPair {
-  unsigned char code;
-  char key;
+    unsigned char code;
+    char key;
 };
 inline constexpr int FIXED_MAX = 16;
 extern const FixedPair fixedPairs[FIXED_MAX];
@@ -54,55 +54,55 @@ extern unsigned char fixedKey[KEY_MAX];
 void BuildFixedTable();
 
 struct Gene {
-  uint8_t alive;               // 1 for a valid layout, 0 dead
-  uint8_t pos2part[KEY_MAX];   // part on each key position
-  uint8_t part2pos[KEY_MAX];   // key position of each part (inverse)
-  uint64_t score;              // cached score, 0 = not computed
-  uint64_t penalty;            // finger penalty contained in score
-  uint32_t birth;              // generation the layout was made in
-  uint32_t finger[8];          // finger loads by finger index
-  // Data area of 256 bytes (64 little-endian words in the text form):
-  // bytes 0..65 are the settled flags of the key positions, the rest unused.
-  uint8_t settled[256];
+    uint8_t alive;              // 1 for a valid layout, 0 dead
+    uint8_t pos2part[KEY_MAX];  // part on each key position
+    uint8_t part2pos[KEY_MAX];  // key position of each part (inverse)
+    uint64_t score;             // cached score, 0 = not computed
+    uint64_t penalty;           // finger penalty contained in score
+    uint32_t birth;             // generation the layout was made in
+    uint32_t finger[8];         // finger loads by finger index
+    // Data area of 256 bytes (64 little-endian words in the text form):
+    // bytes 0..65 are the settled flags of the key positions, the rest unused.
+    uint8_t settled[256];
 
-  // Word i (0..63) of the data area, bytes 4i..4i+3 little-endian.
-  uint32_t DataWord(unsigned i) const;
-  void SetDataWord(unsigned i, uint32_t w);
+    // Word i (0..63) of the data area, bytes 4i..4i+3 little-endian.
+    uint32_t DataWord(unsigned i) const;
+    void SetDataWord(unsigned i, uint32_t w);
 
-  // Zero the whole record, then ResetSettled.
-  void Clear();
-  // settled = 1 exactly on the key positions that hold fixed parts.
-  void ResetSettled();
-  // part2pos from pos2part.
-  void RebuildPart2Pos();
+    // Zero the whole record, then ResetSettled.
+    void Clear();
+    // settled = 1 exactly on the key positions that hold fixed parts.
+    void ResetSettled();
+    // part2pos from pos2part.
+    void RebuildPart2Pos();
 
-  // Fills the record from a layout section body; true when the section was
-  // complete and consistent. A bad section leaves the record dead (its
-  // consistency text goes to dprintf). A good alive layout without a stored
-  // score is scored against textSample.
-  bool Parse(const strs& lines);
-  // Appends the layout section body (alive, birth, score, penalty, six KEY
-  // lines, FINGER, DATA).
-  void Write(strs& out) const;
-  // Draws the layout, its summary line and finger report at (x, y); returns
-  // the y below the last line.
-  int Draw(TBitmap* bitmap, int x, int y) const;
-  // Fills every key cell whose mark is not MARK_NONE with the mark colour;
-  // returns the lowest y reached.
-  int DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const;
+    // Fills the record from a layout section body; true when the section was
+    // complete and consistent. A bad section leaves the record dead (its
+    // consistency text goes to dprintf). A good alive layout without a stored
+    // score is scored against textSample.
+    bool Parse(const strs& lines);
+    // Appends the layout section body (alive, birth, score, penalty, six KEY
+    // lines, FINGER, DATA).
+    void Write(strs& out) const;
+    // Draws the layout, its summary line and finger report at (x, y); returns
+    // the y below the last line.
+    int Draw(TBitmap* bitmap, int x, int y) const;
+    // Fills every key cell whose mark is not MARK_NONE with the mark colour;
+    // returns the lowest y reached.
+    int DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const;
 
-  // Evaluation (evaluation.cpp; see evaluation.h).
-  str KeyString(const str& text) const;
-  uint64_t StrokeCost(const str& text, uint32_t* counters = nullptr) const;
-  uint64_t Score(uint64_t cutoff);                               // against textSample
-  uint64_t Score(uint64_t cutoff, const CTextSample& samples);
-  static uint64_t FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty);
+    // Evaluation (evaluation.cpp; see evaluation.h).
+    str KeyString(const str& text) const;
+    uint64_t StrokeCost(const str& text, uint32_t* counters = nullptr) const;
+    uint64_t Score(uint64_t cutoff);  // against textSample
+    uint64_t Score(uint64_t cutoff, const CTextSample& samples);
+    static uint64_t FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty);
 
-  // Genetic operators, defined by the search library.
-  void Swap(unsigned a, unsigned b, bool force);
-  void RandomInit(uint32_t year);
-  void Cross(uint32_t year, const Gene& parentA, const Gene& parentB);
-  int Mutate();
+    // Genetic operators, defined by the search library.
+    void Swap(unsigned a, unsigned b, bool force);
+    void RandomInit(uint32_t year);
+    void Cross(uint32_t year, const Gene& parentA, const Gene& parentB);
+    int Mutate();
 };
 
 // The consistency text of a layout: empty for a consistent or dead layout,

@@ -8,76 +8,76 @@
 
 namespace {
 
-constexpr int ROWS = 6;     // drawing rows: shifted and unshifted of each physical row
-constexpr int COLUMNS = 11; // keys per drawing row (left group, then right group)
+constexpr int ROWS = 6;      // drawing rows: shifted and unshifted of each physical row
+constexpr int COLUMNS = 11;  // keys per drawing row (left group, then right group)
 
 }  // namespace
 
 int Gene::Draw(TBitmap* bitmap, int x, int y) const {
-  TCanvas* canvas = bitmap->Canvas();
-  const int oldMode = canvas->SetBkMode(TRANSPARENT);
-  const TColor oldColor = canvas->Font->Color;
-  int bottom = 0;
-  for (int r = 0; r < ROWS; ++r) {
-    for (int col = 0; col < COLUMNS; ++col) {
-      const int k = r * COLUMNS + col;
-      const TRect rect = KeyRect(canvas, col, r);
-      bottom = std::max(bottom, y + rect.Bottom);
-      const char c = dvorak.all.data()[k];
-      // The kana in black, then the key character over it in silver.
-      canvas->Font->Color = clBlack;
-      canvas->TextOut(x + rect.Left, y + rect.Top, strfmt("%c %s", c, PartText(pos2part[k])));
-      canvas->Font->Color = clSilver;
-      canvas->TextOut(x + rect.Left, y + rect.Top, strfmt("%c ", c));
-      canvas->Font->Color = clBlack;
+    TCanvas* canvas = bitmap->Canvas();
+    const int oldMode = canvas->SetBkMode(TRANSPARENT);
+    const TColor oldColor = canvas->Font->Color;
+    int bottom = 0;
+    for (int r = 0; r < ROWS; ++r) {
+        for (int col = 0; col < COLUMNS; ++col) {
+            const int k = r * COLUMNS + col;
+            const TRect rect = KeyRect(canvas, col, r);
+            bottom = std::max(bottom, y + rect.Bottom);
+            const char c = dvorak.all.data()[k];
+            // The kana in black, then the key character over it in silver.
+            canvas->Font->Color = clBlack;
+            canvas->TextOut(x + rect.Left, y + rect.Top, strfmt("%c %s", c, PartText(pos2part[k])));
+            canvas->Font->Color = clSilver;
+            canvas->TextOut(x + rect.Left, y + rect.Top, strfmt("%c ", c));
+            canvas->Font->Color = clBlack;
+        }
     }
-  }
-  const int cy = canvas->TextHeight("W");
-  int line = bottom + cy / 4;
+    const int cy = canvas->TextHeight("W");
+    int line = bottom + cy / 4;
 
-  line = CanvasPrintf(canvas, x, line, "%16lld %4d : %08X %08X %08X %08X",
-                      static_cast<long long>(score), static_cast<int>(birth), DataWord(0),
-                      DataWord(1), DataWord(2), DataWord(3));
+    line = CanvasPrintf(canvas, x, line, "%16lld %4d : %08X %08X %08X %08X",
+                        static_cast<long long>(score), static_cast<int>(birth), DataWord(0),
+                        DataWord(1), DataWord(2), DataWord(3));
 
-  uint32_t total = 0;
-  for (uint32_t f : finger) total += f;
-  if (total == 0) total = 1;
-  auto share = [&](int f) { return finger[f] * 100.0 / total; };
-  line = CanvasPrintf(canvas, x, line,
-                      "指 左 4:%2.0f 3:%2.0f 2:%2.0f 1:%2.0f / 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f 右",
-                      share(6), share(4), share(2), share(0), share(1), share(3), share(5),
-                      share(7));
+    uint32_t total = 0;
+    for (uint32_t f : finger) total += f;
+    if (total == 0) total = 1;
+    auto share = [&](int f) { return finger[f] * 100.0 / total; };
+    line = CanvasPrintf(
+        canvas, x, line,
+        "指 左 4:%2.0f 3:%2.0f 2:%2.0f 1:%2.0f / 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f 右", share(6),
+        share(4), share(2), share(0), share(1), share(3), share(5), share(7));
 
-  // A stored record whose penalty is not below its score has no raw time to
-  // relate the penalty to; its share shows as 0.
-  const double penaltyShare =
-      score == 0 || penalty >= score ? 0.0 : double(penalty * 100) / double(score - penalty);
-  line = CanvasPrintf(canvas, x, line,
-                      "   計 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f / 左%2.0f 右%2.0f / 罰%.2f%%",
-                      share(0) + share(1), share(2) + share(3), share(4) + share(5),
-                      share(6) + share(7), share(0) + share(2) + share(4) + share(6),
-                      share(1) + share(3) + share(5) + share(7), penaltyShare);
-  canvas->Font->Color = oldColor;
-  canvas->SetBkMode(oldMode);
-  return line;
+    // A stored record whose penalty is not below its score has no raw time to
+    // relate the penalty to; its share shows as 0.
+    const double penaltyShare =
+        score == 0 || penalty >= score ? 0.0 : double(penalty * 100) / double(score - penalty);
+    line = CanvasPrintf(canvas, x, line,
+                        "   計 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f / 左%2.0f 右%2.0f / 罰%.2f%%",
+                        share(0) + share(1), share(2) + share(3), share(4) + share(5),
+                        share(6) + share(7), share(0) + share(2) + share(4) + share(6),
+                        share(1) + share(3) + share(5) + share(7), penaltyShare);
+    canvas->Font->Color = oldColor;
+    canvas->SetBkMode(oldMode);
+    return line;
 }
 
 int Gene::DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const {
-  TCanvas* canvas = bitmap->Canvas();
-  int bottom = y;
-  const TColor oldBrush = canvas->Brush->Color;
-  for (int r = 0; r < ROWS; ++r) {
-    for (int col = 0; col < COLUMNS; ++col) {
-      const int k = r * COLUMNS + col;
-      TRect rect = KeyRect(canvas, col, r);
-      rect = TRect(rect.Left + x, rect.Top + y, rect.Right + x, rect.Bottom + y);
-      bottom = std::max(bottom, rect.Bottom);
-      if (marks[k] != MARK_NONE) {
-        canvas->Brush->Color = static_cast<TColor>(marks[k]);
-        canvas->FillRect(rect);
-      }
+    TCanvas* canvas = bitmap->Canvas();
+    int bottom = y;
+    const TColor oldBrush = canvas->Brush->Color;
+    for (int r = 0; r < ROWS; ++r) {
+        for (int col = 0; col < COLUMNS; ++col) {
+            const int k = r * COLUMNS + col;
+            TRect rect = KeyRect(canvas, col, r);
+            rect = TRect(rect.Left + x, rect.Top + y, rect.Right + x, rect.Bottom + y);
+            bottom = std::max(bottom, rect.Bottom);
+            if (marks[k] != MARK_NONE) {
+                canvas->Brush->Color = static_cast<TColor>(marks[k]);
+                canvas->FillRect(rect);
+            }
+        }
     }
-  }
-  canvas->Brush->Color = oldBrush;
-  return bottom;
+    canvas->Brush->Color = oldBrush;
+    return bottom;
 }

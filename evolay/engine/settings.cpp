@@ -19,68 +19,68 @@ const char* const kFingerKeys[8] = {"fingerL1", "fingerR1", "fingerL2", "fingerR
 
 // Splits at runs of blanks; leading and trailing blanks give no piece.
 std::vector<str> SplitBlanks(const str& s) {
-  std::vector<str> pieces;
-  size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && s.data()[i] == ' ') ++i;
-    if (i == s.size()) break;
-    const size_t start = i;
-    while (i < s.size() && s.data()[i] != ' ') ++i;
-    pieces.emplace_back(s.data() + start, i - start);
-  }
-  return pieces;
+    std::vector<str> pieces;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && s.data()[i] == ' ') ++i;
+        if (i == s.size()) break;
+        const size_t start = i;
+        while (i < s.size() && s.data()[i] != ' ') ++i;
+        pieces.emplace_back(s.data() + start, i - start);
+    }
+    return pieces;
 }
 
 }  // namespace
 
 void ReadIni(const str& path) {
-  TMemIniFile ini(path);  // a missing file reads as empty
-  iniData.tapclockFile = str(ini.ReadString(kSection, "Tapclock", ""));
-  iniData.StopYear = static_cast<uint32_t>(ini.ReadInteger(kSection, "StopYear", 999));
+    TMemIniFile ini(path);  // a missing file reads as empty
+    iniData.tapclockFile = str(ini.ReadString(kSection, "Tapclock", ""));
+    iniData.StopYear = static_cast<uint32_t>(ini.ReadInteger(kSection, "StopYear", 999));
 
-  iniData.sampleCount = 0;
-  for (int i = 0; i < 255 && iniData.sampleCount < SAMPLE_MAX; ++i) {
-    const str value = str(ini.ReadString(kSection, strfmt("sample%02d", i), ""));
-    const std::vector<str> pieces = SplitBlanks(value);
-    if (pieces.size() < 3) continue;
-    SampleSpec& s = iniData.sample[iniData.sampleCount++];
-    s.file = pieces[0];
-    s.maxLines = FromStr<uint32_t>(pieces[1]);
-    s.weight = std::strtof(pieces[2].c_str(), nullptr);
-  }
+    iniData.sampleCount = 0;
+    for (int i = 0; i < 255 && iniData.sampleCount < SAMPLE_MAX; ++i) {
+        const str value = str(ini.ReadString(kSection, strfmt("sample%02d", i), ""));
+        const std::vector<str> pieces = SplitBlanks(value);
+        if (pieces.size() < 3) continue;
+        SampleSpec& s = iniData.sample[iniData.sampleCount++];
+        s.file = pieces[0];
+        s.maxLines = FromStr<uint32_t>(pieces[1]);
+        s.weight = std::strtof(pieces[2].c_str(), nullptr);
+    }
 
-  // Targets in 1/1024 units. Negative values count as 0; the products are
-  // formed in 64 bits so that large settings keep their proportions; with no
-  // positive value at all every target is 0, which turns the penalty off.
-  uint64_t raw[8];
-  uint64_t total = 0;
-  for (int f = 0; f < 8; ++f) {
-    const int v = ini.ReadInteger(kSection, kFingerKeys[f], 0);
-    raw[f] = v > 0 ? uint64_t(v) : 0;
-    total += raw[f];
-  }
-  iniData.fingerSum = 0;
-  for (int f = 0; f < 8; ++f) {
-    iniData.finger[f] = total ? static_cast<int32_t>(raw[f] * 1024 / total) : 0;
-    iniData.fingerSum += iniData.finger[f];
-  }
+    // Targets in 1/1024 units. Negative values count as 0; the products are
+    // formed in 64 bits so that large settings keep their proportions; with no
+    // positive value at all every target is 0, which turns the penalty off.
+    uint64_t raw[8];
+    uint64_t total = 0;
+    for (int f = 0; f < 8; ++f) {
+        const int v = ini.ReadInteger(kSection, kFingerKeys[f], 0);
+        raw[f] = v > 0 ? uint64_t(v) : 0;
+        total += raw[f];
+    }
+    iniData.fingerSum = 0;
+    for (int f = 0; f < 8; ++f) {
+        iniData.finger[f] = total ? static_cast<int32_t>(raw[f] * 1024 / total) : 0;
+        iniData.fingerSum += iniData.finger[f];
+    }
 
-  iniData.finger4Penalty = ini.ReadInteger(kSection, "finger4Penalty", 0);
-  iniData.fingerPenaltyDenominator = ini.ReadInteger(kSection, "fingerPenaltyDenominator", 1);
-  iniData.fingerPenaltyExponent = ini.ReadInteger(kSection, "fingerPenaltyExponent", 1);
+    iniData.finger4Penalty = ini.ReadInteger(kSection, "finger4Penalty", 0);
+    iniData.fingerPenaltyDenominator = ini.ReadInteger(kSection, "fingerPenaltyDenominator", 1);
+    iniData.fingerPenaltyExponent = ini.ReadInteger(kSection, "fingerPenaltyExponent", 1);
 }
 
 void LoadSettings(const str& iniPath) {
-  static bool reported = false;
-  ReadIni(iniPath);
-  LoadPairTime(iniData.tapclockFile);
-  textSample.Clear();
-  for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
-    const SampleSpec& s = iniData.sample[i];
-    textSample.Add(s.file, s.maxLines, s.weight);
-  }
-  if (!reported) {
-    reported = true;
-    textSample.Report();
-  }
+    static bool reported = false;
+    ReadIni(iniPath);
+    LoadPairTime(iniData.tapclockFile);
+    textSample.Clear();
+    for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
+        const SampleSpec& s = iniData.sample[i];
+        textSample.Add(s.file, s.maxLines, s.weight);
+    }
+    if (!reported) {
+        reported = true;
+        textSample.Report();
+    }
 }

@@ -10,24 +10,24 @@
 #include "corelib/str.h"
 
 struct SampleSpec {
-  str file;           // text-sample file name
-  uint32_t maxLines;  // most lines of the file to use
-  float weight;       // factor for the counts
+    str file;           // text-sample file name
+    uint32_t maxLines;  // most lines of the file to use
+    float weight;       // factor for the counts
 };
 
 inline constexpr uint32_t SAMPLE_MAX = 10;
 
 class TIniData {
 public:
-  str tapclockFile;                   // key-time file
-  uint32_t StopYear = 999;            // stop distance in generations
-  uint32_t sampleCount = 0;           // valid entries of sample
-  SampleSpec sample[SAMPLE_MAX] = {};
-  int32_t finger[8] = {};             // targets in 1/1024 units, by finger index
-  int32_t fingerSum = 0;              // sum of the eight targets
-  int32_t finger4Penalty = 0;         // factor for an overloaded little finger
-  int32_t fingerPenaltyDenominator = 1;
-  int32_t fingerPenaltyExponent = 1;
+    str tapclockFile;          // key-time file
+    uint32_t StopYear = 999;   // stop distance in generations
+    uint32_t sampleCount = 0;  // valid entries of sample
+    SampleSpec sample[SAMPLE_MAX] = {};
+    int32_t finger[8] = {};      // targets in 1/1024 units, by finger index
+    int32_t fingerSum = 0;       // sum of the eight targets
+    int32_t finger4Penalty = 0;  // factor for an overloaded little finger
+    int32_t fingerPenaltyDenominator = 1;
+    int32_t fingerPenaltyExponent = 1;
 };
 
 extern TIniData iniData;

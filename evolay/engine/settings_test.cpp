@@ -13,149 +13,158 @@
 namespace {
 
 std::string WriteFile(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-  return path;
+    const std::string path = ::testing::TempDir() + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return path;
 }
 
 TIniData Read(const std::string& ini) {
-  iniData = TIniData();
-  iniData.sample[5].file = "stale";
-  ReadIni(WriteFile("settings.ini", ini));
-  return iniData;
+    iniData = TIniData();
+    iniData.sample[5].file = "stale";
+    ReadIni(WriteFile("settings.ini", ini));
+    return iniData;
 }
 
 TEST(ReadIni, MissingFileGivesTheDefaults) {
-  iniData.StopYear = 5;
-  iniData.fingerSum = 77;
-  iniData.fingerPenaltyDenominator = 9;
-  ReadIni(::testing::TempDir() + "no-such.ini");
-  EXPECT_EQ(iniData.tapclockFile, "");
-  EXPECT_EQ(iniData.StopYear, 999u);
-  EXPECT_EQ(iniData.sampleCount, 0u);
-  for (int32_t f : iniData.finger) EXPECT_EQ(f, 0);
-  EXPECT_EQ(iniData.fingerSum, 0);
-  EXPECT_EQ(iniData.finger4Penalty, 0);
-  EXPECT_EQ(iniData.fingerPenaltyDenominator, 1);
-  EXPECT_EQ(iniData.fingerPenaltyExponent, 1);
+    iniData.StopYear = 5;
+    iniData.fingerSum = 77;
+    iniData.fingerPenaltyDenominator = 9;
+    ReadIni(::testing::TempDir() + "no-such.ini");
+    EXPECT_EQ(iniData.tapclockFile, "");
+    EXPECT_EQ(iniData.StopYear, 999u);
+    EXPECT_EQ(iniData.sampleCount, 0u);
+    for (int32_t f : iniData.finger) EXPECT_EQ(f, 0);
+    EXPECT_EQ(iniData.fingerSum, 0);
+    EXPECT_EQ(iniData.finger4Penalty, 0);
+    EXPECT_EQ(iniData.fingerPenaltyDenominator, 1);
+    EXPECT_EQ(iniData.fingerPenaltyExponent, 1);
 }
 
 TEST(ReadIni, ReadsEveryKeyCaseInsensitively) {
-  const TIniData d = Read(
-      "[evolay]\r\n"
-      "TAPCLOCK=save.log\r\n"
-      "stopyear = 12\r\n"
-      "finger4Penalty=3\r\n"
-      "FingerPenaltyDenominator=1000\r\n"
-      "fingerPenaltyExponent=2\r\n"
-      "[Other]\r\nStopYear=1\r\n");
-  EXPECT_EQ(d.tapclockFile, "save.log");
-  EXPECT_EQ(d.StopYear, 12u);
-  EXPECT_EQ(d.finger4Penalty, 3);
-  EXPECT_EQ(d.fingerPenaltyDenominator, 1000);
-  EXPECT_EQ(d.fingerPenaltyExponent, 2);
+    const TIniData d = Read(
+        "[evolay]\r\n"
+        "TAPCLOCK=save.log\r\n"
+        "stopyear = 12\r\n"
+        "finger4Penalty=3\r\n"
+        "FingerPenaltyDenominator=1000\r\n"
+        "fingerPenaltyExponent=2\r\n"
+        "[Other]\r\nStopYear=1\r\n");
+    EXPECT_EQ(d.tapclockFile, "save.log");
+    EXPECT_EQ(d.StopYear, 12u);
+    EXPECT_EQ(d.finger4Penalty, 3);
+    EXPECT_EQ(d.fingerPenaltyDenominator, 1000);
+    EXPECT_EQ(d.fingerPenaltyExponent, 2);
 }
 
 TEST(ReadIni, SamplesInKeyOrderWithPrefixNumbersAndAtMostTen) {
-  {
-    const TIniData d = Read(
-        "[Evolay]\nsample07=b.txt 0x10 1\nsample03=  a.txt   100  2.5  extra\n"
-        "sample04=c.txt 100\nsample05=\n");
-    ASSERT_EQ(d.sampleCount, 2u);
-    EXPECT_EQ(d.sample[0].file, "a.txt");
-    EXPECT_EQ(d.sample[0].maxLines, 100u);
-    EXPECT_FLOAT_EQ(d.sample[0].weight, 2.5f);
-    EXPECT_EQ(d.sample[1].file, "b.txt");
-    EXPECT_EQ(d.sample[1].maxLines, 16u);
-    EXPECT_FLOAT_EQ(d.sample[1].weight, 1.0f);
-    EXPECT_EQ(d.sample[5].file, "stale");  // slots beyond sampleCount are not touched
-  }
-  {
-    std::string ini = "[Evolay]\n";
-    for (int i = 0; i < 11; ++i) ini += "sample" + std::to_string(10 + i * 20) + "=f" + std::to_string(i) + " 1 1\n";
-    ini += "sample254=last 1 1\n";
-    const TIniData d = Read(ini);
-    ASSERT_EQ(d.sampleCount, 10u);
-    EXPECT_EQ(d.sample[9].file, "f9");
-  }
-  {
-    const TIniData d = Read("[Evolay]\nsample254=last 010 1e1\nsample00=x junk nan\nsample01=y 99999999999 -2\n");
-    ASSERT_EQ(d.sampleCount, 3u);
-    EXPECT_EQ(d.sample[0].maxLines, 0u);
-    EXPECT_TRUE(d.sample[0].weight != d.sample[0].weight);  // NaN, handled when counts are weighted
-    EXPECT_EQ(d.sample[1].maxLines, 0xFFFFFFFFu);
-    EXPECT_FLOAT_EQ(d.sample[1].weight, -2.0f);
-    EXPECT_EQ(d.sample[2].file, "last");
-    EXPECT_EQ(d.sample[2].maxLines, 8u);
-    EXPECT_FLOAT_EQ(d.sample[2].weight, 10.0f);
-  }
+    {
+        const TIniData d = Read(
+            "[Evolay]\nsample07=b.txt 0x10 1\nsample03=  a.txt   100  2.5  extra\n"
+            "sample04=c.txt 100\nsample05=\n");
+        ASSERT_EQ(d.sampleCount, 2u);
+        EXPECT_EQ(d.sample[0].file, "a.txt");
+        EXPECT_EQ(d.sample[0].maxLines, 100u);
+        EXPECT_FLOAT_EQ(d.sample[0].weight, 2.5f);
+        EXPECT_EQ(d.sample[1].file, "b.txt");
+        EXPECT_EQ(d.sample[1].maxLines, 16u);
+        EXPECT_FLOAT_EQ(d.sample[1].weight, 1.0f);
+        EXPECT_EQ(d.sample[5].file, "stale");  // slots beyond sampleCount are not touched
+    }
+    {
+        std::string ini = "[Evolay]\n";
+        for (int i = 0; i < 11; ++i)
+            ini += "sample" + std::to_string(10 + i * 20) + "=f" + std::to_string(i) + " 1 1\n";
+        ini += "sample254=last 1 1\n";
+        const TIniData d = Read(ini);
+        ASSERT_EQ(d.sampleCount, 10u);
+        EXPECT_EQ(d.sample[9].file, "f9");
+    }
+    {
+        const TIniData d = Read(
+            "[Evolay]\nsample254=last 010 1e1\nsample00=x junk nan\nsample01=y 99999999999 -2\n");
+        ASSERT_EQ(d.sampleCount, 3u);
+        EXPECT_EQ(d.sample[0].maxLines, 0u);
+        EXPECT_TRUE(d.sample[0].weight !=
+                    d.sample[0].weight);  // NaN, handled when counts are weighted
+        EXPECT_EQ(d.sample[1].maxLines, 0xFFFFFFFFu);
+        EXPECT_FLOAT_EQ(d.sample[1].weight, -2.0f);
+        EXPECT_EQ(d.sample[2].file, "last");
+        EXPECT_EQ(d.sample[2].maxLines, 8u);
+        EXPECT_FLOAT_EQ(d.sample[2].weight, 10.0f);
+    }
 }
 
 TEST(ReadIni, FingerTargetsAreNormalisedTo1024) {
-  struct Case {
-    const char* name;
-    const char* keys;
-    int32_t finger[8];
-    int32_t sum;
-  } cases[] = {
-      {"index fingers 3, others 1",
-       "fingerL1=3\nfingerR1=3\nfingerL2=1\nfingerR2=1\nfingerL3=1\nfingerR3=1\nfingerL4=1\nfingerR4=1\n",
-       {256, 256, 85, 85, 85, 85, 85, 85},
-       1022},
-      {"one finger", "fingerR4=5\n", {0, 0, 0, 0, 0, 0, 0, 1024}, 1024},
-      {"all zero", "fingerL1=0\n", {0, 0, 0, 0, 0, 0, 0, 0}, 0},
-      {"negative counts as 0", "fingerL1=-4\nfingerR1=1\n", {0, 1024, 0, 0, 0, 0, 0, 0}, 1024},
-      {"only negative", "fingerL1=-4\n", {0, 0, 0, 0, 0, 0, 0, 0}, 0},
-      {"large values keep their proportions",
-       "fingerL1=2000000000\nfingerR1=2000000000\nfingerL2=2000000000\nfingerR2=2000000000\n",
-       {256, 256, 256, 256, 0, 0, 0, 0},
-       1024},
-      {"not numbers give 0", "fingerL1=abc\nfingerR1=2\nfingerL2=99999999999\n", {0, 1024, 0, 0, 0, 0, 0, 0}, 1024},
-  };
-  for (const Case& c : cases) {
-    const TIniData d = Read(std::string("[Evolay]\n") + c.keys);
-    for (int f = 0; f < 8; ++f) EXPECT_EQ(d.finger[f], c.finger[f]) << c.name << " finger " << f;
-    EXPECT_EQ(d.fingerSum, c.sum) << c.name;
-  }
+    struct Case {
+        const char* name;
+        const char* keys;
+        int32_t finger[8];
+        int32_t sum;
+    } cases[] = {
+        {"index fingers 3, others 1",
+         "fingerL1=3\nfingerR1=3\nfingerL2=1\nfingerR2=1\nfingerL3=1\nfingerR3=1\nfingerL4="
+         "1\nfingerR4=1\n",
+         {256, 256, 85, 85, 85, 85, 85, 85},
+         1022},
+        {"one finger", "fingerR4=5\n", {0, 0, 0, 0, 0, 0, 0, 1024}, 1024},
+        {"all zero", "fingerL1=0\n", {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"negative counts as 0", "fingerL1=-4\nfingerR1=1\n", {0, 1024, 0, 0, 0, 0, 0, 0}, 1024},
+        {"only negative", "fingerL1=-4\n", {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"large values keep their proportions",
+         "fingerL1=2000000000\nfingerR1=2000000000\nfingerL2=2000000000\nfingerR2=2000000000\n",
+         {256, 256, 256, 256, 0, 0, 0, 0},
+         1024},
+        {"not numbers give 0",
+         "fingerL1=abc\nfingerR1=2\nfingerL2=99999999999\n",
+         {0, 1024, 0, 0, 0, 0, 0, 0},
+         1024},
+    };
+    for (const Case& c : cases) {
+        const TIniData d = Read(std::string("[Evolay]\n") + c.keys);
+        for (int f = 0; f < 8; ++f)
+            EXPECT_EQ(d.finger[f], c.finger[f]) << c.name << " finger " << f;
+        EXPECT_EQ(d.fingerSum, c.sum) << c.name;
+    }
 }
 
 TEST(ReadIni, NonsenseIntegersFallBackToTheirDefaults) {
-  const TIniData d = Read(
-      "[Evolay]\nStopYear=soon\nfinger4Penalty=\nfingerPenaltyDenominator=1e3\n"
-      "fingerPenaltyExponent=99999999999999\n");
-  EXPECT_EQ(d.StopYear, 999u);
-  EXPECT_EQ(d.finger4Penalty, 0);
-  EXPECT_EQ(d.fingerPenaltyDenominator, 1);
-  EXPECT_EQ(d.fingerPenaltyExponent, 1);
+    const TIniData d = Read(
+        "[Evolay]\nStopYear=soon\nfinger4Penalty=\nfingerPenaltyDenominator=1e3\n"
+        "fingerPenaltyExponent=99999999999999\n");
+    EXPECT_EQ(d.StopYear, 999u);
+    EXPECT_EQ(d.finger4Penalty, 0);
+    EXPECT_EQ(d.fingerPenaltyDenominator, 1);
+    EXPECT_EQ(d.fingerPenaltyExponent, 1);
 }
 
 TEST(LoadSettings, LoadsPairTimesAndSamples) {
-  const std::string dir = ::testing::TempDir();
-  WriteFile("keys.log", "ao 2 300\r\n");
-  WriteFile("one.txt", "\xB1 10\n\xB2 20\n");
-  WriteFile("two.txt", "\xB3 15\n");
-  const std::string ini = WriteFile("load.ini", "[Evolay]\nTapclock=" + dir + "keys.log\nsample00=" +
-                                                    dir + "one.txt 1 1\nsample01=" + dir + "two.txt 9 2\n");
-  TMemoryMemo& memo = TestMemo();
-  textSample.Clear();
-  LoadSettings(ini);
-  EXPECT_EQ(pairTime[PairKey('a', 'o')], 150u);
-  ASSERT_EQ(textSample.size(), 2u);
-  EXPECT_EQ(textSample[0], CTextSample::Entry("\xB3", 30));
-  EXPECT_EQ(textSample[1], CTextSample::Entry("\xB1", 10));
+    const std::string dir = ::testing::TempDir();
+    WriteFile("keys.log", "ao 2 300\r\n");
+    WriteFile("one.txt", "\xB1 10\n\xB2 20\n");
+    WriteFile("two.txt", "\xB3 15\n");
+    const std::string ini =
+        WriteFile("load.ini", "[Evolay]\nTapclock=" + dir + "keys.log\nsample00=" + dir +
+                                  "one.txt 1 1\nsample01=" + dir + "two.txt 9 2\n");
+    TMemoryMemo& memo = TestMemo();
+    textSample.Clear();
+    LoadSettings(ini);
+    EXPECT_EQ(pairTime[PairKey('a', 'o')], 150u);
+    ASSERT_EQ(textSample.size(), 2u);
+    EXPECT_EQ(textSample[0], CTextSample::Entry("\xB3", 30));
+    EXPECT_EQ(textSample[1], CTextSample::Entry("\xB1", 10));
 
-  // A later load replaces the samples.
-  WriteFile("load.ini", "[Evolay]\nsample00=" + dir + "two.txt 9 1\n");
-  LoadSettings(ini);
-  ASSERT_EQ(textSample.size(), 1u);
-  EXPECT_EQ(textSample[0], CTextSample::Entry("\xB3", 15));
+    // A later load replaces the samples.
+    WriteFile("load.ini", "[Evolay]\nsample00=" + dir + "two.txt 9 1\n");
+    LoadSettings(ini);
+    ASSERT_EQ(textSample.size(), 1u);
+    EXPECT_EQ(textSample[0], CTextSample::Entry("\xB3", 15));
 
-  // Only the first load of the process writes the sample report.
-  const std::string text = memo.GetText().c_str();
-  EXPECT_NE(text.find("TextSample 2 entry"), std::string::npos);
-  EXPECT_EQ(text.find("TextSample 1 entry"), std::string::npos);
+    // Only the first load of the process writes the sample report.
+    const std::string text = memo.GetText().c_str();
+    EXPECT_NE(text.find("TextSample 2 entry"), std::string::npos);
+    EXPECT_EQ(text.find("TextSample 1 entry"), std::string::npos);
 }
 
 }  // namespace

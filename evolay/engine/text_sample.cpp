@@ -14,26 +14,26 @@
 CTextSample textSample;
 
 bool ParseSampleLine(const str& line, str& text, uint32_t& count) {
-  // Tab and space never occur as the second byte of a Shift-JIS character, so
-  // splitting byte by byte is safe.
-  str fields[2];
-  int n = 0;
-  size_t i = 0;
-  const size_t size = line.size();
-  while (i < size) {
-    while (i < size && (line.data()[i] == ' ' || line.data()[i] == '\t')) ++i;
-    if (i == size) break;
-    const size_t start = i;
-    while (i < size && line.data()[i] != ' ' && line.data()[i] != '\t') ++i;
-    if (n == 2) return false;
-    fields[n++] = str(line.data() + start, i - start);
-  }
-  if (n != 2) return false;
-  text = fields[0];
-  // A count must start with a digit; a sign or a letter reads as 0.
-  const unsigned char first = static_cast<unsigned char>(fields[1].data()[0]);
-  count = (first >= '0' && first <= '9') ? FromStr<uint32_t>(fields[1]) : 0;
-  return true;
+    // Tab and space never occur as the second byte of a Shift-JIS character, so
+    // splitting byte by byte is safe.
+    str fields[2];
+    int n = 0;
+    size_t i = 0;
+    const size_t size = line.size();
+    while (i < size) {
+        while (i < size && (line.data()[i] == ' ' || line.data()[i] == '\t')) ++i;
+        if (i == size) break;
+        const size_t start = i;
+        while (i < size && line.data()[i] != ' ' && line.data()[i] != '\t') ++i;
+        if (n == 2) return false;
+        fields[n++] = str(line.data() + start, i - start);
+    }
+    if (n != 2) return false;
+    text = fields[0];
+    // A count must start with a digit; a sign or a letter reads as 0.
+    const unsigned char first = static_cast<unsigned char>(fields[1].data()[0]);
+    count = (first >= '0' && first <= '9') ? FromStr<uint32_t>(fields[1]) : 0;
+    return true;
 }
 
 namespace {
@@ -42,23 +42,23 @@ namespace {
 // integer. Products outside the 64-bit range (a huge or infinite weight) are
 // clamped to it and NaN gives 0, so the conversion is always defined.
 uint32_t WeightedCount(uint32_t count, float weight) {
-  const long double product = static_cast<long double>(count) * weight;
-  if (std::isnan(product)) return 0;
-  constexpr long double kMax = 9223372036854775807.0L;
-  int64_t v;
-  if (product >= kMax)
-    v = INT64_MAX;
-  else if (product <= -kMax)
-    v = INT64_MIN;
-  else
-    v = static_cast<int64_t>(product);
-  return static_cast<uint32_t>(static_cast<uint64_t>(v));
+    const long double product = static_cast<long double>(count) * weight;
+    if (std::isnan(product)) return 0;
+    constexpr long double kMax = 9223372036854775807.0L;
+    int64_t v;
+    if (product >= kMax)
+        v = INT64_MAX;
+    else if (product <= -kMax)
+        v = INT64_MIN;
+    else
+        v = static_cast<int64_t>(product);
+    return static_cast<uint32_t>(static_cast<uint64_t>(v));
 }
 
 bool EntryLess(const CTextSample::Entry& a, const CTextSample::Entry& b) {
-  if (a.second != b.second) return a.second > b.second;
-  // std::string compares bytes as unsigned char.
-  return a.first < b.first;
+    if (a.second != b.second) return a.second > b.second;
+    // std::string compares bytes as unsigned char.
+    return a.first < b.first;
 }
 
 }  // namespace
@@ -70,67 +70,69 @@ uint64_t lastVersion = 0;
 }  // namespace
 
 void CTextSample::Encode() {
-  mVersion = ++lastVersion;
-  mCoded.clear();
-  mParts.clear();
-  for (std::vector<uint32_t>& list : mEntriesWith) list.clear();
-  mCoded.reserve(mList.size());
-  for (size_t i = 0; i < mList.size(); ++i) {
-    const str& text = mList[i].first;
-    CodedEntry c{static_cast<uint32_t>(mParts.size()), 0, mList[i].second, text.size() == 1 ? 1u : 0u};
-    for (unsigned char b : text) {
-      const unsigned p = PartOfCode(b);
-      if (p == NO_PART) continue;
-      mParts.push_back(static_cast<uint8_t>(p));
-      std::vector<uint32_t>& with = mEntriesWith[p];
-      if (with.empty() || with.back() != i) with.push_back(static_cast<uint32_t>(i));
+    mVersion = ++lastVersion;
+    mCoded.clear();
+    mParts.clear();
+    for (std::vector<uint32_t>& list : mEntriesWith) list.clear();
+    mCoded.reserve(mList.size());
+    for (size_t i = 0; i < mList.size(); ++i) {
+        const str& text = mList[i].first;
+        CodedEntry c{static_cast<uint32_t>(mParts.size()), 0, mList[i].second,
+                     text.size() == 1 ? 1u : 0u};
+        for (unsigned char b : text) {
+            const unsigned p = PartOfCode(b);
+            if (p == NO_PART) continue;
+            mParts.push_back(static_cast<uint8_t>(p));
+            std::vector<uint32_t>& with = mEntriesWith[p];
+            if (with.empty() || with.back() != i) with.push_back(static_cast<uint32_t>(i));
+        }
+        c.length = static_cast<uint32_t>(mParts.size()) - c.start;
+        mCoded.push_back(c);
     }
-    c.length = static_cast<uint32_t>(mParts.size()) - c.start;
-    mCoded.push_back(c);
-  }
 }
 
 void CTextSample::Clear() {
-  mList.clear();
-  Encode();
-  BuildFixedTable();
-  std::memset(isFreeCode, 0, sizeof isFreeCode);
-  for (unsigned p = 0; p < KEY_MAX; ++p)
-    isFreeCode[CodeOfPart(p)] = fixedKey[p] == NO_KEY ? 1 : 0;
+    mList.clear();
+    Encode();
+    BuildFixedTable();
+    std::memset(isFreeCode, 0, sizeof isFreeCode);
+    for (unsigned p = 0; p < KEY_MAX; ++p)
+        isFreeCode[CodeOfPart(p)] = fixedKey[p] == NO_KEY ? 1 : 0;
 }
 
 void CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
-  strs lines;
-  lines.load(fileName);
-  StripComments(lines);
-  const size_t n = std::min<size_t>(maxLines, lines.size());
-  str text;
-  uint32_t count = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (!ParseSampleLine(lines[i], text, count)) continue;
-    bool take = text.size() == 1;
-    for (size_t b = 0; !take && b < text.size(); ++b)
-      take = isFreeCode[static_cast<unsigned char>(text.data()[b])] != 0;
-    if (take) mList.emplace_back(text, WeightedCount(count, weight));
-  }
-  std::sort(mList.begin(), mList.end(), EntryLess);
-  Encode();
+    strs lines;
+    lines.load(fileName);
+    StripComments(lines);
+    const size_t n = std::min<size_t>(maxLines, lines.size());
+    str text;
+    uint32_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!ParseSampleLine(lines[i], text, count)) continue;
+        bool take = text.size() == 1;
+        for (size_t b = 0; !take && b < text.size(); ++b)
+            take = isFreeCode[static_cast<unsigned char>(text.data()[b])] != 0;
+        if (take) mList.emplace_back(text, WeightedCount(count, weight));
+    }
+    std::sort(mList.begin(), mList.end(), EntryLess);
+    Encode();
 }
 
 void CTextSample::Report() const {
-  unsigned usage[256];
-  for (unsigned c = 0; c < 256; ++c) usage[c] = isFreeCode[c] ? 0 : 1;
-  mprintf("文字列サンプル\n");
-  for (const Entry& e : mList) {
-    mprintf("%-10s %10d\n", e.first.c_str(), static_cast<int>(e.second));
-    for (unsigned char b : e.first) ++usage[b];
-  }
-  mprintf("文字列サンプル内のカナ使用数\n");
-  bool unused = false;
-  for (unsigned c = 0xA1; c <= 0xDF; ++c) {
-    mprintf("%c %d %s\n", static_cast<char>(c), static_cast<int>(usage[c]), usage[c] == 0 ? "***" : "");
-    if (usage[c] == 0) unused = true;
-  }
-  if (unused) mprintf("未使用の部品がある!!\n");
-  mprintf("TextSample %d entry\n", static_cast<int>(mList.size()));
+    unsigned usage[256];
+    for (unsigned c = 0; c < 256; ++c) usage[c] = isFreeCode[c] ? 0 : 1;
+    mprintf("文字列サンプル\n");
+    for (const Entry& e : mList) {
+        mprintf("%-10s %10d\n", e.first.c_str(), static_cast<int>(e.second));
+        for (unsigned char b : e.first) ++usage[b];
+    }
+    mprintf("文字列サンプル内のカナ使用数\n");
+    bool unused = false;
+    for (unsigned c = 0xA1; c <= 0xDF; ++c) {
+        mprintf("%c %d %s\n", static_cast<char>(c), static_cast<int>(usage[c]),
+                usage[c] == 0 ? "***" : "");
+        if (usage[c] == 0) unused = true;
+    }
+    if (unused) mprintf("未使用の部品がある!!\n");
+    mprintf("TextSample %d entry\n", static_cast<int>(mList.size()));
 }

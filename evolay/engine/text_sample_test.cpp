@@ -11,197 +11,197 @@
 namespace {
 
 std::string WriteFile(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-  return path;
+    const std::string path = ::testing::TempDir() + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return path;
 }
 
 std::vector<CTextSample::Entry> Entries(const CTextSample& s) {
-  return std::vector<CTextSample::Entry>(s.begin(), s.end());
+    return std::vector<CTextSample::Entry>(s.begin(), s.end());
 }
 
 using Entry = CTextSample::Entry;
 
 TEST(ParseSampleLine, ReadsExactlyTwoFields) {
-  struct Case {
-    const char* line;
-    bool entry;
-    const char* text;
-    uint32_t count;
-  } cases[] = {
-      {"\xB1\xB2\t120", true, "\xB1\xB2", 120},
-      {"  \xB1 \t  7  ", true, "\xB1", 7},
-      {"\xB1 010", true, "\xB1", 8},
-      {"\xB1 0x10", true, "\xB1", 16},
-      {"\xB1 12ab", true, "\xB1", 12},
-      {"\xB1 x", true, "\xB1", 0},
-      {"\xB1 -5", true, "\xB1", 0},
-      {"\xB1 99999999999999", true, "\xB1", 0xFFFFFFFF},
-      {"\xB1 3 note", false, "", 0},
-      {"\xB1", false, "", 0},
-      {"", false, "", 0},
-      {" \t ", false, "", 0},
-  };
-  for (const Case& c : cases) {
-    str text = "unchanged";
-    uint32_t count = 12345;
-    EXPECT_EQ(ParseSampleLine(c.line, text, count), c.entry) << c.line;
-    if (c.entry) {
-      EXPECT_EQ(text, c.text) << c.line;
-      EXPECT_EQ(count, c.count) << c.line;
+    struct Case {
+        const char* line;
+        bool entry;
+        const char* text;
+        uint32_t count;
+    } cases[] = {
+        {"\xB1\xB2\t120", true, "\xB1\xB2", 120},
+        {"  \xB1 \t  7  ", true, "\xB1", 7},
+        {"\xB1 010", true, "\xB1", 8},
+        {"\xB1 0x10", true, "\xB1", 16},
+        {"\xB1 12ab", true, "\xB1", 12},
+        {"\xB1 x", true, "\xB1", 0},
+        {"\xB1 -5", true, "\xB1", 0},
+        {"\xB1 99999999999999", true, "\xB1", 0xFFFFFFFF},
+        {"\xB1 3 note", false, "", 0},
+        {"\xB1", false, "", 0},
+        {"", false, "", 0},
+        {" \t ", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        str text = "unchanged";
+        uint32_t count = 12345;
+        EXPECT_EQ(ParseSampleLine(c.line, text, count), c.entry) << c.line;
+        if (c.entry) {
+            EXPECT_EQ(text, c.text) << c.line;
+            EXPECT_EQ(count, c.count) << c.line;
+        }
     }
-  }
 }
 
 TEST(TextSample, ClearMarksTheFreePartCodes) {
-  CTextSample s;
-  s.Clear();
-  EXPECT_EQ(s.isFreeCode[0xB1], 1);  // ｱ
-  EXPECT_EQ(s.isFreeCode[0xA6], 1);  // ｦ
-  EXPECT_EQ(s.isFreeCode[0xA1], 0);  // 。 fixed
-  EXPECT_EQ(s.isFreeCode[0xDE], 0);  // ﾞ fixed
-  EXPECT_EQ(s.isFreeCode['$'], 0);
-  EXPECT_EQ(s.isFreeCode['_'], 0);
-  EXPECT_EQ(s.isFreeCode['a'], 0);
-  int free = 0;
-  for (int c = 0; c < 256; ++c) free += s.isFreeCode[c];
-  EXPECT_EQ(free, 50);
+    CTextSample s;
+    s.Clear();
+    EXPECT_EQ(s.isFreeCode[0xB1], 1);  // ｱ
+    EXPECT_EQ(s.isFreeCode[0xA6], 1);  // ｦ
+    EXPECT_EQ(s.isFreeCode[0xA1], 0);  // 。 fixed
+    EXPECT_EQ(s.isFreeCode[0xDE], 0);  // ﾞ fixed
+    EXPECT_EQ(s.isFreeCode['$'], 0);
+    EXPECT_EQ(s.isFreeCode['_'], 0);
+    EXPECT_EQ(s.isFreeCode['a'], 0);
+    int free = 0;
+    for (int c = 0; c < 256; ++c) free += s.isFreeCode[c];
+    EXPECT_EQ(free, 50);
 }
 
 TEST(TextSample, AddHonoursLineLimitCommentsAndPartFilter) {
-  const std::string path = WriteFile("a.txt",
-                                     "# header\r\n"
-                                     "\r\n"
-                                     "\xB1\xB2\t120   # remark\r\n"
-                                     "\xDE\xDF 50\r\n"   // fixed parts only: dropped
-                                     "\xDE 40\r\n"       // one byte: taken
-                                     "\xB3 1 2\r\n"      // three fields: skipped
-                                     "\x01\xB3 9\n"      // one free part: taken
-                                     "\xB4 5\n");
-  struct Case {
-    uint32_t maxLines;
-    float weight;
-    std::vector<Entry> entries;
-  } cases[] = {
-      {0, 1.0f, {}},
-      {1, 1.0f, {{"\xB1\xB2", 120}}},
-      {3, 0.5f, {{"\xB1\xB2", 60}, {"\xDE", 20}}},
-      {1000, 1.0f, {{"\xB1\xB2", 120}, {"\xDE", 40}, {"\x01\xB3", 9}, {"\xB4", 5}}},
-  };
-  for (const Case& c : cases) {
-    CTextSample s;
-    s.Clear();
-    s.Add(path, c.maxLines, c.weight);
-    EXPECT_EQ(Entries(s), c.entries) << c.maxLines;
-  }
+    const std::string path = WriteFile("a.txt",
+                                       "# header\r\n"
+                                       "\r\n"
+                                       "\xB1\xB2\t120   # remark\r\n"
+                                       "\xDE\xDF 50\r\n"  // fixed parts only: dropped
+                                       "\xDE 40\r\n"      // one byte: taken
+                                       "\xB3 1 2\r\n"     // three fields: skipped
+                                       "\x01\xB3 9\n"     // one free part: taken
+                                       "\xB4 5\n");
+    struct Case {
+        uint32_t maxLines;
+        float weight;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {0, 1.0f, {}},
+        {1, 1.0f, {{"\xB1\xB2", 120}}},
+        {3, 0.5f, {{"\xB1\xB2", 60}, {"\xDE", 20}}},
+        {1000, 1.0f, {{"\xB1\xB2", 120}, {"\xDE", 40}, {"\x01\xB3", 9}, {"\xB4", 5}}},
+    };
+    for (const Case& c : cases) {
+        CTextSample s;
+        s.Clear();
+        s.Add(path, c.maxLines, c.weight);
+        EXPECT_EQ(Entries(s), c.entries) << c.maxLines;
+    }
 }
 
 TEST(TextSample, WeightTruncatesAndLargeProductsKeepTheLowBits) {
-  const std::string path = WriteFile("w.txt", "\xB1 3\n");
-  struct Case {
-    float weight;
-    uint32_t count;
-  } cases[] = {{1.5f, 4},
-               {0.1f, 0},
-               {-1.0f, 0xFFFFFFFD},
-               {2.0e9f, static_cast<uint32_t>(6000000000ull)},
-               {1.0e30f, 0xFFFFFFFF},
-               {-1.0e30f, 0},
-               {__builtin_inff(), 0xFFFFFFFF},
-               {__builtin_nanf(""), 0}};
-  for (const Case& c : cases) {
-    CTextSample s;
-    s.Clear();
-    s.Add(path, 10, c.weight);
-    ASSERT_EQ(s.size(), 1u);
-    EXPECT_EQ(s[0].second, c.count) << c.weight;
-  }
+    const std::string path = WriteFile("w.txt", "\xB1 3\n");
+    struct Case {
+        float weight;
+        uint32_t count;
+    } cases[] = {{1.5f, 4},
+                 {0.1f, 0},
+                 {-1.0f, 0xFFFFFFFD},
+                 {2.0e9f, static_cast<uint32_t>(6000000000ull)},
+                 {1.0e30f, 0xFFFFFFFF},
+                 {-1.0e30f, 0},
+                 {__builtin_inff(), 0xFFFFFFFF},
+                 {__builtin_nanf(""), 0}};
+    for (const Case& c : cases) {
+        CTextSample s;
+        s.Clear();
+        s.Add(path, 10, c.weight);
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].second, c.count) << c.weight;
+    }
 }
 
 TEST(TextSample, EntriesOfAllFilesAreSortedByCountThenBytes) {
-  const std::string a = WriteFile("s1.txt", "\xB2 10\n\xB1\xB2 10\n\xB1 10\n\xB5 30\n");
-  const std::string b = WriteFile("s2.txt", "\xB3 20\n\xB1 10\n\xB4 1\n");
-  CTextSample s;
-  s.Clear();
-  s.Add(a, 100, 1.0f);
-  s.Add(b, 100, 1.0f);
-  const std::vector<Entry> expected = {{"\xB5", 30}, {"\xB3", 20},       {"\xB1", 10}, {"\xB1", 10},
-                                       {"\xB1\xB2", 10}, {"\xB2", 10}, {"\xB4", 1}};
-  EXPECT_EQ(Entries(s), expected);
-  s.Clear();
-  EXPECT_EQ(s.size(), 0u);
+    const std::string a = WriteFile("s1.txt", "\xB2 10\n\xB1\xB2 10\n\xB1 10\n\xB5 30\n");
+    const std::string b = WriteFile("s2.txt", "\xB3 20\n\xB1 10\n\xB4 1\n");
+    CTextSample s;
+    s.Clear();
+    s.Add(a, 100, 1.0f);
+    s.Add(b, 100, 1.0f);
+    const std::vector<Entry> expected = {{"\xB5", 30},     {"\xB3", 20}, {"\xB1", 10}, {"\xB1", 10},
+                                         {"\xB1\xB2", 10}, {"\xB2", 10}, {"\xB4", 1}};
+    EXPECT_EQ(Entries(s), expected);
+    s.Clear();
+    EXPECT_EQ(s.size(), 0u);
 }
 
 TEST(TextSample, MissingAndBinaryFilesDoNotFail) {
-  std::string binary;
-  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
-  binary += "\n\xB1 3\n";
-  const std::string path = WriteFile("bin.txt", binary);
-  CTextSample s;
-  s.Clear();
-  s.Add(::testing::TempDir() + "no-such-file.txt", 100, 1.0f);
-  EXPECT_EQ(s.size(), 0u);
-  s.Add(path, 100000, 1.0f);
-  bool found = false;
-  for (const Entry& e : s) found |= e == Entry("\xB1", 3);
-  EXPECT_TRUE(found);
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
+    binary += "\n\xB1 3\n";
+    const std::string path = WriteFile("bin.txt", binary);
+    CTextSample s;
+    s.Clear();
+    s.Add(::testing::TempDir() + "no-such-file.txt", 100, 1.0f);
+    EXPECT_EQ(s.size(), 0u);
+    s.Add(path, 100000, 1.0f);
+    bool found = false;
+    for (const Entry& e : s) found |= e == Entry("\xB1", 3);
+    EXPECT_TRUE(found);
 }
 
 // The report's lines, split at CR LF.
 std::vector<std::string> ReportLines(const CTextSample& s) {
-  TMemoryMemo& memo = TestMemo();
-  memo.SetText("");
-  s.Report();
-  const std::string text = memo.GetText().c_str();
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
+    TMemoryMemo& memo = TestMemo();
+    memo.SetText("");
+    s.Report();
+    const std::string text = memo.GetText().c_str();
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
 }
 
 TEST(TextSample, ReportListsEntriesAndTheUseOfEveryKana) {
-  // Every free part once, ｱ twice more: nothing is unused.
-  std::string all;
-  for (int c = 0xA1; c <= 0xDF; ++c) all += char(c);
-  const std::string path = WriteFile("all.txt", all + " 2\n\xB1\xB1 7\n");
-  CTextSample s;
-  s.Clear();
-  s.Add(path, 10, 1.0f);
-  std::vector<std::string> lines = ReportLines(s);
-  ASSERT_EQ(lines.size(), 1u + 2u + 1u + 63u + 1u);
-  EXPECT_EQ(lines[0], "文字列サンプル");
-  EXPECT_EQ(lines[1], "\xB1\xB1" + std::string(8 + 1 + 9, ' ') + "7");
-  EXPECT_EQ(lines[2].substr(0, 11), all.substr(0, 11));
-  EXPECT_EQ(lines[2].substr(63), std::string(1 + 9, ' ') + "2");
-  EXPECT_EQ(lines[3], "文字列サンプル内のカナ使用数");
-  EXPECT_EQ(lines[4], "\xA1 2 ");   // fixed part: starts at 1
-  EXPECT_EQ(lines[4 + 0x10], "\xB1 3 ");  // ｱ: once, then twice
-  EXPECT_EQ(lines[4 + 62], "\xDF 2 ");
-  EXPECT_EQ(lines[67], "TextSample 2 entry");
+    // Every free part once, ｱ twice more: nothing is unused.
+    std::string all;
+    for (int c = 0xA1; c <= 0xDF; ++c) all += char(c);
+    const std::string path = WriteFile("all.txt", all + " 2\n\xB1\xB1 7\n");
+    CTextSample s;
+    s.Clear();
+    s.Add(path, 10, 1.0f);
+    std::vector<std::string> lines = ReportLines(s);
+    ASSERT_EQ(lines.size(), 1u + 2u + 1u + 63u + 1u);
+    EXPECT_EQ(lines[0], "文字列サンプル");
+    EXPECT_EQ(lines[1], "\xB1\xB1" + std::string(8 + 1 + 9, ' ') + "7");
+    EXPECT_EQ(lines[2].substr(0, 11), all.substr(0, 11));
+    EXPECT_EQ(lines[2].substr(63), std::string(1 + 9, ' ') + "2");
+    EXPECT_EQ(lines[3], "文字列サンプル内のカナ使用数");
+    EXPECT_EQ(lines[4], "\xA1 2 ");         // fixed part: starts at 1
+    EXPECT_EQ(lines[4 + 0x10], "\xB1 3 ");  // ｱ: once, then twice
+    EXPECT_EQ(lines[4 + 62], "\xDF 2 ");
+    EXPECT_EQ(lines[67], "TextSample 2 entry");
 
-  // With only ｱ used, every other free kana is marked; fixed ones never are.
-  const std::string one = WriteFile("one.txt", "\xB1 1\n");
-  s.Clear();
-  s.Add(one, 10, 1.0f);
-  lines = ReportLines(s);
-  ASSERT_EQ(lines.size(), 1u + 1u + 1u + 63u + 2u);
-  int marked = 0;
-  for (int c = 0; c < 63; ++c) {
-    const std::string& l = lines[3 + c];
-    const bool fixed = PartOfCode(static_cast<unsigned char>(0xA1 + c)) != NO_PART &&
-                       fixedKey[PartOfCode(static_cast<unsigned char>(0xA1 + c))] != NO_KEY;
-    const bool hasMark = l.size() >= 3 && l.substr(l.size() - 3) == "***";
-    if (fixed) {
-      EXPECT_FALSE(hasMark) << c;
+    // With only ｱ used, every other free kana is marked; fixed ones never are.
+    const std::string one = WriteFile("one.txt", "\xB1 1\n");
+    s.Clear();
+    s.Add(one, 10, 1.0f);
+    lines = ReportLines(s);
+    ASSERT_EQ(lines.size(), 1u + 1u + 1u + 63u + 2u);
+    int marked = 0;
+    for (int c = 0; c < 63; ++c) {
+        const std::string& l = lines[3 + c];
+        const bool fixed = PartOfCode(static_cast<unsigned char>(0xA1 + c)) != NO_PART &&
+                           fixedKey[PartOfCode(static_cast<unsigned char>(0xA1 + c))] != NO_KEY;
+        const bool hasMark = l.size() >= 3 && l.substr(l.size() - 3) == "***";
+        if (fixed) {
+            EXPECT_FALSE(hasMark) << c;
+        }
+        marked += hasMark;
     }
-    marked += hasMark;
-  }
-  EXPECT_EQ(marked, 50 - 1);
-  EXPECT_EQ(lines[66], "未使用の部品がある!!");
-  EXPECT_EQ(lines[67], "TextSample 1 entry");
+    EXPECT_EQ(marked, 50 - 1);
+    EXPECT_EQ(lines[66], "未使用の部品がある!!");
+    EXPECT_EQ(lines[67], "TextSample 1 entry");
 }
 
 }  // namespace

@@ -12,66 +12,66 @@
 namespace {
 
 struct TGoldenRun {
-  const char* name;
-  bool demo;  // the demo workspace, else the small test fixture
-  uint32_t seed;
-  uint32_t generations;
-  const char* golden;
+    const char* name;
+    bool demo;  // the demo workspace, else the small test fixture
+    uint32_t seed;
+    uint32_t generations;
+    const char* golden;
 };
 
 // Steps the driver as the batch mode does: from Init(seed) until the start of
 // the first improve phase whose generation reaches `generations`; returns
 // the saved run.
 std::string RunAndSave(const TGoldenRun& run) {
-  TMemoCapture memo;
-  const std::string source = run.demo ? DemoDir() : SearchTestDataDir();
-  TScratchWorkspace ws(source, {});
-  // A fresh process builds the stroke table from its own key-time file.
-  strokeTable = CStrokeTable();
-  auto m = std::make_unique<CMain>();
-  m->SetSnapshotFolder(ws.File("snap").c_str());
-  m->mTimeText = [] { return str("00:00:00"); };
-  m->Init(run.seed);
-  for (;;) {
-    const uint64_t begun = m->YearsBegun();
-    m->Step();
-    if (m->YearsBegun() != begun && m->mYear >= run.generations) break;
-  }
-  m->Save(ws.File("out.vy1").c_str());
-  return ReadWholeFile(ws.File("out.vy1"));
+    TMemoCapture memo;
+    const std::string source = run.demo ? DemoDir() : SearchTestDataDir();
+    TScratchWorkspace ws(source, {});
+    // A fresh process builds the stroke table from its own key-time file.
+    strokeTable = CStrokeTable();
+    auto m = std::make_unique<CMain>();
+    m->SetSnapshotFolder(ws.File("snap").c_str());
+    m->mTimeText = [] { return str("00:00:00"); };
+    m->Init(run.seed);
+    for (;;) {
+        const uint64_t begun = m->YearsBegun();
+        m->Step();
+        if (m->YearsBegun() != begun && m->mYear >= run.generations) break;
+    }
+    m->Save(ws.File("out.vy1").c_str());
+    return ReadWholeFile(ws.File("out.vy1"));
 }
 
 TEST(BatchGolden, RunsWriteTheSameLayoutFilesAsBefore) {
-  const TGoldenRun runs[] = {
-      {"fixture", false, 7, 3, "fixture_seed7_gen3.vy1"},
-      {"demo", true, 1, 1, "demo_seed1_gen1.vy1"},
-  };
-  for (const TGoldenRun& run : runs) {
-    SCOPED_TRACE(run.name);
-    if (run.demo && DemoDir().empty()) {
-      ADD_FAILURE() << "demo workspace not found";
-      continue;
+    const TGoldenRun runs[] = {
+        {"fixture", false, 7, 3, "fixture_seed7_gen3.vy1"},
+        {"demo", true, 1, 1, "demo_seed1_gen1.vy1"},
+    };
+    for (const TGoldenRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        if (run.demo && DemoDir().empty()) {
+            ADD_FAILURE() << "demo workspace not found";
+            continue;
+        }
+        const std::string expected = ReadWholeFile(SearchTestDataDir() + "/golden/" + run.golden);
+        ASSERT_FALSE(expected.empty()) << run.golden;
+        EXPECT_EQ(FirstDifference(RunAndSave(run), expected), "");
     }
-    const std::string expected = ReadWholeFile(SearchTestDataDir() + "/golden/" + run.golden);
-    ASSERT_FALSE(expected.empty()) << run.golden;
-    EXPECT_EQ(FirstDifference(RunAndSave(run), expected), "");
-  }
 }
 
 // The improve step writes its status text without printf; it must read as
 // the printf form does, for one- to three-digit layout indices.
 TEST(BatchGolden, ImproveStatusTextAsFormatted) {
-  TMemoCapture memo;
-  TScratchWorkspace ws;
-  auto m = std::make_unique<CMain>();
-  m->SetSnapshotFolder(ws.File("snap").c_str());
-  m->Init(3);
-  while (m->mState != ST_IMPROVE) m->Step();
-  for (uint32_t c : {0u, 7u, 42u, 255u}) {
-    m->mData[0] = c;
-    m->Step();
-    EXPECT_EQ(m->mStatus, strfmt("%d を改良", static_cast<int>(c)));
-  }
+    TMemoCapture memo;
+    TScratchWorkspace ws;
+    auto m = std::make_unique<CMain>();
+    m->SetSnapshotFolder(ws.File("snap").c_str());
+    m->Init(3);
+    while (m->mState != ST_IMPROVE) m->Step();
+    for (uint32_t c : {0u, 7u, 42u, 255u}) {
+        m->mData[0] = c;
+        m->Step();
+        EXPECT_EQ(m->mStatus, strfmt("%d を改良", static_cast<int>(c)));
+    }
 }
 
 }  // namespace

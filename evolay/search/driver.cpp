@@ -9,15 +9,15 @@
 #include <ctime>
 
 #include "corelib/channels.h"
-#include "formlib/fcreate_error.h"
 #include "evolay/engine/settings.h"
 #include "evolay/search/rng.h"
+#include "formlib/fcreate_error.h"
 
 uint32_t Triangular(uint32_t n) {
-  uint32_t a = Uniform(rng, n);
-  uint32_t b = Uniform(rng, n);
-  uint32_t s = a + b;
-  return s < n - 1 ? n - 2 - s : s - (n - 1);
+    uint32_t a = Uniform(rng, n);
+    uint32_t b = Uniform(rng, n);
+    uint32_t s = a + b;
+    return s < n - 1 ? n - 2 - s : s - (n - 1);
 }
 
 namespace {
@@ -25,22 +25,22 @@ namespace {
 bool ByScore(const RankEntry& x, const RankEntry& y) { return x.score < y.score; }
 
 str LocalTimeText() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
-  return str(buf);
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
+    return str(buf);
 }
 
 }  // namespace
 
 CMain::CMain() {
-  for (Gene& g : mGene) std::memset(&g, 0, sizeof g);
-  std::memset(&mBest, 0, sizeof mBest);
-  std::memset(mRank, 0, sizeof mRank);
-  std::memset(mDispRank, 0, sizeof mDispRank);
-  ClearMarks();
+    for (Gene& g : mGene) std::memset(&g, 0, sizeof g);
+    std::memset(&mBest, 0, sizeof mBest);
+    std::memset(mRank, 0, sizeof mRank);
+    std::memset(mDispRank, 0, sizeof mDispRank);
+    ClearMarks();
 }
 
 str CMain::TimeText() const { return mTimeText ? mTimeText() : LocalTimeText(); }
@@ -48,294 +48,309 @@ str CMain::TimeText() const { return mTimeText ? mTimeText() : LocalTimeText(); 
 void CMain::ZeroData() { std::memset(mData, 0, sizeof mData); }
 
 void CMain::ClearMarks() {
-  for (uint32_t& m : mMark) m = MARK_NONE;
+    for (uint32_t& m : mMark) m = MARK_NONE;
 }
 
 uint64_t CMain::DataScore() const { return uint64_t(mData[4]) | (uint64_t(mData[5]) << 32); }
 
 void CMain::SetDataScore(uint64_t score) {
-  mData[4] = static_cast<uint32_t>(score);
-  mData[5] = static_cast<uint32_t>(score >> 32);
+    mData[4] = static_cast<uint32_t>(score);
+    mData[5] = static_cast<uint32_t>(score >> 32);
 }
 
 void CMain::Init(uint32_t seed) {
-  LoadSettings();
-  rng.Seed(seed);
-  mBest.Clear();
-  for (Gene& g : mGene) g.Clear();
-  std::memset(mRank, 0, sizeof mRank);
-  std::memset(mDispRank, 0, sizeof mDispRank);
-  mSeed = seed;
-  mYear = 0;
-  mState = ST_START;
-  ZeroData();
-  mStatus.clear();
-  ClearMarks();
+    LoadSettings();
+    rng.Seed(seed);
+    mBest.Clear();
+    for (Gene& g : mGene) g.Clear();
+    std::memset(mRank, 0, sizeof mRank);
+    std::memset(mDispRank, 0, sizeof mDispRank);
+    mSeed = seed;
+    mYear = 0;
+    mState = ST_START;
+    ZeroData();
+    mStatus.clear();
+    ClearMarks();
 }
 
 void CMain::Run() {
-  for (;;) {
-    Step();
-    Yield();
-  }
+    for (;;) {
+        Step();
+        Yield();
+    }
 }
 
 void CMain::Step() {
-  switch (mState) {
-    case ST_START: StepStart(); break;
-    case ST_INIT: StepInit(); break;
-    case ST_IMPROVE: StepImprove(); break;
-    case ST_DUPCHECK: StepDupCheck(); break;
-    case ST_CHILDREN: StepChildren(); break;
-    case ST_END: Finish(); break;
-    default: break;
-  }
+    switch (mState) {
+        case ST_START:
+            StepStart();
+            break;
+        case ST_INIT:
+            StepInit();
+            break;
+        case ST_IMPROVE:
+            StepImprove();
+            break;
+        case ST_DUPCHECK:
+            StepDupCheck();
+            break;
+        case ST_CHILDREN:
+            StepChildren();
+            break;
+        case ST_END:
+            Finish();
+            break;
+        default:
+            break;
+    }
 }
 
 void CMain::RankAll() {
-  for (uint32_t i = 0; i < GENE_MAX; ++i) mRank[i] = {i, mGene[i].Score(NO_CUTOFF)};
-  std::sort(mRank, mRank + GENE_MAX, ByScore);
-  std::memcpy(mDispRank, mRank, sizeof mRank);
-  uint64_t oldScore = mBest.Score(NO_CUTOFF);
-  if (oldScore > mRank[0].score) {
-    if (mBest.alive)
-      mprintf("記録更新!! [%d]\n%Ld -> %Ld\n", static_cast<int>(mRank[0].index),
-              static_cast<long long>(oldScore), static_cast<long long>(mRank[0].score));
-    mBest = mGene[mRank[0].index];
-  }
+    for (uint32_t i = 0; i < GENE_MAX; ++i) mRank[i] = {i, mGene[i].Score(NO_CUTOFF)};
+    std::sort(mRank, mRank + GENE_MAX, ByScore);
+    std::memcpy(mDispRank, mRank, sizeof mRank);
+    uint64_t oldScore = mBest.Score(NO_CUTOFF);
+    if (oldScore > mRank[0].score) {
+        if (mBest.alive)
+            mprintf("記録更新!! [%d]\n%Ld -> %Ld\n", static_cast<int>(mRank[0].index),
+                    static_cast<long long>(oldScore), static_cast<long long>(mRank[0].score));
+        mBest = mGene[mRank[0].index];
+    }
 }
 
 void CMain::RefreshDisplayRank() {
-  for (uint32_t i = 0; i < GENE_MAX; ++i) mDispRank[i] = {i, mGene[i].Score(NO_CUTOFF)};
-  std::sort(mDispRank, mDispRank + GENE_MAX, ByScore);
+    for (uint32_t i = 0; i < GENE_MAX; ++i) mDispRank[i] = {i, mGene[i].Score(NO_CUTOFF)};
+    std::sort(mDispRank, mDispRank + GENE_MAX, ByScore);
 }
 
 void CMain::StepStart() {
-  mState = ST_INIT;
-  ZeroData();
-  ClearMarks();
-  mprintf("%s St1Init\n", TimeText().c_str());
+    mState = ST_INIT;
+    ZeroData();
+    ClearMarks();
+    mprintf("%s St1Init\n", TimeText().c_str());
 }
 
 void CMain::StepInit() {
-  uint32_t c = mData[0];
-  if (c >= GENE_MAX) {  // only a loaded file can hold such a cursor
-    BeginYear();
-    return;
-  }
-  mGene[c].RandomInit(mYear);
-  mGene[c].Score(NO_CUTOFF);
-  if (c % 4 == 0) RefreshDisplayRank();
-  mStatus = strfmt("%d を初期化", static_cast<int>(c));
-  mData[0] = c + 1;
-  if (mData[0] >= GENE_MAX) BeginYear();
+    uint32_t c = mData[0];
+    if (c >= GENE_MAX) {  // only a loaded file can hold such a cursor
+        BeginYear();
+        return;
+    }
+    mGene[c].RandomInit(mYear);
+    mGene[c].Score(NO_CUTOFF);
+    if (c % 4 == 0) RefreshDisplayRank();
+    mStatus = strfmt("%d を初期化", static_cast<int>(c));
+    mData[0] = c + 1;
+    if (mData[0] >= GENE_MAX) BeginYear();
 }
 
 void CMain::BeginYear() {
-  ++mYearsBegun;
-  mprintf("%s Year %d --------\n", TimeText().c_str(), static_cast<int>(mYear));
-  mState = ST_IMPROVE;
-  ZeroData();
-  StartLayout();
-  SaveLog();
+    ++mYearsBegun;
+    mprintf("%s Year %d --------\n", TimeText().c_str(), static_cast<int>(mYear));
+    mState = ST_IMPROVE;
+    ZeroData();
+    StartLayout();
+    SaveLog();
 }
 
 void CMain::StartLayout() {
-  RankAll();
-  mData[1] = 255;
-  mData[2] = 0;
-  mData[3] = 0xFFFFFFFF;
-  SetDataScore(mGene[mData[0]].Score(NO_CUTOFF));
-  ClearMarks();
-  mprintf("%s St2InitIn %d\n", TimeText().c_str(), static_cast<int>(mData[0]));
+    RankAll();
+    mData[1] = 255;
+    mData[2] = 0;
+    mData[3] = 0xFFFFFFFF;
+    SetDataScore(mGene[mData[0]].Score(NO_CUTOFF));
+    ClearMarks();
+    mprintf("%s St2InitIn %d\n", TimeText().c_str(), static_cast<int>(mData[0]));
 }
 
 void CMain::StepImprove() {
-  uint32_t c = mData[0];
-  if (c >= GENE_MAX) {
-    EndImprove();
-    return;
-  }
-  Gene& L = mGene[c];
-  // The text of strfmt("%d を改良", c), without its two printf passes: this
-  // runs on every trial swap.
-  char digits[16];
-  mStatus.assign(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int>(c)).ptr);
-  mStatus += " を改良";
-
-  ClearMarks();
-  if (mData[1] < KEY_MAX) {
-    mMark[mData[1]] = MARK_PIVOT;
-    mMark[(mData[1] + mData[2]) % KEY_MAX] = MARK_PIVOT;
-  }
-  if (mData[3] < KEY_MAX) mMark[mData[3]] = MARK_BEST_PARTNER;
-  unsigned settledCount = 0;
-  for (unsigned k = 0; k < KEY_MAX; ++k) {
-    if (L.settled[k]) {
-      mMark[k] = MARK_SETTLED;
-      ++settledCount;
+    uint32_t c = mData[0];
+    if (c >= GENE_MAX) {
+        EndImprove();
+        return;
     }
-  }
+    Gene& L = mGene[c];
+    // The text of strfmt("%d を改良", c), without its two printf passes: this
+    // runs on every trial swap.
+    char digits[16];
+    mStatus.assign(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int>(c)).ptr);
+    mStatus += " を改良";
 
-  if (!L.alive || settledCount == KEY_MAX) {
-    mData[0] = c + 1;
-    if (mData[0] < GENE_MAX)
-      StartLayout();
-    else
-      EndImprove();
-    return;
-  }
-
-  if (mData[1] >= KEY_MAX) {  // choose a new pivot
-    uint32_t p = Uniform(rng, KEY_MAX);
-    mData[2] = 1;
-    SetDataScore(L.Score(NO_CUTOFF));
-    mData[3] = 0xFFFFFFFF;
-    for (uint32_t k = 0; k < KEY_MAX; ++k) {
-      uint32_t key = (p + k) % KEY_MAX;
-      if (!L.settled[key]) {
-        mData[1] = key;
-        break;
-      }
+    ClearMarks();
+    if (mData[1] < KEY_MAX) {
+        mMark[mData[1]] = MARK_PIVOT;
+        mMark[(mData[1] + mData[2]) % KEY_MAX] = MARK_PIVOT;
     }
-  }
-
-  uint32_t pivot = mData[1];
-  uint32_t q = (pivot + mData[2]) % KEY_MAX;
-  if (!L.settled[q]) {
-    Gene T = L;
-    T.Swap(pivot, q, false);
-    uint64_t cutoff = DataScore();
-    // The same decision as T.Score(cutoff) < cutoff, pricing only the
-    // evaluation texts that hold one of the two swapped parts. A rejected
-    // trial is dropped, so its partial score is never needed.
-    if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
-      SetDataScore(T.Score(NO_CUTOFF));
-      mData[3] = q;
-      RefreshDisplayRank();
+    if (mData[3] < KEY_MAX) mMark[mData[3]] = MARK_BEST_PARTNER;
+    unsigned settledCount = 0;
+    for (unsigned k = 0; k < KEY_MAX; ++k) {
+        if (L.settled[k]) {
+            mMark[k] = MARK_SETTLED;
+            ++settledCount;
+        }
     }
-  }
 
-  mData[2] += 1;
-  if (mData[2] < KEY_MAX) return;
+    if (!L.alive || settledCount == KEY_MAX) {
+        mData[0] = c + 1;
+        if (mData[0] < GENE_MAX)
+            StartLayout();
+        else
+            EndImprove();
+        return;
+    }
 
-  // Every partner of the pivot has been tried.
-  if (mData[3] >= KEY_MAX) {
-    L.settled[pivot] = 1;
-    mData[1] = 255;
-  } else {
-    L.Swap(pivot, mData[3], false);
-    L.Score(NO_CUTOFF);
-    L.ResetSettled();
-    mData[1] = mData[3];
-    mData[2] = 1;
-    SetDataScore(L.Score(NO_CUTOFF));
-    mData[3] = 0xFFFFFFFF;
-  }
+    if (mData[1] >= KEY_MAX) {  // choose a new pivot
+        uint32_t p = Uniform(rng, KEY_MAX);
+        mData[2] = 1;
+        SetDataScore(L.Score(NO_CUTOFF));
+        mData[3] = 0xFFFFFFFF;
+        for (uint32_t k = 0; k < KEY_MAX; ++k) {
+            uint32_t key = (p + k) % KEY_MAX;
+            if (!L.settled[key]) {
+                mData[1] = key;
+                break;
+            }
+        }
+    }
+
+    uint32_t pivot = mData[1];
+    uint32_t q = (pivot + mData[2]) % KEY_MAX;
+    if (!L.settled[q]) {
+        Gene T = L;
+        T.Swap(pivot, q, false);
+        uint64_t cutoff = DataScore();
+        // The same decision as T.Score(cutoff) < cutoff, pricing only the
+        // evaluation texts that hold one of the two swapped parts. A rejected
+        // trial is dropped, so its partial score is never needed.
+        if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
+            SetDataScore(T.Score(NO_CUTOFF));
+            mData[3] = q;
+            RefreshDisplayRank();
+        }
+    }
+
+    mData[2] += 1;
+    if (mData[2] < KEY_MAX) return;
+
+    // Every partner of the pivot has been tried.
+    if (mData[3] >= KEY_MAX) {
+        L.settled[pivot] = 1;
+        mData[1] = 255;
+    } else {
+        L.Swap(pivot, mData[3], false);
+        L.Score(NO_CUTOFF);
+        L.ResetSettled();
+        mData[1] = mData[3];
+        mData[2] = 1;
+        SetDataScore(L.Score(NO_CUTOFF));
+        mData[3] = 0xFFFFFFFF;
+    }
 }
 
 void CMain::EndImprove() {
-  if (mBest.birth + iniData.StopYear >= mYear) {
-    mState = ST_DUPCHECK;
-    RankAll();
-    ZeroData();
-    SaveLog();
-  } else {
-    RankAll();
-    mState = ST_END;
-    ZeroData();
-  }
+    if (mBest.birth + iniData.StopYear >= mYear) {
+        mState = ST_DUPCHECK;
+        RankAll();
+        ZeroData();
+        SaveLog();
+    } else {
+        RankAll();
+        mState = ST_END;
+        ZeroData();
+    }
 }
 
 void CMain::StepDupCheck() {
-  uint32_t c = mData[0];
-  if (c >= GENE_MAX) {
-    StartChildren();
-    return;
-  }
-  mStatus = strfmt("%d を重複チェック", static_cast<int>(c));
-  Gene& g = mGene[c];
-  if (g.alive) {
-    for (uint32_t i = 0; i < c; ++i) {
-      if (!mGene[i].alive || std::memcmp(mGene[i].pos2part, g.pos2part, KEY_MAX) != 0) continue;
-      int n = g.Mutate();
-      mprintf("%s [%d] 突然変異 %d\n", TimeText().c_str(), static_cast<int>(c), n);
-      // Scored at once rather than at the next ranking (same value, no
-      // random draw): a layout file saved during this phase then holds the
-      // score that loading it would compute, so a resumed run writes the
-      // same files as one that never stopped.
-      g.Score(NO_CUTOFF);
-      i = static_cast<uint32_t>(-1);  // look again from the first layout
+    uint32_t c = mData[0];
+    if (c >= GENE_MAX) {
+        StartChildren();
+        return;
     }
-  }
-  mData[0] = c + 1;
+    mStatus = strfmt("%d を重複チェック", static_cast<int>(c));
+    Gene& g = mGene[c];
+    if (g.alive) {
+        for (uint32_t i = 0; i < c; ++i) {
+            if (!mGene[i].alive || std::memcmp(mGene[i].pos2part, g.pos2part, KEY_MAX) != 0)
+                continue;
+            int n = g.Mutate();
+            mprintf("%s [%d] 突然変異 %d\n", TimeText().c_str(), static_cast<int>(c), n);
+            // Scored at once rather than at the next ranking (same value, no
+            // random draw): a layout file saved during this phase then holds the
+            // score that loading it would compute, so a resumed run writes the
+            // same files as one that never stopped.
+            g.Score(NO_CUTOFF);
+            i = static_cast<uint32_t>(-1);  // look again from the first layout
+        }
+    }
+    mData[0] = c + 1;
 }
 
 void CMain::StartChildren() {
-  mState = ST_CHILDREN;
-  RankAll();
-  ZeroData();
-  for (unsigned r = PARENT_MAX; r < GENE_MAX; ++r) mGene[mRank[r].index % GENE_MAX].Clear();
-  mYear += 1;
+    mState = ST_CHILDREN;
+    RankAll();
+    ZeroData();
+    for (unsigned r = PARENT_MAX; r < GENE_MAX; ++r) mGene[mRank[r].index % GENE_MAX].Clear();
+    mYear += 1;
 }
 
 bool CMain::AnyAliveParent() const {
-  for (unsigned r = 0; r < PARENT_MAX; ++r)
-    if (mGene[mRank[r].index % GENE_MAX].alive) return true;
-  return false;
+    for (unsigned r = 0; r < PARENT_MAX; ++r)
+        if (mGene[mRank[r].index % GENE_MAX].alive) return true;
+    return false;
 }
 
 uint32_t CMain::DrawParentRank() {
-  for (;;) {
-    uint32_t r = Triangular(PARENT_MAX);
-    if (mGene[mRank[r].index % GENE_MAX].alive) return r;
-  }
+    for (;;) {
+        uint32_t r = Triangular(PARENT_MAX);
+        if (mGene[mRank[r].index % GENE_MAX].alive) return r;
+    }
 }
 
 void CMain::StepChildren() {
-  uint32_t r = mData[0];
-  if (r >= GENE_MAX) {
-    BeginYear();
-    return;
-  }
-  uint32_t s = mRank[r].index % GENE_MAX;
-  if (!mGene[s].alive) {
-    if (!AnyAliveParent()) {
-      // No alive layout among the parent ranks (a loaded file without
-      // layouts): the slot gets a random layout so that the search goes on.
-      mGene[s].RandomInit(mYear);
-      mStatus = strfmt("%d を初期化", static_cast<int>(s));
-    } else {
-      uint32_t ra = DrawParentRank();
-      uint32_t rb = DrawParentRank();
-      uint32_t a = mRank[ra].index % GENE_MAX;
-      uint32_t b = mRank[rb].index % GENE_MAX;
-      if (b == a) {
-        // A repeated parent is replaced once by another rank of the better
-        // half; if that layout is dead the repeat stays, and Cross still
-        // makes a child that differs from its parent.
-        uint32_t other = mRank[(rb + 1 + Uniform(rng, PARENT_MAX - 1)) % PARENT_MAX].index % GENE_MAX;
-        if (mGene[other].alive) b = other;
-      }
-      mStatus = strfmt("%4d [%4d] に子作り (%4d, %4d)", static_cast<int>(r), static_cast<int>(s),
-                       static_cast<int>(a), static_cast<int>(b));
-      mGene[s].Cross(mYear, mGene[a], mGene[b]);
+    uint32_t r = mData[0];
+    if (r >= GENE_MAX) {
+        BeginYear();
+        return;
     }
-    mGene[s].Score(NO_CUTOFF);
-  }
-  mData[0] = r + 1;
-  if (s % 4 == 0) RefreshDisplayRank();
+    uint32_t s = mRank[r].index % GENE_MAX;
+    if (!mGene[s].alive) {
+        if (!AnyAliveParent()) {
+            // No alive layout among the parent ranks (a loaded file without
+            // layouts): the slot gets a random layout so that the search goes on.
+            mGene[s].RandomInit(mYear);
+            mStatus = strfmt("%d を初期化", static_cast<int>(s));
+        } else {
+            uint32_t ra = DrawParentRank();
+            uint32_t rb = DrawParentRank();
+            uint32_t a = mRank[ra].index % GENE_MAX;
+            uint32_t b = mRank[rb].index % GENE_MAX;
+            if (b == a) {
+                // A repeated parent is replaced once by another rank of the better
+                // half; if that layout is dead the repeat stays, and Cross still
+                // makes a child that differs from its parent.
+                uint32_t other =
+                    mRank[(rb + 1 + Uniform(rng, PARENT_MAX - 1)) % PARENT_MAX].index % GENE_MAX;
+                if (mGene[other].alive) b = other;
+            }
+            mStatus = strfmt("%4d [%4d] に子作り (%4d, %4d)", static_cast<int>(r),
+                             static_cast<int>(s), static_cast<int>(a), static_cast<int>(b));
+            mGene[s].Cross(mYear, mGene[a], mGene[b]);
+        }
+        mGene[s].Score(NO_CUTOFF);
+    }
+    mData[0] = r + 1;
+    if (s % 4 == 0) RefreshDisplayRank();
 }
 
 str CMain::EndFileName(uint32_t seed) { return strfmt("zEnd%06d.vy1", static_cast<int>(seed)); }
 
 void CMain::Finish() {
-  str name = EndFileName(mSeed);
-  try {
-    Save(name);
-    mprintf("%d世代で終了、%sに保存\n", static_cast<int>(mYear), name.c_str());
-  } catch (const EFileStreamError& e) {
-    mprintf("%d世代で終了、保存できません: %s\n", static_cast<int>(mYear), e.what());
-  }
-  Init(Uniform(rng, 100000));
+    str name = EndFileName(mSeed);
+    try {
+        Save(name);
+        mprintf("%d世代で終了、%sに保存\n", static_cast<int>(mYear), name.c_str());
+    } catch (const EFileStreamError& e) {
+        mprintf("%d世代で終了、保存できません: %s\n", static_cast<int>(mYear), e.what());
+    }
+    Init(Uniform(rng, 100000));
 }

@@ -16,8 +16,8 @@
 #include "evolay/engine/swap_pricer.h"
 #include "evolay/search/gene_fiber.h"
 
-inline constexpr unsigned GENE_MAX = 256;   // population size
-inline constexpr unsigned PARENT_MAX = 128; // ranks that may become parents
+inline constexpr unsigned GENE_MAX = 256;    // population size
+inline constexpr unsigned PARENT_MAX = 128;  // ranks that may become parents
 
 // Driver states; the values are stored in layout files.
 inline constexpr uint32_t ST_START = 0;
@@ -33,8 +33,8 @@ inline constexpr uint32_t MARK_BEST_PARTNER = 0xFFFF00;
 inline constexpr uint32_t MARK_SETTLED = 0xC0C0C0;
 
 struct RankEntry {
-  uint32_t index;  // population index 0..255
-  uint64_t score;  // unsigned, lower is better
+    uint32_t index;  // population index 0..255
+    uint64_t score;  // unsigned, lower is better
 };
 
 // A rank 0..n-1 from two draws of rng: k comes with probability
@@ -43,86 +43,86 @@ uint32_t Triangular(uint32_t n);
 
 class CMain : public CGeneFiber {
 public:
-  Gene mBest;                     // best layout of this run
-  Gene mGene[GENE_MAX];           // the population
-  RankEntry mRank[GENE_MAX];      // ranking of the last RankAll
-  RankEntry mDispRank[GENE_MAX];  // ranking shown by the views
-  str mComment;                   // free comment, set only by Load
-  uint32_t mSeed = 0;             // seed of the current run
-  uint32_t mYear = 0;             // generation counter
-  uint32_t mState = ST_START;     // driver state
-  uint32_t mData[256] = {};       // state words (0..5 used, all saved)
-  str mStatus;                    // one-line status of the latest step
-  uint32_t mMark[KEY_MAX];        // mark colour per key of the layout under improvement
+    Gene mBest;                     // best layout of this run
+    Gene mGene[GENE_MAX];           // the population
+    RankEntry mRank[GENE_MAX];      // ranking of the last RankAll
+    RankEntry mDispRank[GENE_MAX];  // ranking shown by the views
+    str mComment;                   // free comment, set only by Load
+    uint32_t mSeed = 0;             // seed of the current run
+    uint32_t mYear = 0;             // generation counter
+    uint32_t mState = ST_START;     // driver state
+    uint32_t mData[256] = {};       // state words (0..5 used, all saved)
+    str mStatus;                    // one-line status of the latest step
+    uint32_t mMark[KEY_MAX];        // mark colour per key of the layout under improvement
 
-  CMain();
+    CMain();
 
-  // Resets the run: LoadSettings (Evolay.ini in the working directory, the
-  // key-time file, the evaluation texts), rng seeded with seed, every layout
-  // and mBest cleared, rankings zeroed, mYear 0, state ST_START, mData zero,
-  // mStatus empty, marks cleared. mComment keeps its text.
-  void Init(uint32_t seed) override;
-  // The endless loop: Step, then Yield of the fiber. Never returns.
-  void Run() override;
-  // One step of the current state; a state outside the table does nothing.
-  void Step();
+    // Resets the run: LoadSettings (Evolay.ini in the working directory, the
+    // key-time file, the evaluation texts), rng seeded with seed, every layout
+    // and mBest cleared, rankings zeroed, mYear 0, state ST_START, mData zero,
+    // mStatus empty, marks cleared. mComment keeps its text.
+    void Init(uint32_t seed) override;
+    // The endless loop: Step, then Yield of the fiber. Never returns.
+    void Run() override;
+    // One step of the current state; a state outside the table does nothing.
+    void Step();
 
-  // Scores every layout (NO_CUTOFF), sorts mRank ascending, copies it to
-  // mDispRank, and takes a strictly better top layout into mBest (printing
-  // the record message unless mBest was dead).
-  void RankAll();
-  // Rebuilds mDispRank from the current scores; mRank and mBest unchanged.
-  void RefreshDisplayRank();
+    // Scores every layout (NO_CUTOFF), sorts mRank ascending, copies it to
+    // mDispRank, and takes a strictly better top layout into mBest (printing
+    // the record message unless mBest was dead).
+    void RankAll();
+    // Rebuilds mDispRank from the current scores; mRank and mBest unchanged.
+    void RefreshDisplayRank();
 
-  // Writes the whole run to path atomically (CR LF lines); throws
-  // EFCreateError naming the file when it cannot be written (the old file
-  // stays intact).
-  void Save(const str& path);
-  // Replaces the run by the file's content; a missing file, section or key
-  // leaves the documented defaults (see layout_file.cpp). Never throws for
-  // bad content.
-  void Load(const str& path);
-  // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the
-  // snapshot folder; a failure is reported on mprintf and the run goes on.
-  void SaveLog();
+    // Writes the whole run to path atomically (CR LF lines); throws
+    // EFCreateError naming the file when it cannot be written (the old file
+    // stays intact).
+    void Save(const str& path);
+    // Replaces the run by the file's content; a missing file, section or key
+    // leaves the documented defaults (see layout_file.cpp). Never throws for
+    // bad content.
+    void Load(const str& path);
+    // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the
+    // snapshot folder; a failure is reported on mprintf and the run goes on.
+    void SaveLog();
 
-  // The folder snapshots go to: the one set here, else "tmp" in AppDir
-  // (beside the program, or the per-user state folder when that is not
-  // writable).
-  void SetSnapshotFolder(const str& folder) { mSnapshotFolder = folder; }
-  str SnapshotFolder() const;
-  // Name of the end file of a run with the given seed ("zEnd%06d.vy1").
-  static str EndFileName(uint32_t seed);
+    // The folder snapshots go to: the one set here, else "tmp" in AppDir
+    // (beside the program, or the per-user state folder when that is not
+    // writable).
+    void SetSnapshotFolder(const str& folder) { mSnapshotFolder = folder; }
+    str SnapshotFolder() const;
+    // Name of the end file of a run with the given seed ("zEnd%06d.vy1").
+    static str EndFileName(uint32_t seed);
 
-  // How many improve phases have started in this object (BeginYear calls);
-  // the batch mode stops right after one whose mYear reaches its limit.
-  uint64_t YearsBegun() const { return mYearsBegun; }
-  // The time-of-day text at the front of progress messages; replaceable so
-  // that tests see fixed texts.
-  std::function<str()> mTimeText;
+    // How many improve phases have started in this object (BeginYear calls);
+    // the batch mode stops right after one whose mYear reaches its limit.
+    uint64_t YearsBegun() const { return mYearsBegun; }
+    // The time-of-day text at the front of progress messages; replaceable so
+    // that tests see fixed texts.
+    std::function<str()> mTimeText;
 
 private:
-  void StepStart();
-  void StepInit();
-  void StepImprove();
-  void StepDupCheck();
-  void StepChildren();
-  void Finish();
-  void BeginYear();
-  void StartLayout();
-  void EndImprove();
-  void StartChildren();
-  // Draws ranks among 0..127 with Triangular until one holds an alive
-  // layout; only called when AnyAliveParent() holds.
-  uint32_t DrawParentRank();
-  bool AnyAliveParent() const;
-  void ZeroData();
-  void ClearMarks();
-  uint64_t DataScore() const;
-  void SetDataScore(uint64_t score);
-  str TimeText() const;
+    void StepStart();
+    void StepInit();
+    void StepImprove();
+    void StepDupCheck();
+    void StepChildren();
+    void Finish();
+    void BeginYear();
+    void StartLayout();
+    void EndImprove();
+    void StartChildren();
+    // Draws ranks among 0..127 with Triangular until one holds an alive
+    // layout; only called when AnyAliveParent() holds.
+    uint32_t DrawParentRank();
+    bool AnyAliveParent() const;
+    void ZeroData();
+    void ClearMarks();
+    uint64_t DataScore() const;
+    void SetDataScore(uint64_t score);
+    str TimeText() const;
 
-  str mSnapshotFolder;
-  uint64_t mYearsBegun = 0;
-  CSwapPricer mSwapPricer;  // prices the improve phase's trial swaps
+    str mSnapshotFolder;
+    uint64_t mYearsBegun = 0;
+    CSwapPricer mSwapPricer;  // prices the improve phase's trial swaps
 };

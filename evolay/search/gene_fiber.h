@@ -18,34 +18,34 @@ inline constexpr uint32_t FIBER_DONE = 2;   // Run has returned (or thrown)
 
 class CGeneFiber {
 public:
-  CGeneFiber();
-  virtual ~CGeneFiber();
-  CGeneFiber(const CGeneFiber&) = delete;
-  CGeneFiber& operator=(const CGeneFiber&) = delete;
+    CGeneFiber();
+    virtual ~CGeneFiber();
+    CGeneFiber(const CGeneFiber&) = delete;
+    CGeneFiber& operator=(const CGeneFiber&) = delete;
 
-  // Resets the run; called by Start on the caller's side. Does nothing here.
-  virtual void Init(uint32_t seed);
-  // The endless step loop, run on the worker; it calls Yield between steps.
-  virtual void Run() = 0;
+    // Resets the run; called by Start on the caller's side. Does nothing here.
+    virtual void Init(uint32_t seed);
+    // The endless step loop, run on the worker; it calls Yield between steps.
+    virtual void Run() = 0;
 
-  // Close, make a new worker (it starts Run at the next Resume), state
-  // FIBER_READY, then Init(seed) on the calling side.
-  void Start(uint32_t seed);
-  // State FIBER_NONE; deletes the worker wherever it is suspended.
-  void Close();
-  // Runs the worker until it yields (only in state FIBER_READY and not from
-  // the worker itself). An exception that leaves Run ends the worker (state
-  // FIBER_DONE) and is rethrown here.
-  void Resume();
-  // On the worker: gives control back when more than mSlice ms have passed
-  // since the last switch; elsewhere it returns at once.
-  void Yield();
+    // Close, make a new worker (it starts Run at the next Resume), state
+    // FIBER_READY, then Init(seed) on the calling side.
+    void Start(uint32_t seed);
+    // State FIBER_NONE; deletes the worker wherever it is suspended.
+    void Close();
+    // Runs the worker until it yields (only in state FIBER_READY and not from
+    // the worker itself). An exception that leaves Run ends the worker (state
+    // FIBER_DONE) and is rethrown here.
+    void Resume();
+    // On the worker: gives control back when more than mSlice ms have passed
+    // since the last switch; elsewhere it returns at once.
+    void Yield();
 
-  uint32_t mFiberState = FIBER_NONE;
-  std::unique_ptr<TCoroutine> mWorkerFiber;
-  uint32_t mLastSwitch = 0;  // ms of the last switch into or out of the worker
-  uint32_t mSlice = 5;       // length of a time slice in ms
+    uint32_t mFiberState = FIBER_NONE;
+    std::unique_ptr<TCoroutine> mWorkerFiber;
+    uint32_t mLastSwitch = 0;  // ms of the last switch into or out of the worker
+    uint32_t mSlice = 5;       // length of a time slice in ms
 
 private:
-  void FiberEntry();
+    void FiberEntry();
 };

@@ -20,99 +20,102 @@ namespace {
 // The workspace, settings and a driver whose population is made and whose
 // first improve phase has just begun; saved as "start.vy1" to go back to.
 struct TBench {
-  TNullMemo memo;
-  std::unique_ptr<TScratchWorkspace> ws;
-  std::unique_ptr<CMain> m;
+    TNullMemo memo;
+    std::unique_ptr<TScratchWorkspace> ws;
+    std::unique_ptr<CMain> m;
 
-  TBench() {
-    mprintf.SetMemo(&memo);
-    std::string demo = DemoDir();
-    ws = demo.empty() ? std::make_unique<TScratchWorkspace>()
-                      : std::make_unique<TScratchWorkspace>(demo, std::initializer_list<std::string>{});
-    m = std::make_unique<CMain>();
-    m->SetSnapshotFolder("snap");
-    m->Init(1);
-    while (m->mState != ST_IMPROVE) m->Step();
-    m->Save("start.vy1");
-    std::fprintf(stderr, "fixture: %s, %zu evaluation entries\n", demo.empty() ? "test fixture" : "demo/",
-                 textSample.size());
-  }
+    TBench() {
+        mprintf.SetMemo(&memo);
+        std::string demo = DemoDir();
+        ws = demo.empty()
+                 ? std::make_unique<TScratchWorkspace>()
+                 : std::make_unique<TScratchWorkspace>(demo, std::initializer_list<std::string>{});
+        m = std::make_unique<CMain>();
+        m->SetSnapshotFolder("snap");
+        m->Init(1);
+        while (m->mState != ST_IMPROVE) m->Step();
+        m->Save("start.vy1");
+        std::fprintf(stderr, "fixture: %s, %zu evaluation entries\n",
+                     demo.empty() ? "test fixture" : "demo/", textSample.size());
+    }
 };
 
 TBench& Bench() {
-  static TBench bench;
-  return bench;
+    static TBench bench;
+    return bench;
 }
 
 // A random layout improved until no single swap lowers its score: the usual
 // layout of a later improve phase, on which most trial swaps stop early.
 Gene LocalOptimum() {
-  CMain& m = *Bench().m;
-  m.Load("start.vy1");
-  while (m.mData[0] == 0) m.Step();
-  return m.mGene[0];
+    CMain& m = *Bench().m;
+    m.Load("start.vy1");
+    while (m.mData[0] == 0) m.Step();
+    return m.mGene[0];
 }
 
 void BM_FullScore(benchmark::State& state) {
-  Bench();
-  rng.Seed(5);
-  Gene g;
-  g.RandomInit(0);
-  for (auto _ : state) {
-    g.score = 0;
-    benchmark::DoNotOptimize(g.Score(NO_CUTOFF));
-  }
-  state.counters["entries"] = static_cast<double>(textSample.size());
+    Bench();
+    rng.Seed(5);
+    Gene g;
+    g.RandomInit(0);
+    for (auto _ : state) {
+        g.score = 0;
+        benchmark::DoNotOptimize(g.Score(NO_CUTOFF));
+    }
+    state.counters["entries"] = static_cast<double>(textSample.size());
 }
 BENCHMARK(BM_FullScore);
 
 void BM_TrialSwapWithCutoff(benchmark::State& state) {
-  Bench();
-  const Gene best = LocalOptimum();
-  const uint64_t cutoff = best.score;
-  unsigned a = 0, b = 1;
-  int64_t early = 0;
-  for (auto _ : state) {
-    Gene t = best;
-    t.Swap(a, b, false);
-    uint64_t s = t.Score(cutoff);
-    early += s > cutoff;
-    benchmark::DoNotOptimize(s);
-    if (++b == KEY_MAX) b = ++a + 1;
-    if (a >= KEY_MAX - 1) a = 0, b = 1;
-  }
-  state.counters["stopped_early"] = benchmark::Counter(static_cast<double>(early), benchmark::Counter::kAvgIterations);
+    Bench();
+    const Gene best = LocalOptimum();
+    const uint64_t cutoff = best.score;
+    unsigned a = 0, b = 1;
+    int64_t early = 0;
+    for (auto _ : state) {
+        Gene t = best;
+        t.Swap(a, b, false);
+        uint64_t s = t.Score(cutoff);
+        early += s > cutoff;
+        benchmark::DoNotOptimize(s);
+        if (++b == KEY_MAX) b = ++a + 1;
+        if (a >= KEY_MAX - 1) a = 0, b = 1;
+    }
+    state.counters["stopped_early"] =
+        benchmark::Counter(static_cast<double>(early), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TrialSwapWithCutoff);
 
 void BM_ImproveStep(benchmark::State& state) {
-  CMain& m = *Bench().m;
-  m.Load("start.vy1");
-  for (auto _ : state) {
-    m.Step();
-    if (m.mState != ST_IMPROVE) {
-      state.PauseTiming();
-      m.Load("start.vy1");
-      state.ResumeTiming();
+    CMain& m = *Bench().m;
+    m.Load("start.vy1");
+    for (auto _ : state) {
+        m.Step();
+        if (m.mState != ST_IMPROVE) {
+            state.PauseTiming();
+            m.Load("start.vy1");
+            state.ResumeTiming();
+        }
     }
-  }
 }
 BENCHMARK(BM_ImproveStep);
 
 void BM_Generation(benchmark::State& state) {
-  CMain& m = *Bench().m;
-  int64_t steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    m.Load("start.vy1");
-    uint64_t begun = m.YearsBegun();
-    state.ResumeTiming();
-    while (m.YearsBegun() == begun) {
-      m.Step();
-      ++steps;
+    CMain& m = *Bench().m;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.Load("start.vy1");
+        uint64_t begun = m.YearsBegun();
+        state.ResumeTiming();
+        while (m.YearsBegun() == begun) {
+            m.Step();
+            ++steps;
+        }
     }
-  }
-  state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Generation)->Unit(benchmark::kSecond)->Iterations(1);
 

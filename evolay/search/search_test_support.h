@@ -13,47 +13,50 @@
 // Binds the memo channel to a memory memo for the life of the object.
 class TMemoCapture {
 public:
-  TMemoCapture() { mprintf.SetMemo(&mMemo); }
-  ~TMemoCapture() { mprintf.SetMemo(nullptr); }
-  // The text so far with the memo's CR LF line ends turned back into LF.
-  std::string Text() const {
-    std::string s = mMemo.GetText().Std(), out;
-    for (char c : s)
-      if (c != '\r') out += c;
-    return out;
-  }
-  void Clear() { mMemo.SetText(""); }
+    TMemoCapture() { mprintf.SetMemo(&mMemo); }
+    ~TMemoCapture() { mprintf.SetMemo(nullptr); }
+    // The text so far with the memo's CR LF line ends turned back into LF.
+    std::string Text() const {
+        std::string s = mMemo.GetText().Std(), out;
+        for (char c : s)
+            if (c != '\r') out += c;
+        return out;
+    }
+    void Clear() { mMemo.SetText(""); }
 
 private:
-  TMemoryMemo mMemo;
+    TMemoryMemo mMemo;
 };
 
 // "" when the two texts are equal, else the number and the two versions of
 // the first line (CR LF separated) in which they differ.
 inline std::string FirstDifference(const std::string& a, const std::string& b) {
-  if (a == b) return "";
-  size_t line = 1, start = 0;
-  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
-    if (a[i] == '\n') ++line, start = i + 1;
-  auto lineAt = [&](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
-  return "line " + std::to_string(line) + ":\n  " + lineAt(a).substr(0, 200) + "\n  " + lineAt(b).substr(0, 200);
+    if (a == b) return "";
+    size_t line = 1, start = 0;
+    for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
+        if (a[i] == '\n') ++line, start = i + 1;
+    auto lineAt = [&](const std::string& s) {
+        return s.substr(start, s.find('\n', start) - start);
+    };
+    return "line " + std::to_string(line) + ":\n  " + lineAt(a).substr(0, 200) + "\n  " +
+           lineAt(b).substr(0, 200);
 }
 
 // A driver whose progress lines carry the time text "T", snapshots going to
 // the folder "snap" of the current working directory.
 inline std::unique_ptr<CMain> NewDriver() {
-  auto m = std::make_unique<CMain>();
-  m->mTimeText = [] { return str("T"); };
-  m->SetSnapshotFolder("snap");
-  return m;
+    auto m = std::make_unique<CMain>();
+    m->mTimeText = [] { return str("T"); };
+    m->SetSnapshotFolder("snap");
+    return m;
 }
 
 // Steps until done() holds; false when that took more than limit steps.
 template <class Pred>
 bool StepUntil(CMain& m, Pred done, long limit = 5000000) {
-  for (long i = 0; i < limit; ++i) {
-    if (done()) return true;
-    m.Step();
-  }
-  return done();
+    for (long i = 0; i < limit; ++i) {
+        if (done()) return true;
+        m.Step();
+    }
+    return done();
 }

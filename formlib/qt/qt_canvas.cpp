@@ -9,7 +9,9 @@
 
 namespace {
 
-std::unique_ptr<TCanvas> NewQtCanvas(TBitmap& bitmap) { return std::make_unique<TQtCanvas>(bitmap); }
+std::unique_ptr<TCanvas> NewQtCanvas(TBitmap& bitmap) {
+    return std::make_unique<TQtCanvas>(bitmap);
+}
 
 QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
@@ -18,35 +20,36 @@ QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(
 void InstallQtCanvas() { SetCanvasFactory(&NewQtCanvas); }
 
 QImage ToQImage(const TBitmap& bitmap) {
-  if (bitmap.Width() == 0 || bitmap.Height() == 0) return QImage();
-  return QImage(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
-                static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) return QImage();
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
 }
 
 TSize TQtCanvas::TextExtent(const AnsiString& text) {
-  if (!qGuiApp) return TSoftwareCanvas::TextExtent(text);
-  QFontMetrics m(ToQFont(*Font));
-  return TSize{m.horizontalAdvance(ToQString(text)), m.height()};
+    if (!qGuiApp) return TSoftwareCanvas::TextExtent(text);
+    QFontMetrics m(ToQFont(*Font));
+    return TSize{m.horizontalAdvance(ToQString(text)), m.height()};
 }
 
 void TQtCanvas::TextOut(int x, int y, const AnsiString& text) {
-  if (!qGuiApp) {
-    TSoftwareCanvas::TextOut(x, y, text);
-    return;
-  }
-  QString qtext = ToQString(text);
-  QFont font = ToQFont(*Font);
-  QFontMetrics m(font);
-  int width = m.horizontalAdvance(qtext);
-  if (GetBkMode() == OPAQUE && Brush->Style != bsClear) Fill(Bounds(x, y, width, m.height()), Brush->Color);
-  TBitmap& bmp = Bitmap();
-  if (bmp.Width() > 0 && bmp.Height() > 0 && !qtext.isEmpty()) {
-    QImage image(reinterpret_cast<uchar*>(bmp.Bits()), bmp.Width(), bmp.Height(),
-                 static_cast<qsizetype>(bmp.Width()) * 4, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(ToQColor(Font->Color));
-    painter.drawText(QPoint(x, y + m.ascent()), qtext);
-  }
-  mPenPos = {x + width, y};
+    if (!qGuiApp) {
+        TSoftwareCanvas::TextOut(x, y, text);
+        return;
+    }
+    QString qtext = ToQString(text);
+    QFont font = ToQFont(*Font);
+    QFontMetrics m(font);
+    int width = m.horizontalAdvance(qtext);
+    if (GetBkMode() == OPAQUE && Brush->Style != bsClear)
+        Fill(Bounds(x, y, width, m.height()), Brush->Color);
+    TBitmap& bmp = Bitmap();
+    if (bmp.Width() > 0 && bmp.Height() > 0 && !qtext.isEmpty()) {
+        QImage image(reinterpret_cast<uchar*>(bmp.Bits()), bmp.Width(), bmp.Height(),
+                     static_cast<qsizetype>(bmp.Width()) * 4, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(ToQColor(Font->Color));
+        painter.drawText(QPoint(x, y + m.ascent()), qtext);
+    }
+    mPenPos = {x + width, y};
 }

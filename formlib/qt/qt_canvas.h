@@ -15,9 +15,9 @@
 
 class TQtCanvas : public TSoftwareCanvas {
 public:
-  explicit TQtCanvas(TBitmap& bitmap) : TSoftwareCanvas(bitmap) {}
-  void TextOut(int x, int y, const AnsiString& text) override;
-  TSize TextExtent(const AnsiString& text) override;
+    explicit TQtCanvas(TBitmap& bitmap) : TSoftwareCanvas(bitmap) {}
+    void TextOut(int x, int y, const AnsiString& text) override;
+    TSize TextExtent(const AnsiString& text) override;
 };
 
 void InstallQtCanvas();

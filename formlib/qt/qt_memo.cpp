@@ -12,44 +12,45 @@ namespace {
 
 // The edit holds LF; the memo's text has CR LF.
 AnsiString WithCrLf(const QString& text) {
-  QString out = text;
-  out.replace(QChar('\n'), QStringLiteral("\r\n"));
-  return ToAnsiString(out);
+    QString out = text;
+    out.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return ToAnsiString(out);
 }
 
 QString WithLf(const AnsiString& text) {
-  QString out = ToQString(text);
-  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  out.replace(QChar('\r'), QChar('\n'));
-  return out;
+    QString out = ToQString(text);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QChar('\r'), QChar('\n'));
+    return out;
 }
 
 void ShowInMessageBox(const AnsiString& text) {
-  QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), ToQString(text));
+    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
+                             ToQString(text));
 }
 
 }  // namespace
 
 int TQtMemo::BytesBefore(int qtPosition) const {
-  return WithCrLf(mEdit->toPlainText().left(qtPosition)).Length();
+    return WithCrLf(mEdit->toPlainText().left(qtPosition)).Length();
 }
 
 int TQtMemo::QtPosition(int bytes) const {
-  if (bytes <= 0) return 0;
-  AnsiString all = GetText();
-  if (bytes >= all.Length()) return static_cast<int>(mEdit->toPlainText().size());
-  // Decode the leading bytes (a cut double-byte character is left out), then
-  // count CR LF as the edit's single LF.
-  AnsiString head = all.SubString(1, bytes);
-  int cut = 0;
-  for (int i = 1; i <= head.Length(); ++i) {
-    if (IsSjisLeadByte(static_cast<unsigned char>(head[i]))) {
-      if (i == head.Length()) cut = 1;
-      ++i;
+    if (bytes <= 0) return 0;
+    AnsiString all = GetText();
+    if (bytes >= all.Length()) return static_cast<int>(mEdit->toPlainText().size());
+    // Decode the leading bytes (a cut double-byte character is left out), then
+    // count CR LF as the edit's single LF.
+    AnsiString head = all.SubString(1, bytes);
+    int cut = 0;
+    for (int i = 1; i <= head.Length(); ++i) {
+        if (IsSjisLeadByte(static_cast<unsigned char>(head[i]))) {
+            if (i == head.Length()) cut = 1;
+            ++i;
+        }
     }
-  }
-  QString q = WithLf(head.SubString(1, head.Length() - cut));
-  return static_cast<int>(q.size());
+    QString q = WithLf(head.SubString(1, head.Length() - cut));
+    return static_cast<int>(q.size());
 }
 
 AnsiString TQtMemo::GetText() const { return WithCrLf(mEdit->toPlainText()); }
@@ -57,38 +58,38 @@ AnsiString TQtMemo::GetText() const { return WithCrLf(mEdit->toPlainText()); }
 int TQtMemo::GetSelStart() const { return BytesBefore(mEdit->textCursor().selectionStart()); }
 
 int TQtMemo::GetSelLength() const {
-  QTextCursor c = mEdit->textCursor();
-  return BytesBefore(c.selectionEnd()) - BytesBefore(c.selectionStart());
+    QTextCursor c = mEdit->textCursor();
+    return BytesBefore(c.selectionEnd()) - BytesBefore(c.selectionStart());
 }
 
 void TQtMemo::SetSelStart(int position) {
-  QTextCursor c = mEdit->textCursor();
-  c.setPosition(QtPosition(position));
-  mEdit->setTextCursor(c);
+    QTextCursor c = mEdit->textCursor();
+    c.setPosition(QtPosition(position));
+    mEdit->setTextCursor(c);
 }
 
 void TQtMemo::SetSelLength(int length) {
-  QTextCursor c = mEdit->textCursor();
-  int start = c.selectionStart();
-  int end = QtPosition(BytesBefore(start) + (length > 0 ? length : 0));
-  c.setPosition(start);
-  c.setPosition(end, QTextCursor::KeepAnchor);
-  mEdit->setTextCursor(c);
+    QTextCursor c = mEdit->textCursor();
+    int start = c.selectionStart();
+    int end = QtPosition(BytesBefore(start) + (length > 0 ? length : 0));
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    mEdit->setTextCursor(c);
 }
 
 void TQtMemo::SetSelText(const AnsiString& text) {
-  QTextCursor c = mEdit->textCursor();
-  c.insertText(WithLf(text));
-  mEdit->setTextCursor(c);
+    QTextCursor c = mEdit->textCursor();
+    c.insertText(WithLf(text));
+    mEdit->setTextCursor(c);
 }
 
 void TQtMemo::AppendAtEnd(const AnsiString& text) {
-  QScrollBar* bar = mEdit->verticalScrollBar();
-  bool atEnd = bar->value() == bar->maximum();
-  QTextCursor c(mEdit->document());
-  c.movePosition(QTextCursor::End);
-  c.insertText(WithLf(text));
-  if (atEnd) bar->setValue(bar->maximum());
+    QScrollBar* bar = mEdit->verticalScrollBar();
+    bool atEnd = bar->value() == bar->maximum();
+    QTextCursor c(mEdit->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(WithLf(text));
+    if (atEnd) bar->setValue(bar->maximum());
 }
 
 void InstallQtMessageBox() { SetMessageHandler(&ShowInMessageBox); }

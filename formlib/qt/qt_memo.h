@@ -10,24 +10,24 @@
 
 class TQtMemo : public TCustomMemo {
 public:
-  explicit TQtMemo(QPlainTextEdit* edit) : mEdit(edit) {}
-  QPlainTextEdit* Edit() const { return mEdit; }
+    explicit TQtMemo(QPlainTextEdit* edit) : mEdit(edit) {}
+    QPlainTextEdit* Edit() const { return mEdit; }
 
-  AnsiString GetText() const override;
-  int GetSelStart() const override;
-  int GetSelLength() const override;
-  void SetSelStart(int position) override;
-  void SetSelLength(int length) override;
-  void SetSelText(const AnsiString& text) override;
-  // Inserts at the end without touching the user's selection and keeps the
-  // end in view when it was in view.
-  void AppendAtEnd(const AnsiString& text) override;
+    AnsiString GetText() const override;
+    int GetSelStart() const override;
+    int GetSelLength() const override;
+    void SetSelStart(int position) override;
+    void SetSelLength(int length) override;
+    void SetSelText(const AnsiString& text) override;
+    // Inserts at the end without touching the user's selection and keeps the
+    // end in view when it was in view.
+    void AppendAtEnd(const AnsiString& text) override;
 
 private:
-  int BytesBefore(int qtPosition) const;
-  int QtPosition(int bytes) const;
+    int BytesBefore(int qtPosition) const;
+    int QtPosition(int bytes) const;
 
-  QPlainTextEdit* mEdit;
+    QPlainTextEdit* mEdit;
 };
 
 // Shows ShowMessage texts in a Qt message box from now on.

@@ -14,62 +14,62 @@ namespace {
 const char kNi[] = "\x93\xf1";  // a kanji, Shift-JIS
 
 TEST(TQtMemoTest, AppendAtEndAddsToTheEditAndLeavesTheUserSelection) {
-  QPlainTextEdit edit;
-  TQtMemo memo(&edit);
-  memo.AppendAtEnd("one\r\n");
-  memo.SetSelStart(0);
-  memo.SetSelLength(2);
-  memo.AppendAtEnd(AnsiString(kNi) + "\r\n");
-  EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("one\n\xE4\xBA\x8C\n"));
-  EXPECT_EQ(memo.GetText(), AnsiString("one\r\n") + kNi + "\r\n");
-  EXPECT_EQ(memo.GetTextLen(), 9);
-  EXPECT_EQ(memo.GetSelStart(), 0);
-  EXPECT_EQ(memo.GetSelLength(), 2);
+    QPlainTextEdit edit;
+    TQtMemo memo(&edit);
+    memo.AppendAtEnd("one\r\n");
+    memo.SetSelStart(0);
+    memo.SetSelLength(2);
+    memo.AppendAtEnd(AnsiString(kNi) + "\r\n");
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("one\n\xE4\xBA\x8C\n"));
+    EXPECT_EQ(memo.GetText(), AnsiString("one\r\n") + kNi + "\r\n");
+    EXPECT_EQ(memo.GetTextLen(), 9);
+    EXPECT_EQ(memo.GetSelStart(), 0);
+    EXPECT_EQ(memo.GetSelLength(), 2);
 }
 
 TEST(TQtMemoTest, SelectionCountsShiftJisBytesAndCrLf) {
-  QPlainTextEdit edit;
-  TQtMemo memo(&edit);
-  memo.SetSelText(AnsiString("a\r\n") + kNi + "b");  // bytes: a CR LF 0x93 0xF1 b
-  EXPECT_EQ(memo.GetSelStart(), 6);
-  memo.SetSelStart(3);  // before the kanji
-  memo.SetSelLength(2);
-  EXPECT_EQ(memo.GetSelLength(), 2);
-  memo.SetSelText("X");
-  EXPECT_EQ(memo.GetText(), "a\r\nXb");
-  memo.SetSelStart(99);
-  EXPECT_EQ(memo.GetSelStart(), 5);
-  memo.SetSelStart(4);  // the middle of a CR LF pair stays before the LF
-  memo.SetSelText("");
-  EXPECT_EQ(memo.GetText(), "a\r\nXb");
+    QPlainTextEdit edit;
+    TQtMemo memo(&edit);
+    memo.SetSelText(AnsiString("a\r\n") + kNi + "b");  // bytes: a CR LF 0x93 0xF1 b
+    EXPECT_EQ(memo.GetSelStart(), 6);
+    memo.SetSelStart(3);  // before the kanji
+    memo.SetSelLength(2);
+    EXPECT_EQ(memo.GetSelLength(), 2);
+    memo.SetSelText("X");
+    EXPECT_EQ(memo.GetText(), "a\r\nXb");
+    memo.SetSelStart(99);
+    EXPECT_EQ(memo.GetSelStart(), 5);
+    memo.SetSelStart(4);  // the middle of a CR LF pair stays before the LF
+    memo.SetSelText("");
+    EXPECT_EQ(memo.GetText(), "a\r\nXb");
 }
 
 TEST(TQtMemoTest, TheMemoChannelWritesWholeLinesIntoTheWindowMemo) {
-  QPlainTextEdit edit;
-  TQtMemo memo(&edit);
-  Cmprintf channel;
-  channel.SetMemo(&memo);
-  channel("%s St1Init", "12:00:00");
-  EXPECT_TRUE(edit.toPlainText().isEmpty());  // no LF yet
-  channel("\n%d\n", 7);
-  EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("12:00:00 St1Init\n7\n"));
-  EXPECT_EQ(memo.GetText(), "12:00:00 St1Init\r\n7\r\n");
+    QPlainTextEdit edit;
+    TQtMemo memo(&edit);
+    Cmprintf channel;
+    channel.SetMemo(&memo);
+    channel("%s St1Init", "12:00:00");
+    EXPECT_TRUE(edit.toPlainText().isEmpty());  // no LF yet
+    channel("\n%d\n", 7);
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("12:00:00 St1Init\n7\n"));
+    EXPECT_EQ(memo.GetText(), "12:00:00 St1Init\r\n7\r\n");
 }
 
 TEST(QtMessageBoxTest, ShowMessageOpensABoxWithTheDecodedText) {
-  TMessageHandler old = SetMessageHandler(nullptr);
-  InstallQtMessageBox();
-  QString seen;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box) {
-      seen = box->text();
-      box->accept();
-    }
-  });
-  ShowMessage(kNi);
-  EXPECT_EQ(seen, QString::fromUtf8("\xE4\xBA\x8C"));
-  SetMessageHandler(old);
+    TMessageHandler old = SetMessageHandler(nullptr);
+    InstallQtMessageBox();
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            seen = box->text();
+            box->accept();
+        }
+    });
+    ShowMessage(kNi);
+    EXPECT_EQ(seen, QString::fromUtf8("\xE4\xBA\x8C"));
+    SetMessageHandler(old);
 }
 
 }  // namespace

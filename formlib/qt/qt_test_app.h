@@ -11,20 +11,21 @@
 
 class QtTestApp : public ::testing::Environment {
 public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "formlib_qt_test";
-    static char* argv[] = {name, nullptr};
-    mApp = std::make_unique<QApplication>(argc, argv);
-    InstallQtCanvas();
-  }
-  void TearDown() override {
-    SetCanvasFactory(nullptr);
-    mApp.reset();
-  }
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "formlib_qt_test";
+        static char* argv[] = {name, nullptr};
+        mApp = std::make_unique<QApplication>(argc, argv);
+        InstallQtCanvas();
+    }
+    void TearDown() override {
+        SetCanvasFactory(nullptr);
+        mApp.reset();
+    }
 
 private:
-  std::unique_ptr<QApplication> mApp;
+    std::unique_ptr<QApplication> mApp;
 };
 
-inline ::testing::Environment* const gQtTestApp = ::testing::AddGlobalTestEnvironment(new QtTestApp);
+inline ::testing::Environment* const gQtTestApp =
+    ::testing::AddGlobalTestEnvironment(new QtTestApp);

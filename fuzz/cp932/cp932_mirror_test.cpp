@@ -24,7 +24,8 @@ TEST(Cp932Mirror, RewrittenLiteralsHaveTheBytesGccGives) {
     const auto original = OriginalLiterals();
     const auto mirrored = MirroredLiterals();
     ASSERT_EQ(original.size(), mirrored.size());
-    for (size_t i = 0; i < original.size(); ++i) EXPECT_EQ(mirrored[i], original[i]) << "literal " << i;
+    for (size_t i = 0; i < original.size(); ++i)
+        EXPECT_EQ(mirrored[i], original[i]) << "literal " << i;
     // The table really holds CP932 text: 記 is 0x8B 0x4C.
     EXPECT_EQ(original[0].substr(0, 2), std::string("\x8B\x4C"));
 }
