@@ -27,3 +27,20 @@ function(wb_benchmark name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
+
+# wb_tool(<name> SOURCES <files...> LIBS <targets...> [TESTS <test sources...>]
+#         [TEST_LIBS <targets...>])
+# A console tool: the library <name>_lib that does the work (SOURCES, linked
+# PUBLIC to LIBS), the program <name> built from main.cpp in the same folder, and
+# one test binary <name>_test from TESTS (when given).
+function(wb_tool name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;TESTS;TEST_LIBS" ${ARGN})
+  add_library(${name}_lib ${T_SOURCES})
+  target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_lib PUBLIC ${T_LIBS})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
+  if(T_TESTS)
+    wb_test(${name}_test SOURCES ${T_TESTS} LIBS ${name}_lib ${T_TEST_LIBS})
+  endif()
+endfunction()

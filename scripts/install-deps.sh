@@ -13,6 +13,7 @@ PACKAGES=(
   locales libc-bin
   manpages-ja kakasi
   python3
+  clang-format
 )
 
 missing=()
