@@ -14,6 +14,7 @@ PACKAGES=(
   manpages-ja kakasi
   python3
   clang-format
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()

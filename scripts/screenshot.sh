@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Takes a screenshot of a window program on the demo workspace under a virtual X server.
+#
+# Usage: scripts/screenshot.sh PROGRAM OUT.png [SECONDS] [-- COMMAND...]
+#   PROGRAM  Evolay, Tapclock or tapview (started through scripts/open-demo.sh)
+#   SECONDS  how long the program runs before the picture is taken (default 3)
+#   COMMAND  optional: run inside the X session after the program has started and
+#            before the picture is taken (for example an xdotool key sequence);
+#            DISPLAY is set for it.
+# The picture shows the program's top-level window only, cropped to it.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:?usage: scripts/screenshot.sh PROGRAM OUT.png [SECONDS] [-- COMMAND...]}
+out=${2:?usage: scripts/screenshot.sh PROGRAM OUT.png [SECONDS] [-- COMMAND...]}
+seconds=${3:-3}
+shift $(( $# >= 3 ? 3 : $# ))
+[ "${1:-}" = "--" ] && shift
+case "$out" in /*) ;; *) out=$PWD/$out ;; esac
+
+bash "$root/scripts/install-deps.sh"
+workspace=$(mktemp -d "${TMPDIR:-/tmp}/$program-shot.XXXXXX")
+export WB_SHOT_PROGRAM=$program WB_SHOT_OUT=$out WB_SHOT_SECONDS=$seconds WB_SHOT_ROOT=$root \
+  WB_SHOT_WORKSPACE=$workspace
+# Fixed fonts and no desktop theme, so that reruns give the same picture.
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  bash "$WB_SHOT_ROOT/scripts/open-demo.sh" "$WB_SHOT_PROGRAM" "$WB_SHOT_WORKSPACE" &
+  pid=$!
+  sleep "$WB_SHOT_SECONDS"
+  if [ $# -gt 0 ]; then "$@"; fi
+  sleep 0.5
+  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  import -window "$window" "$WB_SHOT_OUT"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+' screenshot "$@"
+echo "screenshot.sh: wrote $out" >&2
