@@ -105,6 +105,11 @@ void CMain::Step() {
     }
 }
 
+bool CMain::StateKnown() const {
+    return mState == ST_START || mState == ST_INIT || mState == ST_IMPROVE ||
+           mState == ST_DUPCHECK || mState == ST_CHILDREN || mState == ST_END;
+}
+
 void CMain::RankAll() {
     for (uint32_t i = 0; i < GENE_MAX; ++i) mRank[i] = {i, mGene[i].Score(NO_CUTOFF)};
     std::sort(mRank, mRank + GENE_MAX, ByScore);
