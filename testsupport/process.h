@@ -12,6 +12,7 @@ namespace testsupport {
 
 class TScratchDir;
 
+// Give only what you need with designated initializers: {.dir = path}.
 struct TProcessOptions {
     // Working directory of the program; "" = the caller's.
     std::string dir;

@@ -10,7 +10,7 @@
 #include "testsupport/memo_capture.h"
 #include "testsupport/process.h"
 #include "testsupport/scratch_dir.h"
-#include "testsupport/stream_capture.h"
+#include "testsupport/streams.h"
 #include "testsupport/workspace.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +70,17 @@ TEST(StreamCapture, TextSoFarAndWritingGoesOn) {
     EXPECT_EQ(cap.Text(), "one\r\n");
     std::fprintf(cap.File(), "%d", 2);
     EXPECT_EQ(cap.Text(), "one\r\n2");
+}
+
+TEST(StreamInput, YieldsTheBytesThenEnd) {
+    const std::string bytes("a\0\r\n\x81", 5);
+    TStreamInput in(bytes);
+    char buf[16];
+    EXPECT_EQ(std::fread(buf, 1, sizeof buf, in.File()), bytes.size());
+    EXPECT_EQ(std::string(buf, bytes.size()), bytes);
+    EXPECT_TRUE(std::feof(in.File()));
+    TStreamInput empty("");
+    EXPECT_EQ(std::fgetc(empty.File()), EOF);
 }
 
 TEST(MemoCapture, TakesWholeLinesAndRebindsTheEarlierMemo) {
