@@ -65,7 +65,7 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
 
     testsupport::TProcess stopped(
         Evolay({"--batch", "--seed", "5", "--save", "stopped.vy1", "--snapshot-dir", "snaps"}),
-        {.dir = dir});
+        {dir});
     // Signal while the search is under way: after the first snapshot of the
     // improve phase, a little into the phase.
     for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save0000_02.log"); ++i)
@@ -85,12 +85,12 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
     const testsupport::TProcessResult resumed =
         testsupport::RunProgram(Evolay({"--batch", "--load", "stopped.vy1", "--generations", until,
                                         "--save", "resumed.vy1", "--snapshot-dir", "snaps2"}),
-                                {.dir = dir});
+                                {dir});
     ASSERT_EQ(resumed.code, 0) << resumed.out << resumed.err;
     const testsupport::TProcessResult uninterrupted =
         testsupport::RunProgram(Evolay({"--batch", "--seed", "5", "--generations", until, "--save",
                                         "full.vy1", "--snapshot-dir", "snaps3"}),
-                                {.dir = dir});
+                                {dir});
     ASSERT_EQ(uninterrupted.code, 0) << uninterrupted.out << uninterrupted.err;
     const std::string full = ReadFile(dir / "full.vy1");
     EXPECT_FALSE(full.empty());

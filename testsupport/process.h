@@ -6,14 +6,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
 
 class TScratchDir;
 
-// Give only what you need with designated initializers: {.dir = path}.
 struct TProcessOptions {
+    TProcessOptions() = default;
+    TProcessOptions(std::string dir, std::vector<std::string> env = {})
+        : dir(std::move(dir)), env(std::move(env)) {}
+
     // Working directory of the program; "" = the caller's.
     std::string dir;
     // "NAME=value" entries added to (or replacing those of) the caller's
