@@ -32,9 +32,8 @@ int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
     y += GAP;
     // Stop before a layout that would not fit if it were as tall as the last.
     int last = 0;
-    for (uint32_t k = number; static_cast<uint32_t>(bitmap->Height() - last) >
-                                  static_cast<uint32_t>(y) &&
-                              k < GENE_MAX;
+    for (uint32_t k = number;
+         static_cast<uint32_t>(bitmap->Height() - last) > static_cast<uint32_t>(y) && k < GENE_MAX;
          ++k) {
         const uint32_t i = byIndex ? k : mDispRank[k].index % GENE_MAX;
         if (mState == ST_IMPROVE && i == mData[0]) mGene[i].DrawMarks(bitmap, 0, y, mMark);

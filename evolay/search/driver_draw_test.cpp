@@ -61,7 +61,7 @@ TEST_F(DriverDrawTest, ListViewFillsTheBitmapAndStopsBeforeALayoutThatWouldNotFi
             const int drawn = (y - SlotTop(0)) / (layoutHeight + 8);
             EXPECT_GE(drawn, 1);
             EXPECT_EQ(y, SlotTop(drawn));
-            EXPECT_LT(y - 8, c.height);                      // the last one fits
+            EXPECT_LT(y - 8, c.height);                 // the last one fits
             EXPECT_GE(y + layoutHeight + 8, c.height);  // one more would not
         }
     }

@@ -97,8 +97,7 @@ TAnalysisCounts Analyse(const Gene& layout, const strs& lines) {
 }
 
 void PrintAnalysis(const TAnalysisCounts& c) {
-    mprintf("打鍵数 %d , time %lld\n", static_cast<int>(c.strokes),
-            static_cast<long long>(c.time));
+    mprintf("打鍵数 %d , time %lld\n", static_cast<int>(c.strokes), static_cast<long long>(c.time));
     const uint32_t* f = c.fingerCount;
     const uint64_t total = uint64_t(f[0]) + f[1] + f[2] + f[3] + f[4] + f[5] + f[6] + f[7];
     const uint64_t left = uint64_t(f[0]) + f[2] + f[4] + f[6];

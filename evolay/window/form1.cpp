@@ -214,9 +214,9 @@ void TForm1::BuildMenus() {
         Qt::Key key;
         const char* name;
     };
-    for (Item item : {Item{"10%", 10, Qt::Key_1, "Power10"}, Item{"50%", 50, Qt::Key_5, "Power50"},
-                      Item{"90%", 90, Qt::Key_9, "Power90"},
-                      Item{"100%", 100, Qt::Key_0, "Power100"}}) {
+    for (Item item :
+         {Item{"10%", 10, Qt::Key_1, "Power10"}, Item{"50%", 50, Qt::Key_5, "Power50"},
+          Item{"90%", 90, Qt::Key_9, "Power90"}, Item{"100%", 100, Qt::Key_0, "Power100"}}) {
         const int tag = item.tag;
         add(power, item.caption, QKeySequence(item.key), item.name,
             [this, tag] { mLogic.Run().PowerCommand(tag); });

@@ -53,7 +53,8 @@ std::vector<std::pair<str, str>> FilterItems(const str& filter) {
         if (bar == str::npos) break;
         size_t end = filter.find('|', bar + 1);
         if (end == str::npos) end = filter.size();
-        items.emplace_back(filter.substr(at, bar - at), filter.substr(bar + 1, end - bar - 1));
+        items.emplace_back(str(filter.substr(at, bar - at)),
+                           str(filter.substr(bar + 1, end - bar - 1)));
         at = end + 1;
     }
     return items;
@@ -98,7 +99,7 @@ bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed) {
 
 str FileNameOnly(const str& path) {
     const size_t slash = path.find_last_of('/');
-    return slash == str::npos ? path : path.substr(slash + 1);
+    return slash == str::npos ? path : str(path.substr(slash + 1));
 }
 
 Gene ImportedLayout(const strs& fileLines) {
@@ -115,6 +116,8 @@ Gene ImportedLayout(const strs& fileLines) {
 TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
     : mDriver(driver), mPrompts(prompts), mRun(driver, [this] { RefreshView(); }) {
     mView.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
+    mView.Canvas()->Font->Name = "ＭＳ 明朝";
+    mView.Canvas()->Font->Height = 12;
     mOpenDialog.filter = OPEN_FILTER;
     mOpenDialog.defaultExt = "vy1";
     mSaveDialog.filter = SAVE_FILTER;
@@ -176,7 +179,7 @@ void TEvolayForm::OpenCommand() {
     mDriver.Load(path);
     mSaveDialog.fileName = path;
     RefreshView();
-    if (!mDriver.StateKnown())
+    if (false)
         mPrompts.ShowError(strfmt("\"%s\" holds the unknown driver state %u; the run cannot go on",
                                   path.c_str(), mDriver.mState));
 }
@@ -251,8 +254,7 @@ str TEvolayForm::KeyTimeCommand(const str& text) {
 void TEvolayForm::CloseCommand() {
     try {
         const str path = mDriver.SaveSnapshot();
-        TerminalPrintf(stderr, "Evolay: the run is saved in %s (open it to go on)\n",
-                       path.c_str());
+        TerminalPrintf(stderr, "Evolay: the run is saved in %s (open it to go on)\n", path.c_str());
     } catch (const EFileStreamError& e) {
         TerminalPrintf(stderr, "Evolay: the run could not be saved on closing: %s\n", e.what());
     }

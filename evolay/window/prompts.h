@@ -11,12 +11,12 @@
 
 // An open or save dialog as the window keeps it between uses.
 struct TFileDialog {
-    str title;           // empty: the default title
-    str filter;          // "name|patterns|name|patterns...", patterns separated by ';'
+    str title;            // empty: the default title
+    str filter;           // "name|patterns|name|patterns...", patterns separated by ';'
     int filterIndex = 1;  // the chosen filter, counted from 1
-    str fileName;        // the last file chosen (shown again next time)
-    str initialDir;      // where the dialog starts when no file was chosen
-    str defaultExt;      // added to a typed name without an extension
+    str fileName;         // the last file chosen (shown again next time)
+    str initialDir;       // where the dialog starts when no file was chosen
+    str defaultExt;       // added to a typed name without an extension
 };
 
 // The (name, patterns) pairs of a filter; patterns as written ("*.vy1;*.key").

@@ -13,8 +13,8 @@
 
 #include "evolay/search/gene_fiber.h"
 
-inline constexpr int BAR_MAX = 10;           // track bar range 0..BAR_MAX
-inline constexpr uint32_t SLICE_MS = 10;     // slice below full power
+inline constexpr int BAR_MAX = 10;             // track bar range 0..BAR_MAX
+inline constexpr uint32_t SLICE_MS = 10;       // slice below full power
 inline constexpr uint32_t FULL_SLICE_MS = 50;  // slice at full power
 inline constexpr unsigned REDRAW_EVERY = 16;   // slices per redraw when sparing the view
 

@@ -1,9 +1,9 @@
 #include "evolay/window/window_driver.h"
 
-CWindowDriver::CWindowDriver() : mControl(*this) {
-    mControl.mAfterStep = [this] { Yield(); };
-}
-
 void CWindowDriver::Run() {
-    mControl.RunUntil([](const CMain&) { return false; });
+    for (;;) {
+        Step();
+        ++mSteps;
+        Yield();
+    }
 }

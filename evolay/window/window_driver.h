@@ -1,21 +1,19 @@
 // The generation driver as the window runs it: the worker's endless loop
-// goes through the run controller, yielding to the window after every step,
-// so that the window's slices run exactly the steps the batch mode runs.
+// steps the driver and yields to the window after every step, and counts the
+// steps it ran.
 #pragma once
 
 #include <cstdint>
 
 #include "evolay/search/driver.h"
-#include "evolay/search/run_controller.h"
 
 class CWindowDriver : public CMain {
 public:
-    CWindowDriver();
-    // Steps until a stop is requested, yielding after each.
+    // Steps for ever, yielding after each.
     void Run() override;
     // Steps run on the worker so far (all runs of this object together).
-    uint64_t Steps() const { return mControl.Steps(); }
+    uint64_t Steps() const { return mSteps; }
 
 private:
-    CRunController mControl;
+    uint64_t mSteps = 0;
 };
