@@ -32,16 +32,16 @@ TEST_F(AnalysisTest, PairClassesOfTheKeyboardModel) {
         unsigned classes;
     };
     for (Case c : {
-             Case{"aa", PAIR_CHORD},                     // a repeated key is no same-finger pair
-             Case{"ao", PAIR_CHORD},                     // little to ring, home row
-             Case{"ui", PAIR_SAME_FINGER},               // both left index
-             Case{"ah", PAIR_ALTERNATION},               // left to right
-             Case{".k", PAIR_JUMP | PAIR_GOOD_JUMP},     // upper middle down to lower index
-             Case{"jy", PAIR_JUMP},                      // lower up to upper: no good jump
-             Case{"kp", PAIR_JUMP | PAIR_SAME_FINGER},   // lower to upper, both left index
-             Case{"hs", PAIR_CHORD},                     // right hand, home row
-             Case{"cm", PAIR_JUMP | PAIR_GOOD_JUMP},     // right middle down to right index
-             Case{"cw", PAIR_JUMP | PAIR_SAME_FINGER},   // right middle, upper to lower
+             Case{"aa", PAIR_CHORD},                    // a repeated key is no same-finger pair
+             Case{"ao", PAIR_CHORD},                    // little to ring, home row
+             Case{"ui", PAIR_SAME_FINGER},              // both left index
+             Case{"ah", PAIR_ALTERNATION},              // left to right
+             Case{".k", PAIR_JUMP | PAIR_GOOD_JUMP},    // upper middle down to lower index
+             Case{"jy", PAIR_JUMP},                     // lower up to upper: no good jump
+             Case{"kp", PAIR_JUMP | PAIR_SAME_FINGER},  // lower to upper, both left index
+             Case{"hs", PAIR_CHORD},                    // right hand, home row
+             Case{"cm", PAIR_JUMP | PAIR_GOOD_JUMP},    // right middle down to right index
+             Case{"cw", PAIR_JUMP | PAIR_SAME_FINGER},  // right middle, upper to lower
              Case{"ud", PAIR_ALTERNATION},
          }) {
         EXPECT_EQ(PairClasses(c.pair[0], c.pair[1]), c.classes) << c.pair;
@@ -61,7 +61,7 @@ TEST_F(AnalysisTest, CountsKeysRowsGoodKeysAndPairsWithinOneString) {
     EXPECT_EQ(c.good, 3u);  // k, b, m
     EXPECT_EQ(c.rowCount[0], 0u);
     EXPECT_EQ(c.rowCount[1], 2u);
-    EXPECT_EQ(c.rowCount[2], 3u);  // k counts in the lower row too
+    EXPECT_EQ(c.rowCount[2], 3u);     // k counts in the lower row too
     EXPECT_EQ(c.fingerCount[6], 1u);  // a: left little
     EXPECT_EQ(c.fingerCount[4], 1u);  // o: left ring
     EXPECT_EQ(c.fingerCount[0], 1u);  // k: left index

@@ -35,8 +35,8 @@ const std::initializer_list<std::string> kFewSamples = {"sample00=sample1.txt 12
 
 // Shift-JIS texts of the commands.
 const char kImportTitle[] = "\x94\x7a\x97\xf1\x83\x74\x83\x40\x83\x43\x83\x8b";  // 配列ファイル
-const char kTextTitle[] =
-    "\x95\x5d\x89\xbf\x82\xc9\x8e\x67\x82\xa4\x83\x65\x83\x4c\x83\x58\x83\x67";  // 評価に使うテキスト
+const char kTextTitle[] = "\x95\x5d\x89\xbf\x82\xc9\x8e\x67\x82\xa4\x83\x65\x83\x4c\x83\x58\x83"
+                          "\x67";  // 評価に使うテキスト
 
 // Answers the window's dialogs from a script and keeps what it was asked.
 class TScriptedPrompts : public TWindowPrompts {
@@ -120,13 +120,20 @@ TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
         const char* action;
         QKeySequence key;
     };
-    for (Shortcut s : {Shortcut{"New1", QKeySequence("Ctrl+N")}, {"Open1", QKeySequence("Ctrl+O")},
-                       {"Save1", QKeySequence("Ctrl+S")}, {"Run1", QKeySequence("F5")},
-                       {"Step1", QKeySequence("F8")}, {"Pause1", QKeySequence("Esc")},
-                       {"Test1", QKeySequence("F2")}, {"Import1", QKeySequence("Ctrl+I")},
-                       {"SelectAll1", QKeySequence("Ctrl+A")}, {"Copy1", QKeySequence("Ctrl+C")},
-                       {"Power10", QKeySequence("1")}, {"Power50", QKeySequence("5")},
-                       {"Power90", QKeySequence("9")}, {"Power100", QKeySequence("0")}}) {
+    for (Shortcut s : {Shortcut{"New1", QKeySequence("Ctrl+N")},
+                       {"Open1", QKeySequence("Ctrl+O")},
+                       {"Save1", QKeySequence("Ctrl+S")},
+                       {"Run1", QKeySequence("F5")},
+                       {"Step1", QKeySequence("F8")},
+                       {"Pause1", QKeySequence("Esc")},
+                       {"Test1", QKeySequence("F2")},
+                       {"Import1", QKeySequence("Ctrl+I")},
+                       {"SelectAll1", QKeySequence("Ctrl+A")},
+                       {"Copy1", QKeySequence("Ctrl+C")},
+                       {"Power10", QKeySequence("1")},
+                       {"Power50", QKeySequence("5")},
+                       {"Power90", QKeySequence("9")},
+                       {"Power100", QKeySequence("0")}}) {
         QAction* a = form->findChild<QAction*>(s.action);
         ASSERT_NE(a, nullptr) << s.action;
         EXPECT_EQ(a->shortcut(), s.key) << s.action;
@@ -179,9 +186,9 @@ TEST_F(Form1Test, NewSeedsFromTheInputBoxOrTheTickCount) {
     };
     TFakeClock clock(777);
     TScopedClock scoped(clock);
-    for (Case c : {Case{true, "abc", 777}, Case{true, "0", 777}, Case{true, "123", 123},
-                   Case{true, "-1", 4294967295u}, Case{true, "99999999999", 777},
-                   Case{false, "5", 0}}) {
+    for (Case c :
+         {Case{true, "abc", 777}, Case{true, "0", 777}, Case{true, "123", 123},
+          Case{true, "-1", 4294967295u}, Case{true, "99999999999", 777}, Case{false, "5", 0}}) {
         driver->Start(42);
         driver->Step();
         memo->setPlainText("old");
@@ -357,8 +364,8 @@ TEST_F(Form1Test, ClosingWritesASnapshotThatOpenContinues) {
     const uint32_t year = driver->mYear, state = driver->mState;
     const uint64_t best = driver->mBest.score;
     form->close();
-    const std::string snapshot = ws.File("snaps") + "/" +
-                                 std::string(strfmt("save%04X_%02X.log", year, state).c_str());
+    const std::string snapshot =
+        ws.File("snaps") + "/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
     ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
 
     CWindowDriver other;

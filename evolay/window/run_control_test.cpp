@@ -27,10 +27,11 @@ private:
 
 class RunControlTest : public ::testing::Test {
 protected:
-    RunControlTest() : scoped(clock), fiber(clock), control(fiber, [this] {
-        ++redraws;
-        clock.Advance(redrawMs);
-    }) {
+    RunControlTest()
+        : scoped(clock), fiber(clock), control(fiber, [this] {
+              ++redraws;
+              clock.Advance(redrawMs);
+          }) {
         fiber.Start(1);
         control.mOnPosition = [this](int p) { positions.push_back(p); };
     }
@@ -50,10 +51,10 @@ TEST_F(RunControlTest, CommandsMoveTheTrackBar) {
         int tag;
         int end;
     };
-    for (Case c : {Case{0, "run", 0, 1}, Case{1, "run", 0, 0}, Case{5, "run", 0, 0},
-                   Case{0, "pause", 0, 0}, Case{9, "pause", 0, 0}, Case{1, "pause", 0, 0},
-                   Case{0, "power", 10, 1}, Case{0, "power", 50, 5}, Case{0, "power", 90, 9},
-                   Case{3, "power", 100, 10}}) {
+    for (Case c :
+         {Case{0, "run", 0, 1}, Case{1, "run", 0, 0}, Case{5, "run", 0, 0}, Case{0, "pause", 0, 0},
+          Case{9, "pause", 0, 0}, Case{1, "pause", 0, 0}, Case{0, "power", 10, 1},
+          Case{0, "power", 50, 5}, Case{0, "power", 90, 9}, Case{3, "power", 100, 10}}) {
         control.SetPosition(c.start);
         std::string command = c.command;
         if (command == "run") control.RunCommand();
