@@ -1,11 +1,8 @@
 #include "tapclock/session.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -13,6 +10,7 @@
 #include "formlib/clock.h"
 #include "formlib/dialogs.h"
 #include "formlib/memo.h"
+#include "tapclock/scratch_workdir.h"
 
 namespace {
 
@@ -41,11 +39,6 @@ void CollectMessage(const AnsiString& text) { gMessages += text.Std() + "\n"; }
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/session_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mDir = tmpl;
-        mOldDir = fs::current_path();
-        fs::current_path(mDir);
         mprintf.SetMemo(&mMemo);
         gMessages.clear();
         mOldHandler = SetMessageHandler(CollectMessage);
@@ -53,18 +46,11 @@ protected:
     void TearDown() override {
         SetMessageHandler(mOldHandler);
         mprintf.SetMemo(nullptr);
-        fs::current_path(mOldDir);
-        fs::remove_all(mDir);
     }
     static void Write(const char* name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
+        TScratchWorkDir::Write(name, bytes);
     }
-    static std::string Read(const char* name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const char* name) { return TScratchWorkDir::Read(name); }
     std::string Memo() const { return mMemo.GetText().Std(); }
     // Types the drill's whole target (a completed drill: three samples).
     void CompleteDrill() {
@@ -75,7 +61,8 @@ protected:
         }
     }
 
-    fs::path mDir, mOldDir;
+    TScratchWorkDir mWorkDir;
+    const fs::path& mDir = mWorkDir.Dir();
     TMemoryMemo mMemo;
     TMessageHandler mOldHandler = nullptr;
     TFakeClock mClock{1000};
