@@ -254,8 +254,9 @@ str TEvolayForm::KeyTimeCommand(const str& text) {
 void TEvolayForm::CloseCommand() {
     try {
         const str path = mDriver.SaveSnapshot();
-        TerminalPrintf(stderr, "Evolay: the run is saved in %s (open it to go on)\n", path.c_str());
+        TerminalPrintf(mReport, "Evolay: the run is saved in %s (open it to go on)\n",
+                       path.c_str());
     } catch (const EFileStreamError& e) {
-        TerminalPrintf(stderr, "Evolay: the run could not be saved on closing: %s\n", e.what());
+        TerminalPrintf(mReport, "Evolay: the run could not be saved on closing: %s\n", e.what());
     }
 }
