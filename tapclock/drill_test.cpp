@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "formlib/clock.h"
-#include "tapclock/scratch_workdir.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -41,9 +43,10 @@ class DrillTest : public ::testing::Test {
 protected:
     // A table of exactly the pairs in the key-time file text.
     void LoadPairs(const std::string& lines, uint32_t seed = 5) {
-        TScratchWorkDir::Write("save.log", lines);
-        mTable.NewTable("none.txt", seed);
-        mTable.LoadTable("save.log");
+        const str path = mDir / "save.log";
+        testsupport::WriteFile(path, lines);
+        mTable.NewTable(mDir / "none.txt", seed);
+        mTable.LoadTable(path);
     }
     void Type(const std::vector<Key>& keys) {
         for (const Key& k : keys) {
@@ -57,7 +60,7 @@ protected:
     }
     TPairRecord Record(const char* pair) const { return mTable.PairRecord(pair[0], pair[1]); }
 
-    TScratchWorkDir mWorkDir;
+    testsupport::TScratchDir mDir;
     TFakeClock mClock{50000};
     TScopedClock mUseClock{mClock};
     CPairTable mTable;
@@ -144,8 +147,8 @@ TEST_F(DrillTest, ShowsTheQueueInOrderAndRefillsItForThePreview) {
     LoadPairs(file, 77);
     // The same table drawn with the same seed gives the drill's batches.
     CPairTable twin;
-    twin.NewTable("none.txt", 77);
-    twin.LoadTable("save.log");
+    twin.NewTable(mDir / "none.txt", 77);
+    twin.LoadTable(mDir / "save.log");
     const str first = twin.LeastMeasuredPairs();
     ASSERT_EQ(first.size(), 6u);
     auto instruction = [](const str& cur, const str& next) {

@@ -1,7 +1,9 @@
 #include "tapclock/session.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -10,7 +12,9 @@
 #include "formlib/clock.h"
 #include "formlib/dialogs.h"
 #include "formlib/memo.h"
-#include "tapclock/scratch_workdir.h"
+#include "testsupport/files.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -39,19 +43,15 @@ void CollectMessage(const AnsiString& text) { gMessages += text.Std() + "\n"; }
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mprintf.SetMemo(&mMemo);
         gMessages.clear();
         mOldHandler = SetMessageHandler(CollectMessage);
     }
-    void TearDown() override {
-        SetMessageHandler(mOldHandler);
-        mprintf.SetMemo(nullptr);
-    }
+    void TearDown() override { SetMessageHandler(mOldHandler); }
     static void Write(const char* name, const std::string& bytes) {
-        TScratchWorkDir::Write(name, bytes);
+        testsupport::WriteFile(name, bytes);
     }
-    static std::string Read(const char* name) { return TScratchWorkDir::Read(name); }
-    std::string Memo() const { return mMemo.GetText().Std(); }
+    static std::string Read(const char* name) { return testsupport::ReadFile(name); }
+    std::string Memo() const { return mMemo.RawText(); }
     // Types the drill's whole target (a completed drill: three samples).
     void CompleteDrill() {
         const str keys = mSession.Drill().Target();
@@ -61,9 +61,9 @@ protected:
         }
     }
 
-    TScratchWorkDir mWorkDir;
-    const fs::path& mDir = mWorkDir.Dir();
-    TMemoryMemo mMemo;
+    testsupport::TScratchDir mDir;
+    testsupport::TWorkingDir mInDir{mDir.Path()};
+    testsupport::TMemoCapture mMemo;
     TMessageHandler mOldHandler = nullptr;
     TFakeClock mClock{1000};
     TScopedClock mUseClock{mClock};
@@ -75,7 +75,7 @@ TEST_F(SessionTest, AFirstStartDrillsTheKeyListAndNamesTheMissingTable) {
     Write("AllKey.txt", "ab\r\n");
     mSession.Show();
     EXPECT_EQ(mSession.Table().Table().size(), 4u);
-    EXPECT_EQ(Memo(), "cannot read save.log in " + mDir.string() +
+    EXPECT_EQ(Memo(), "cannot read save.log in " + mDir.Path() +
                           ": No such file or directory (starting from an unmeasured table)\r\n");
     mSession.Drill().Start();
     EXPECT_TRUE(mSession.Drill().Drilling());
@@ -92,7 +92,7 @@ TEST_F(SessionTest, AnExistingTableReplacesTheKeyListPairs) {
 
 TEST_F(SessionTest, NoKeyListAndNoTableAreBothNamedAndTheDrillStaysIdle) {
     mSession.Show();
-    const std::string where = " in " + mDir.string() + ": No such file or directory";
+    const std::string where = " in " + mDir.Path() + ": No such file or directory";
     EXPECT_EQ(Memo(), "cannot read AllKey.txt" + where + " (no keys to drill)\r\n" +
                           "cannot read save.log" + where +
                           " (starting from an unmeasured table)\r\n");

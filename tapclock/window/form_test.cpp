@@ -16,7 +16,8 @@
 #include "formlib/clock.h"
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
-#include "tapclock/scratch_workdir.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ protected:
     }
 
     static void Write(const char* name, const std::string& bytes) {
-        TScratchWorkDir::Write(name, bytes);
+        testsupport::WriteFile(name, bytes);
     }
-    static std::string Read(const char* name) { return TScratchWorkDir::Read(name); }
+    static std::string Read(const char* name) { return testsupport::ReadFile(name); }
     // A shown, active window drilling the fixed pair.
     void Open(const char* keys, const char* fixedPair) {
         Write("AllKey.txt", keys);
@@ -65,8 +66,8 @@ protected:
         QApplication::sendEvent(Edit1(), &press);
     }
 
-    TScratchWorkDir mWorkDir;
-    const fs::path& mDir = mWorkDir.Dir();
+    testsupport::TScratchDir mDir{"tapclock_form_test"};
+    testsupport::TWorkingDir mInDir{mDir.Path()};
     TErrorBoxHandler mOldHandler;
     std::string mErrors;
     std::unique_ptr<TForm1> mForm;
@@ -77,7 +78,7 @@ TEST_F(FormTest, TypingAFullDrillAddsThreeSamplesAndAmpersandsShowAsTheCharacter
     EXPECT_TRUE(Edit1()->hasFocus());
     // No save.log: the memo says so, naming the folder.
     EXPECT_TRUE(Child<QPlainTextEdit>("Memo1")->toPlainText().contains(
-        QString::fromStdString("cannot read save.log in " + mDir.string())));
+        QString::fromStdString("cannot read save.log in " + mDir.Path())));
 
     QTest::keyClick(Edit1(), Qt::Key_Space);
     EXPECT_EQ(Text("Label1"), QStringLiteral(" & a を連打 (次 & a )"));
