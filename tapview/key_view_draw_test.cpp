@@ -1,5 +1,5 @@
 // The viewer's picture on the real Qt canvas: colours are read from the
-// bitmap's pixels; the texts are seen where the canvas is asked to draw them.
+// bitmap's pixels; the texts are noted where the canvas is asked to draw them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/recording_canvas.h"
 #include "tapview/key_view.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
@@ -20,42 +21,19 @@ const std::string kMincho = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
 const std::string kGothic = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 const TColor kCyan = RGB(0, 255, 255);
 
-struct TTextCall {
-    int x, y;
-    std::string text, font;
-    int height;
-    TColor color;
-    int bkMode;
-};
-
-std::vector<TTextCall> gCalls;
-
-// The real canvas, noting every text it draws.
-class TSpyCanvas : public TQtCanvas {
-public:
-    using TQtCanvas::TQtCanvas;
-    void TextOut(int x, int y, const AnsiString& text) override {
-        gCalls.push_back(
-            {x, y, text.Std(), Font->Name.Std(), Font->Height, Font->Color, GetBkMode()});
-        TQtCanvas::TextOut(x, y, text);
-    }
-};
-
-std::unique_ptr<TCanvas> NewSpyCanvas(TBitmap& bitmap) {
-    return std::make_unique<TSpyCanvas>(bitmap);
-}
+const std::vector<TTextCall>& gCalls = RecordedTexts();
 
 class KeyViewDrawTest : public ::testing::Test {
 protected:
     KeyViewDrawTest() : view(str(dir.Path())) {
-        SetCanvasFactory(&NewSpyCanvas);
-        gCalls.clear();
+        SetCanvasFactory(&NewRecordingCanvas<TQtCanvas>);
+        RecordedTexts().clear();
     }
     ~KeyViewDrawTest() override { InstallQtCanvas(); }
 
     void Write(const std::string& name, const std::string& bytes) { WriteFile(dir / name, bytes); }
     void Draw() {
-        gCalls.clear();
+        RecordedTexts().clear();
         view.Draw(bmp);
     }
     // The text drawn with its top-left corner at (x, y); fails when none or several.
@@ -89,8 +67,8 @@ TEST_F(KeyViewDrawTest, ACellShowsItsPairsAverageCountOrScore) {
         Draw();
         TTextCall number = TextAt(b.Left + 16, b.Top);
         EXPECT_EQ(number.text, expected[0]);
-        EXPECT_EQ(number.font, kGothic);
-        EXPECT_EQ(number.height, 10);
+        EXPECT_EQ(number.fontName, kGothic);
+        EXPECT_EQ(number.fontHeight, 10);
         EXPECT_EQ(number.bkMode, TRANSPARENT);
         EXPECT_EQ(TextAt(a.Left + 16, a.Top).text, expected[1]);
         view.NextView();
@@ -102,8 +80,8 @@ TEST_F(KeyViewDrawTest, ACellShowsItsPairsAverageCountOrScore) {
     EXPECT_TRUE(ink);
     TTextCall letter = TextAt(b.Left, b.Top);
     EXPECT_EQ(letter.text, "b");
-    EXPECT_EQ(letter.font, kMincho);
-    EXPECT_EQ(letter.height, 32);
+    EXPECT_EQ(letter.fontName, kMincho);
+    EXPECT_EQ(letter.fontHeight, 32);
     EXPECT_EQ(letter.color, clBlack);
 }
 
@@ -166,14 +144,14 @@ TEST_F(KeyViewColourTest, TheTopLineShowsTheKeyTheMeanTheHomeTimeAndTheView) {
     TTextCall key = TextAt(0, 0);
     EXPECT_EQ(key.text, "a");
     EXPECT_EQ(key.bkMode, OPAQUE);
-    EXPECT_EQ(key.font, kMincho);
-    EXPECT_EQ(key.height, 32);
+    EXPECT_EQ(key.fontName, kMincho);
+    EXPECT_EQ(key.fontHeight, 32);
     EXPECT_EQ(bmp.PixelAt(1, 1), clWhite);  // the letter's opaque background
     EXPECT_EQ(TextAt(32, 0).text, "Avr=100");
     EXPECT_EQ(TextAt(192, 0).text, "Home=0");
     TTextCall name = TextAt(300, 0);
     EXPECT_EQ(name.text, "Time");
-    EXPECT_EQ(name.height, 16);
+    EXPECT_EQ(name.fontHeight, 16);
     EXPECT_EQ(name.color, clBlack);
 }
 
