@@ -113,7 +113,12 @@ void CKeyView::Move(TMove move) {
             if (move == TMove::Up) step = -step;
             break;
     }
-    mSelected = ((mSelected + step) % n + n) % n;
+    Select(mSelected + step);
+}
+
+void CKeyView::Select(int index) {
+    const int n = static_cast<int>(mTable.KeyList().size());
+    if (n > 0) mSelected = (index % n + n) % n;
 }
 
 const char* CKeyView::ViewName() const {

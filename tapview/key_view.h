@@ -80,8 +80,9 @@ public:
     const str& LeftHomeKeys() const { return mHomeLeft; }
     const str& RightHomeKeys() const { return mHomeRight; }
     int Selected() const { return mSelected; }
-    // Sets the selection as it is (for tests and callers that know the index).
-    void Select(int index) { mSelected = index; }
+    // Selects the key at index, wrapped into the key list (left alone when
+    // the list is empty).
+    void Select(int index);
     int ViewMode() const { return mViewMode; }
     const char* ViewName() const;
     double Mean() const { return mMean; }

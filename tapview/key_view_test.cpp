@@ -52,6 +52,10 @@ TEST_F(KeyViewTest, MovementWrapsAroundTheKeyList) {
         view.Move(c.move);
         EXPECT_EQ(view.Selected(), c.to) << "from " << c.from << " move " << int(c.move);
     }
+    view.Select(-1);
+    EXPECT_EQ(view.Selected(), 35);
+    view.Select(36 + 4);
+    EXPECT_EQ(view.Selected(), 4);
 }
 
 TEST_F(KeyViewTest, WithoutKeysOrRowsMovementLeavesTheSelectionAlone) {
@@ -62,6 +66,8 @@ TEST_F(KeyViewTest, WithoutKeysOrRowsMovementLeavesTheSelectionAlone) {
         view.Move(m);
         EXPECT_EQ(view.Selected(), 0);
     }
+    view.Select(5);
+    EXPECT_EQ(view.Selected(), 0);
 
     // Keys known from the start but the rows gone: no row length to step by.
     Write("AllKey.txt", "abcdefghijkl\r\nmnopqrstuvwx\r\nyzABCDEFGHIJ\r\n");
