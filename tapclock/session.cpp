@@ -11,7 +11,8 @@
 #include "formlib/fcreate_error.h"
 
 CTapclockSession::CTapclockSession(TDrillView& view)
-    : mDrill(mTable, view, [this] { Save(); }) {}
+    : mDrill(mTable, view, [this] { Save(); }),
+      mShowError([](const std::exception& e) { ShowMessage(AnsiString(e.what())); }) {}
 
 void CTapclockSession::ReportUnreadable(const char* file, const char* consequence) const {
     const int error = errno;
@@ -28,8 +29,7 @@ void CTapclockSession::Show() {
     // the key list rather than an empty one, so that the drill can begin.
     errno = 0;
     if (std::filesystem::exists(kTableFile)) {
-        if (mTable.LoadTable(kTableFile) != 0)
-            ReportUnreadable(kTableFile, "the table is empty");
+        if (mTable.LoadTable(kTableFile) != 0) ReportUnreadable(kTableFile, "the table is empty");
     } else {
         ReportUnreadable(kTableFile, "starting from an unmeasured table");
     }
@@ -55,7 +55,7 @@ bool CTapclockSession::Save() {
     try {
         mTable.SaveTable(kTableFile);
     } catch (const EFileStreamError& e) {
-        ShowMessage(AnsiString(e.what()));
+        mShowError(e);
         return false;
     }
     mSavedAt = measured;

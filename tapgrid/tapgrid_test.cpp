@@ -33,6 +33,12 @@ TEST(Tapgrid, BuildsTheMatrixOfAverages) {
          HEADER + "a\t\r\na\t  5\t\r\n"},
         {"prefix notation", {"aa 0x2 0454"}, HEADER + "a\t\r\na\t150\t\r\n"},
         {"not three fields", {"aa 1 5 6", "aa 1", "bb\t1\t5"}, HEADER + "\r\n"},
+        // 0x81 is a lead byte: the space after it is its second byte, not a
+        // separator, so the line has two fields.
+        {"a space after a lead byte separates nothing", {"\x81 5 100"}, HEADER + "\r\n"},
+        {"a space after a whole character separates",
+         {"\x81@ 1 5"},
+         HEADER + "\x81\t@\t\r\n\x81\t  0\t  5\t\r\n@\t  0\t  0\t\r\n"},
         {"numbers that do not fit are skipped",
          {"aa -1 5", "bb 1 4294967296", "cc 2 4294967295"},
          HEADER + "c\t\r\nc\t2147483648\t\r\n"},
