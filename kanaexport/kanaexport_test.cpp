@@ -1,0 +1,176 @@
+#include "kanaexport/kanaexport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "kanaexport/export_test_layout.h"
+#include "kanaexport/mozc_config.h"
+#include "kanaexport/tables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KanaexportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kanaexport_cli_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    str Path(const char* name) const { return (dir / name).string(); }
+    static str Read(const str& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Write(const str& path, const strs& lines) {
+        std::ofstream out(path, std::ios::binary);
+        for (const str& l : lines) out << l << "\r\n";
+    }
+    // A layout section body of the layout, as Gene::Write writes it.
+    static strs Body(const Gene& g) {
+        strs lines;
+        g.Write(lines);
+        return lines;
+    }
+
+    // Runs the program; out and err receive what it wrote.
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "kanaexport");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::FILE* o = std::tmpfile();
+        std::FILE* e = std::tmpfile();
+        const int code = RunKanaexport(static_cast<int>(args.size()), argv.data(), o, e, nullptr);
+        out = Drain(o);
+        err = Drain(e);
+        return code;
+    }
+    static str Drain(std::FILE* f) {
+        std::rewind(f);
+        str s;
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+        std::fclose(f);
+        return s;
+    }
+
+    fs::path dir;
+    str out, err;
+};
+
+TEST_F(KanaexportTest, ExportsTheBestSectionOfARunOrABareSection) {
+    const Gene layout = ExportTestLayout();
+    Gene other = HomeLayout();
+    // A run file: MAIN, BEST, then a population member that differs.
+    strs run{"<MAIN>", "mSeed = 1", "</MAIN>", "<BEST>"};
+    for (const str& l : Body(layout)) run.push_back(l);
+    run.push_back("</BEST>");
+    run.push_back("<GENE00000000>");
+    for (const str& l : Body(other)) run.push_back(l);
+    run.push_back("</GENE00000000>");
+    Write(Path("run.vy1"), run);
+    Write(Path("bare.txt"), Body(layout));
+
+    const str expected = MozcTable(layout);
+    ASSERT_EQ(Run({Path("run.vy1")}), 0) << err;
+    EXPECT_EQ(out, expected);
+    ASSERT_EQ(Run({"--format", "mozc", Path("bare.txt")}), 0) << err;
+    EXPECT_EQ(out, expected);
+    ASSERT_EQ(Run({"--format=anthy", "-o", Path("out.sty"), Path("bare.txt")}), 0) << err;
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(Read(Path("out.sty")), AnthyStyle(layout, "kanaexport bare.txt"));
+}
+
+TEST_F(KanaexportTest, ALayoutStoredAsDeadIsExportedWhenConsistent) {
+    strs body = Body(ExportTestLayout());
+    body[0] = "alive = 0";
+    Write(Path("dead.txt"), body);
+    ASSERT_EQ(Run({Path("dead.txt")}), 0) << err;
+    EXPECT_EQ(out, MozcTable(ExportTestLayout()));
+}
+
+TEST_F(KanaexportTest, RefusesBadLayoutsNamingTheFileAndWritingNothing) {
+    Gene wrongFix = ExportTestLayout();
+    SwapKeys(wrongFix, dvorak.Pos('|'), dvorak.Pos('a'));  // the blank leaves its key
+    strs twoUnknown = Body(ExportTestLayout());
+    twoUnknown[4] =
+        std::string("KEY = ##") + twoUnknown[4].substr(8);  // two bytes that are no part code
+    strs doubled = Body(ExportTestLayout());
+    doubled[4] = std::string("KEY = ") + doubled[4][7] + doubled[4].substr(7);  // one part twice
+    Write(Path("fix.txt"), Body(wrongFix));
+    Write(Path("unknown.txt"), twoUnknown);
+    Write(Path("doubled.txt"), doubled);
+    Write(Path("empty.txt"), strs{"<BEST>", "</BEST>", "nothing = here"});
+
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"fix.txt", " Fix"},
+        {"unknown.txt", "more than one byte that is no part code"},
+        {"doubled.txt", " Multi"},
+        {"empty.txt", "no KEY lines"},
+        {"missing.txt", "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run({"-o", Path("out.txt"), Path(c.file)}), 1) << c.file;
+        EXPECT_NE(err.find(Path(c.file) + ": "), str::npos) << err;
+        EXPECT_NE(err.find(c.says), str::npos) << err;
+        EXPECT_FALSE(fs::exists(Path("out.txt"))) << c.file;
+    }
+}
+
+TEST_F(KanaexportTest, CommandLineErrors) {
+    Write(Path("bare.txt"), Body(ExportTestLayout()));
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--format", "pdf", Path("bare.txt")},
+        {"--format", "png", Path("bare.txt")},                       // PNG needs -o
+        {"--format", "png", "-o", Path("x.png"), Path("bare.txt")},  // no PNG in this build
+        {"--install-mozc", "--format", "svg", Path("bare.txt")},
+        {"--install-mozc", "-o", Path("x"), Path("bare.txt")},
+        {"--bogus", Path("bare.txt")},
+        {Path("bare.txt"), Path("bare.txt")},
+        {"-o"},
+        {"--format", "svg"},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(Run(args), 1) << (args.empty() ? "" : args[0]);
+        EXPECT_FALSE(err.empty());
+        EXPECT_EQ(out, "");
+    }
+    EXPECT_FALSE(fs::exists(Path("x.png")));
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.find("usage: kanaexport"), str::npos);
+}
+
+TEST_F(KanaexportTest, InstallMozcWritesIntoHome) {
+    Write(Path("bare.txt"), Body(ExportTestLayout()));
+    const char* oldHome = std::getenv("HOME");
+    const std::string saved = oldHome ? oldHome : "";
+    ::setenv("HOME", dir.c_str(), 1);
+    const int code = Run({"--install-mozc", Path("bare.txt")});
+    ::setenv("HOME", saved.c_str(), 1);
+    ASSERT_EQ(code, 0) << err;
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("restart the Mozc server"), str::npos);
+    EXPECT_EQ(Read((dir / ".config/mozc/config1.db").string()),
+              *MozcConfigWithTable("", MozcTable(ExportTestLayout())));
+}
+
+}  // namespace
