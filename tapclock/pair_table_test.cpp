@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(PairTableTest, NewTableSavesEveryPairBySecondKeyThenFirst) {
-    mTable.NewTable(Write("AllKey.txt", "ab\r\nc\r\n"), 1);
+    EXPECT_EQ(mTable.NewTable(Write("AllKey.txt", "ab\r\nc\r\n"), 1), 0);
     EXPECT_EQ(mTable.KeyList(), "abc");
     EXPECT_EQ(mTable.SaveTable(Path("save.log")), "filled 0 / 9 (nmin=9)\n");
     EXPECT_EQ(Memo(), "filled 0 / 9 (nmin=9)\r\n");
@@ -64,7 +64,7 @@ TEST_F(PairTableTest, ARepeatedKeyGivesOneEntryPerPair) {
 }
 
 TEST_F(PairTableTest, MissingKeyListGivesAnEmptyTable) {
-    mTable.NewTable(Path("AllKey.txt"), 1);
+    EXPECT_EQ(mTable.NewTable(Path("AllKey.txt"), 1), -1);
     EXPECT_EQ(mTable.KeyList(), "");
     EXPECT_EQ(mTable.SaveTable(Path("save.log")), "filled 0 / 0 (nmin=0)\n");
     EXPECT_EQ(Read("save.log"), "");
@@ -97,7 +97,7 @@ TEST_F(PairTableTest, LoadTableKeepsTheFirstLineAndSkipsBadOnes) {
     mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
     Write("save.log",
           "ab 2 400\r\nab 9 9\r\nba\r\nbb x 1\r\nzz 5000000000 10000000001\r\nbz -1 5\r\n");
-    mTable.LoadTable(Path("save.log"));
+    EXPECT_EQ(mTable.LoadTable(Path("save.log")), 0);
     EXPECT_EQ(mTable.KeyList(), "ab");  // kept
     EXPECT_EQ(mTable.Table().size(), 2u);
     const TPairRecord ab = mTable.PairRecord('a', 'b');
@@ -125,7 +125,7 @@ TEST_F(PairTableTest, AddSampleReturnsTheNewAverage) {
 
 TEST_F(PairTableTest, AMissingFileLoadsAsAnEmptyTable) {
     mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
-    mTable.LoadTable(Path("none.log"));
+    EXPECT_EQ(mTable.LoadTable(Path("none.log")), -1);
     EXPECT_TRUE(mTable.Table().empty());
 }
 
