@@ -31,7 +31,7 @@ std::vector<KeyKana> TypedKana(const Gene& gene) {
     for (int k = 0; k < KEY_MAX; ++k) {
         const unsigned part = gene.pos2part[k];
         if (part >= PART_SHIFT_A) continue;  // ★, ☆ and the blank type nothing
-        out.push_back({dvorak.Strokes(dvorak.all[k]), part, Cp932ToUtf8(PartText(part))});
+        out.push_back({dvorak.Strokes(dvorak.all[k]), Cp932ToUtf8(PartText(part))});
     }
     return out;
 }

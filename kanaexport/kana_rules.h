@@ -15,9 +15,8 @@
 
 // A kana of the layout and the strokes that type it.
 struct KeyKana {
-    str keys;       // the strokes (unshifted key characters)
-    unsigned part;  // the part (0..62)
-    str kana;       // its text, UTF-8
+    str keys;  // the strokes (unshifted key characters)
+    str kana;  // its text, UTF-8
 };
 
 // The kana of every key position in key order; the shift parts and the blank

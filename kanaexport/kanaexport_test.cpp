@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "kanaexport/export_test_layout.h"
+#include "kanaexport/export_testing.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
 
@@ -17,24 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class KanaexportTest : public ::testing::Test {
+class KanaexportTest : public ScratchTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("kanaexport_cli_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     str Path(const char* name) const { return (dir / name).string(); }
-    static str Read(const str& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     static void Write(const str& path, const strs& lines) {
         std::ofstream out(path, std::ios::binary);
         for (const str& l : lines) out << l << "\r\n";
@@ -68,7 +53,6 @@ protected:
         return s;
     }
 
-    fs::path dir;
     str out, err;
 };
 

@@ -1,11 +1,11 @@
 #include "kanaexport/mozc_config.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "kanaexport/export_testing.h"
 
 namespace fs = std::filesystem;
 
@@ -64,32 +64,17 @@ TEST(MozcConfigWithTable, RefusesMalformedMessages) {
     for (const str& c : cases) EXPECT_FALSE(MozcConfigWithTable(c, "t").has_value()) << c;
 }
 
-class InstallMozcTableTest : public ::testing::Test {
+class InstallMozcTableTest : public ScratchTest {
 protected:
-    void SetUp() override {
-        home = fs::temp_directory_path() /
-               ("kanaexport_mozc_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home);
-        fs::create_directories(home);
-    }
-    void TearDown() override { fs::remove_all(home); }
-    static str Read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     static void Write(const fs::path& p, const str& bytes) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
     }
-    fs::path Config() const { return home / ".config" / "mozc" / "config1.db"; }
-    fs::path home;
+    fs::path Config() const { return dir / ".config" / "mozc" / "config1.db"; }
 };
 
 TEST_F(InstallMozcTableTest, CreatesTheFileWhenMissing) {
-    const MozcInstall done = InstallMozcTable(home.string(), "t1");
+    const MozcInstall done = InstallMozcTable(dir.string(), "t1");
     EXPECT_EQ(done.configPath, Config().string());
     EXPECT_EQ(done.backupPath, "");
     EXPECT_EQ(Read(Config().string()), Appended("t1"));
@@ -98,12 +83,12 @@ TEST_F(InstallMozcTableTest, CreatesTheFileWhenMissing) {
 TEST_F(InstallMozcTableTest, BacksUpTheOldFileWithoutOverwritingOlderBackups) {
     const str original("\x08\x01", 2);
     Write(Config(), original);
-    const MozcInstall first = InstallMozcTable(home.string(), "t1");
+    const MozcInstall first = InstallMozcTable(dir.string(), "t1");
     EXPECT_EQ(first.backupPath, (Config().parent_path() / "config1.db.bak").string());
     EXPECT_EQ(Read(first.backupPath), original);
     EXPECT_EQ(Read(Config().string()), original + Appended("t1"));
 
-    const MozcInstall second = InstallMozcTable(home.string(), "t2");
+    const MozcInstall second = InstallMozcTable(dir.string(), "t2");
     EXPECT_EQ(second.backupPath, (Config().parent_path() / "config1.db.bak1").string());
     EXPECT_EQ(Read(first.backupPath), original);
     EXPECT_EQ(Read(second.backupPath), original + Appended("t1"));
@@ -113,7 +98,7 @@ TEST_F(InstallMozcTableTest, BacksUpTheOldFileWithoutOverwritingOlderBackups) {
 TEST_F(InstallMozcTableTest, LeavesAnUnreadableFileAlone) {
     const str garbage = "not a settings message";
     Write(Config(), garbage);
-    EXPECT_THROW(InstallMozcTable(home.string(), "t1"), std::runtime_error);
+    EXPECT_THROW(InstallMozcTable(dir.string(), "t1"), std::runtime_error);
     EXPECT_EQ(Read(Config().string()), garbage);
     EXPECT_FALSE(fs::exists(Config().parent_path() / "config1.db.bak"));
 }

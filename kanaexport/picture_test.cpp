@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "kanaexport/export_test_layout.h"
+#include "kanaexport/export_testing.h"
 #include "kanaexport/layout_picture.h"
 #include "kanaexport/svg_png.h"
 
