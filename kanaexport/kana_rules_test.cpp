@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "kanaexport/export_testing.h"
+#include "kanaexport/export_test_layout.h"
 #include "kanaexport/tables.h"
 
 namespace {

@@ -1,28 +1,30 @@
 #include "kanaexport/kanaexport.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "kanaexport/export_testing.h"
+#include "kanaexport/export_test_layout.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace fs = std::filesystem;
+using testsupport::ReadFile;
 
 namespace {
 
-class KanaexportTest : public ScratchTest {
+class KanaexportTest : public ::testing::Test {
 protected:
-    str Path(const char* name) const { return (dir / name).string(); }
+    str Path(const char* name) const { return scratch / name; }
     static void Write(const str& path, const strs& lines) {
-        std::ofstream out(path, std::ios::binary);
-        for (const str& l : lines) out << l << "\r\n";
+        str bytes;
+        for (const str& l : lines) bytes += l + "\r\n";
+        testsupport::WriteFile(path, bytes);
     }
     // A layout section body of the layout, as Gene::Write writes it.
     static strs Body(const Gene& g) {
@@ -37,22 +39,15 @@ protected:
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::FILE* o = std::tmpfile();
-        std::FILE* e = std::tmpfile();
-        const int code = RunKanaexport(static_cast<int>(args.size()), argv.data(), o, e, nullptr);
-        out = Drain(o);
-        err = Drain(e);
+        testsupport::TStreamCapture o, e;
+        const int code =
+            RunKanaexport(static_cast<int>(args.size()), argv.data(), o.File(), e.File(), nullptr);
+        out = o.Text();
+        err = e.Text();
         return code;
     }
-    static str Drain(std::FILE* f) {
-        std::rewind(f);
-        str s;
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-        std::fclose(f);
-        return s;
-    }
 
+    testsupport::TScratchDir scratch{"kanaexport"};
     str out, err;
 };
 
@@ -76,7 +71,7 @@ TEST_F(KanaexportTest, ExportsTheBestSectionOfARunOrABareSection) {
     EXPECT_EQ(out, expected);
     ASSERT_EQ(Run({"--format=anthy", "-o", Path("out.sty"), Path("bare.txt")}), 0) << err;
     EXPECT_EQ(out, "");
-    EXPECT_EQ(Read(Path("out.sty")), AnthyStyle(layout, "kanaexport bare.txt"));
+    EXPECT_EQ(ReadFile(Path("out.sty")), AnthyStyle(layout, "kanaexport bare.txt"));
 }
 
 TEST_F(KanaexportTest, ALayoutStoredAsDeadIsExportedWhenConsistent) {
@@ -147,13 +142,13 @@ TEST_F(KanaexportTest, InstallMozcWritesIntoHome) {
     Write(Path("bare.txt"), Body(ExportTestLayout()));
     const char* oldHome = std::getenv("HOME");
     const std::string saved = oldHome ? oldHome : "";
-    ::setenv("HOME", dir.c_str(), 1);
+    ::setenv("HOME", scratch.Path().c_str(), 1);
     const int code = Run({"--install-mozc", Path("bare.txt")});
     ::setenv("HOME", saved.c_str(), 1);
     ASSERT_EQ(code, 0) << err;
     EXPECT_EQ(out, "");
     EXPECT_NE(err.find("restart the Mozc server"), str::npos);
-    EXPECT_EQ(Read((dir / ".config/mozc/config1.db").string()),
+    EXPECT_EQ(ReadFile(scratch / ".config/mozc/config1.db"),
               *MozcConfigWithTable("", MozcTable(ExportTestLayout())));
 }
 

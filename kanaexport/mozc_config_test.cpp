@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
-#include "kanaexport/export_testing.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -64,17 +64,19 @@ TEST(MozcConfigWithTable, RefusesMalformedMessages) {
     for (const str& c : cases) EXPECT_FALSE(MozcConfigWithTable(c, "t").has_value()) << c;
 }
 
-class InstallMozcTableTest : public ScratchTest {
+class InstallMozcTableTest : public ::testing::Test {
 protected:
+    static str Read(const std::string& path) { return testsupport::ReadFile(path); }
     static void Write(const fs::path& p, const str& bytes) {
         fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
+        testsupport::WriteFile(p.string(), bytes);
     }
-    fs::path Config() const { return dir / ".config" / "mozc" / "config1.db"; }
+    fs::path Config() const { return fs::path(home.Path()) / ".config" / "mozc" / "config1.db"; }
+    testsupport::TScratchDir home{"kanaexport"};
 };
 
 TEST_F(InstallMozcTableTest, CreatesTheFileWhenMissing) {
-    const MozcInstall done = InstallMozcTable(dir.string(), "t1");
+    const MozcInstall done = InstallMozcTable(home.Path(), "t1");
     EXPECT_EQ(done.configPath, Config().string());
     EXPECT_EQ(done.backupPath, "");
     EXPECT_EQ(Read(Config().string()), Appended("t1"));
@@ -83,12 +85,12 @@ TEST_F(InstallMozcTableTest, CreatesTheFileWhenMissing) {
 TEST_F(InstallMozcTableTest, BacksUpTheOldFileWithoutOverwritingOlderBackups) {
     const str original("\x08\x01", 2);
     Write(Config(), original);
-    const MozcInstall first = InstallMozcTable(dir.string(), "t1");
+    const MozcInstall first = InstallMozcTable(home.Path(), "t1");
     EXPECT_EQ(first.backupPath, (Config().parent_path() / "config1.db.bak").string());
     EXPECT_EQ(Read(first.backupPath), original);
     EXPECT_EQ(Read(Config().string()), original + Appended("t1"));
 
-    const MozcInstall second = InstallMozcTable(dir.string(), "t2");
+    const MozcInstall second = InstallMozcTable(home.Path(), "t2");
     EXPECT_EQ(second.backupPath, (Config().parent_path() / "config1.db.bak1").string());
     EXPECT_EQ(Read(first.backupPath), original);
     EXPECT_EQ(Read(second.backupPath), original + Appended("t1"));
@@ -98,7 +100,7 @@ TEST_F(InstallMozcTableTest, BacksUpTheOldFileWithoutOverwritingOlderBackups) {
 TEST_F(InstallMozcTableTest, LeavesAnUnreadableFileAlone) {
     const str garbage = "not a settings message";
     Write(Config(), garbage);
-    EXPECT_THROW(InstallMozcTable(dir.string(), "t1"), std::runtime_error);
+    EXPECT_THROW(InstallMozcTable(home.Path(), "t1"), std::runtime_error);
     EXPECT_EQ(Read(Config().string()), garbage);
     EXPECT_FALSE(fs::exists(Config().parent_path() / "config1.db.bak"));
 }

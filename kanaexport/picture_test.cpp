@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -8,9 +7,10 @@
 #include <filesystem>
 #include <set>
 
-#include "kanaexport/export_testing.h"
+#include "kanaexport/export_test_layout.h"
 #include "kanaexport/layout_picture.h"
 #include "kanaexport/svg_png.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ TEST(LayoutSvg, IsWellFormedAndNamesEveryPartOfTheLayout) {
 }
 
 TEST(WriteSvgAsPng, WritesAnImageOfThePictureSize) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("kanaexport_picture_" + std::to_string(::getpid()) + ".png"))
-                                 .string();
+    testsupport::TScratchDir scratch("kanaexport");
+    const std::string path = scratch / "layout.png";
     WriteSvgAsPng(LayoutSvg(ExportTestLayout()), path);
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString(path), "PNG"));

@@ -1,16 +1,9 @@
-// What the export tests share: the layout they use (the engine's
-// deterministic test layout with a few chosen kana moved onto chosen keys, so
-// that the tests can name the key strings they expect) and a scratch folder
-// per test. Literals in the tests are UTF-8.
+// The layout the export tests use: the engine's deterministic test layout
+// with a few chosen kana moved onto chosen keys, so that the tests can name
+// the key strings they expect. Literals in the tests are UTF-8.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "evolay/engine/test_layout.h"
@@ -45,26 +38,3 @@ inline Gene ExportTestLayout() {
     g.ResetSettled();
     return g;
 }
-
-// A fresh empty folder for each test, removed after it.
-class ScratchTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("kanaexport_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    // The whole file; empty when it cannot be read.
-    static str Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::filesystem::path dir;
-};
