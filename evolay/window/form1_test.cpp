@@ -353,6 +353,15 @@ TEST_F(Form1Test, FileErrorsGoToTheErrorBoxAndTheRunGoesOn) {
     const uint64_t steps = driver->Steps();
     Trigger("Step1");
     EXPECT_GT(driver->Steps(), steps);
+
+    // A file whose driver state the steps cannot go on from is named too.
+    testsupport::WriteFile("odd.vy1", "<MAIN>\r\nmState = 7\r\n</MAIN>\r\n");
+    prompts.files = {{true, "odd.vy1"}};
+    Trigger("Open1");
+    ASSERT_EQ(prompts.errors.size(), 3u);
+    EXPECT_NE(prompts.errors[2].find("\"odd.vy1\" holds the unknown driver state 7"),
+              std::string::npos)
+        << prompts.errors[2];
 }
 
 TEST_F(Form1Test, ClosingWritesASnapshotThatOpenContinues) {
