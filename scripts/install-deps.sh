@@ -16,6 +16,7 @@ PACKAGES=(
   python3
   clang-format
   xvfb xauth xdotool imagemagick
+  libx11-6 libxtst6
 )
 
 missing=()
