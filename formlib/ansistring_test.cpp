@@ -64,6 +64,8 @@ TEST(AnsiStringTest, CaseMappingLeavesDoubleByteCharactersIntact) {
     EXPECT_EQ(AnsiString("AB\x83\x41Z").LowerCase(), "ab\x83\x41z");
     // A lone lead byte at the end does not swallow anything beyond the text.
     EXPECT_EQ(AnsiString("a\x83").UpperCase(), "A\x83");
+    EXPECT_EQ(AnsiString("\xb1q").UpperCase(), "\xb1Q");  // half-width kana is one byte
+    EXPECT_EQ(AnsiString(std::string("a\0b", 3)).UpperCase().Std(), std::string("A\0B", 3));
 }
 
 TEST(AnsiStringTest, IntegerConversion) {

@@ -1,5 +1,5 @@
 // The sectioned-text helpers (StripComments, GetSection, SplitKeyValue,
-// TrimWhite, ToUpperSjis) on any lines: comments and blank lines are gone,
+// TrimWhite, upper-casing) on any lines: comments and blank lines are gone,
 // a section is the run of lines between its tags, and a key/value split
 // gives an upper-cased key without "=".
 #include "fuzz/fuzz_support.h"
@@ -8,6 +8,8 @@
 namespace {
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+str Upper(const str& s) { return AnsiString(static_cast<const std::string&>(s)).UpperCase().Std(); }
 
 // True when mark begins a character (a second byte of a double-byte
 // character is not one).
@@ -31,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const str t = TrimWhite(line);
         FUZZ_CHECK(t.size() <= line.size() && line.find(t) != str::npos);
         if (!t.empty()) FUZZ_CHECK(!IsWhite(t.front()) && !IsWhite(t.back()));
-        const str u = ToUpperSjis(line);
+        const str u = Upper(line);
         FUZZ_CHECK(u.size() == line.size());
         str key = "k", value = "v";
         if (SplitKeyValue(key, value, line)) {
             FUZZ_CHECK(line.find('=') != str::npos);
-            FUZZ_CHECK(key == ToUpperSjis(key));
+            FUZZ_CHECK(key == Upper(key));
             FUZZ_CHECK(!HasMark(key, '='));
         } else {
             FUZZ_CHECK(key.empty() && value.empty());

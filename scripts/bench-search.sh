@@ -2,7 +2,8 @@
 # Speed of the layout evaluation on the demo workspace. Runs engine_bench
 # (the engine beside the plain reference scorer) and prints, per text set,
 # trial swaps and full scores per second for both and their ratios (targets:
-# trial swap 20x, full score 5x), and the time of one batch generation.
+# trial swap 20x, full score 5x), and, from search_benchmark, the time of one
+# batch generation.
 #
 # With a second Evolay binary (for example one built from an older commit) it
 # also runs `Evolay --batch --seed 1 --generations 1` with both binaries side
@@ -17,9 +18,10 @@ build=${1:-build/default}
 older=${2:-}
 rounds=${3:-2}
 bench="$build/evolay/engine/engine_bench"
+search_bench="$build/evolay/search/search_benchmark"
 evolay="$build/evolay/app/Evolay"
-if [ ! -x "$bench" ]; then
-  echo "bench-search.sh: no engine_bench at $bench (build it first: cmake --build $build --target engine_bench Evolay)" >&2
+if [ ! -x "$bench" ] || [ ! -x "$search_bench" ]; then
+  echo "bench-search.sh: no engine_bench or search_benchmark in $build (build them first: cmake --build $build --target engine_bench search_benchmark Evolay)" >&2
   exit 1
 fi
 
@@ -28,10 +30,12 @@ trap 'rm -rf "$work"' EXIT
 
 "$bench" --benchmark_min_time=0.5 --benchmark_format=json --benchmark_out="$work/bench.json" \
   --benchmark_out_format=json >/dev/null 2>"$work/bench.err" || { cat "$work/bench.err" >&2; exit 1; }
+"$search_bench" --benchmark_filter=BM_BatchGeneration --benchmark_out="$work/search.json" \
+  --benchmark_out_format=json >/dev/null 2>"$work/search.err" || { cat "$work/search.err" >&2; exit 1; }
 
-python3 - "$work/bench.json" <<'PY'
+python3 - "$work/bench.json" "$work/search.json" <<'PY'
 import json, sys
-runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+runs = {b["name"]: b for f in sys.argv[1:] for b in json.load(open(f))["benchmarks"]}
 names = {"0": "demo (its line limits)", "1": "demo (all lines)", "20000": "synthetic 20,000 entries"}
 def rate(name):
     b = runs[name]

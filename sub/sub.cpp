@@ -13,22 +13,13 @@ CProgressDialog* gProgressDialog = nullptr;
 
 bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 
+// Section names and keys compare upper-cased as the form library's strings
+// do it: ASCII letters only, double-byte characters unchanged.
+str Upper(const str& s) { return AnsiString(static_cast<const std::string&>(s)).UpperCase().Std(); }
+
 }  // namespace
 
 str TrimWhite(const str& s) { return TrimStr(s, " \t\r\n", kTrimAll | kTrimStart | kTrimEnd); }
-
-str ToUpperSjis(const str& s) {
-    str out = s;
-    for (size_t i = 0; i < out.size(); ++i) {
-        char& c = out.data()[i];
-        if (IsLead(c)) {
-            ++i;  // the second byte may look like a letter
-        } else if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return out;
-}
 
 void StripComments(strs& lines) {
     std::vector<str> kept;
@@ -55,7 +46,7 @@ void GetSection(strs& out, const strs& in, const str& name, int* start, int* end
         GetSection(out, copy, name, start, end);
         return;
     }
-    const str upper = ToUpperSjis(name);
+    const str upper = Upper(name);
     const str open = "<" + upper + ">";
     const str close = "</" + upper + ">";
     out.clear();
@@ -65,11 +56,11 @@ void GetSection(strs& out, const strs& in, const str& name, int* start, int* end
     for (size_t i = static_cast<size_t>(from); i < in.size(); ++i) {
         const str& line = in[i];
         if (!inside) {
-            if (ToUpperSjis(line) == open) {
+            if (Upper(line) == open) {
                 inside = true;
                 if (start) *start = static_cast<int>(i);
             }
-        } else if (ToUpperSjis(line) == close) {
+        } else if (Upper(line) == close) {
             if (end) *end = static_cast<int>(i);
             return;
         } else {
@@ -87,7 +78,7 @@ bool SplitKeyValue(str& key, str& value, const str& line) {
     str k = TrimWhite(pieces[0]);
     str v = TrimWhite(pieces[1]);
     if (v.size() > 1 && v.front() == '"' && v[SjisLast(v)] == '"') v = v.substr(1, v.size() - 2);
-    key = ToUpperSjis(k);
+    key = Upper(k);
     value = std::move(v);
     return true;
 }

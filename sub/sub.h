@@ -14,9 +14,6 @@
 
 // s without leading and trailing blanks, TABs, CRs and LFs.
 str TrimWhite(const str& s);
-// s with ASCII a..z upper-cased; every other byte, and both bytes of every
-// double-byte character, unchanged.
-str ToUpperSjis(const str& s);
 
 // Cuts each line at its first "#" (also inside quotes), trims it with
 // TrimWhite and drops the lines that end up empty. The objects table of the
@@ -25,7 +22,8 @@ void StripComments(strs& lines);
 
 // Puts into out the lines between the first "<NAME>" line and the next
 // "</NAME>" line of in at or after *start (0 without start), NAME being
-// ToUpperSjis(name); tag lines match whole, compared upper-cased. The lines
+// name upper-cased (AnsiString::UpperCase); tag lines match whole, compared
+// upper-cased. The lines
 // are copied unchanged. When the section opens, *start becomes the index of
 // its opening line; when it closes, *end the index of its closing line. No
 // opening tag: out is empty and neither index changes. Opened but not
@@ -34,7 +32,8 @@ void StripComments(strs& lines);
 void GetSection(strs& out, const strs& in, const str& name, int* start = nullptr,
                 int* end = nullptr);
 
-// Splits line at "=": key = ToUpperSjis of the trimmed first piece, value =
+// Splits line at "=": key = the trimmed first piece upper-cased
+// (AnsiString::UpperCase), value =
 // the trimmed second piece, without a pair of enclosing double quotes. Text
 // after a second "=" is dropped. False (both outputs empty) when the line
 // holds no "=".

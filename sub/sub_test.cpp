@@ -15,15 +15,11 @@ std::vector<std::string> Lines(const strs& s) {
     return std::vector<std::string>(s.begin(), s.end());
 }
 
-TEST(SubTest, TrimWhiteAndToUpperSjis) {
+TEST(SubTest, TrimWhite) {
     EXPECT_EQ(TrimWhite(" \t text \r\n"), "text");
     EXPECT_EQ(TrimWhite("   "), "");
     EXPECT_EQ(TrimWhite(""), "");
     EXPECT_EQ(TrimWhite("\x81\x40x\x81\x40"), "\x81\x40x\x81\x40");  // a full-width blank is kept
-    // "ヂ" is 0x83 0x61: its second byte is 'a' and must stay.
-    EXPECT_EQ(ToUpperSjis("abc\x83\x61z"), "ABC\x83\x61Z");
-    EXPECT_EQ(ToUpperSjis("\xb1q"), "\xb1Q");  // half-width kana is one byte
-    EXPECT_EQ(ToUpperSjis(str("a\0b", 3)), str("A\0B", 3));
 }
 
 TEST(SubTest, StripCommentsCutsTrimsAndDropsEmptyLinesButKeepsObjects) {

@@ -4,27 +4,22 @@
 // (argument 1), and synthetic texts of 20,000 entries (single kana and 2- to
 // 4-grams with falling counts). Measured: a full score, a trial swap decided
 // against the base layout's score as cut-off (as the improve step does:
-// copy, swap, decide), and one whole generation of the batch mode on the
-// demo workspace. scripts/bench-search.sh prints the ratios.
+// copy, swap, decide). scripts/bench-search.sh prints the ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "corelib/channels.h"
 #include "corelib/strs.h"
-#include "evolay/engine/evaluation.h"
+#include "evolay/engine/gene.h"
 #include "evolay/engine/reference_scorer.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/swap_pricer.h"
 #include "evolay/engine/test_layout.h"
-#include "evolay/search/driver.h"
-#include "evolay/search/run_controller.h"
-#include "evolay/search/search_fixture.h"
 #include "formlib/memo.h"
 
 namespace {
@@ -173,27 +168,6 @@ BENCHMARK(BM_FullScore_Engine)->Arg(0)->Arg(1)->Arg(20000);
 BENCHMARK(BM_FullScore_Oracle)->Arg(0)->Arg(1)->Arg(20000);
 BENCHMARK(BM_TrialSwap_Engine)->Arg(0)->Arg(1)->Arg(20000);
 BENCHMARK(BM_TrialSwap_Oracle)->Arg(0)->Arg(1)->Arg(20000);
-
-// One generation of the batch mode on a copy of the demo workspace, as
-// `Evolay --batch --seed 1 --generations 1` runs it: Init, the random
-// population, the improve, duplicate and child phases, up to the start of
-// the next improve phase.
-void BM_BatchGeneration(benchmark::State& state) {
-    Setup();
-    TScratchWorkspace ws(kDemo, {});
-    uint64_t steps = 0;
-    for (auto _ : state) {
-        auto m = std::make_unique<CMain>();
-        m->SetSnapshotFolder(ws.File("snap").c_str());
-        m->Init(1);
-        CRunController run(*m);
-        run.RunUntilGeneration(1);
-        steps += run.Steps();
-    }
-    state.counters["steps"] =
-        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_BatchGeneration)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "corelib/strs.h"
-#include "evolay/engine/evaluation.h"
+#include "evolay/engine/gene.h"
 #include "evolay/engine/reference_scorer.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/swap_pricer.h"
 #include "evolay/engine/test_layout.h"
+#include "evolay/engine/text_sample.h"
 #include "keytime/pair_key.h"
 #include "keytime/stroke_time.h"
 #include "testsupport/files.h"

@@ -1,13 +1,13 @@
-#include "evolay/engine/evaluation.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
 #include "corelib/strs.h"
+#include "evolay/engine/gene.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/test_layout.h"
+#include "evolay/engine/text_sample.h"
 #include "testsupport/scratch_dir.h"
 
 namespace {

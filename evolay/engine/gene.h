@@ -3,10 +3,8 @@
 // its cached score, finger loads and settled-key flags. `Gene` is a plain
 // record: it is copied and zeroed as a whole and its members are public.
 // Its text form (the layout section body of the layout file) is `Write` /
-// `Parse`; its evaluation lives in evaluation.cpp; the genetic operators
-// (`Swap`, `RandomInit`, `Cross`, `Mutate`) are declared here so that they are
-// members as the rest of the program names them, and are defined by the
-// search library.
+// `Parse`; its evaluation is defined in evaluation.cpp. The genetic operators
+// that change layouts belong to the search (evolay/search/operators.h).
 #pragma once
 
 #include <cstdint>
@@ -91,18 +89,27 @@ struct Gene {
     // returns the lowest y reached.
     int DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const;
 
-    // Evaluation (evaluation.cpp; see evaluation.h).
-    str KeyString(const str& text) const;
-    uint64_t StrokeCost(const str& text, uint32_t* counters = nullptr) const;
-    uint64_t Score(uint64_t cutoff);  // against textSample
-    uint64_t Score(uint64_t cutoff, const CTextSample& samples);
-    static uint64_t FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty);
+    // Evaluation (evaluation.cpp): the time to type all evaluation texts
+    // plus the finger penalty, with an early stop above a cut-off and its
+    // cache in the record.
 
-    // Genetic operators, defined by the search library.
-    void Swap(unsigned a, unsigned b, bool force);
-    void RandomInit(uint32_t year);
-    void Cross(uint32_t year, const Gene& parentA, const Gene& parentB);
-    int Mutate();
+    // Key characters typing text; bytes that are no part code are skipped, a
+    // part on a shifted key gives the keyboard model's shift prefix and the
+    // unshifted twin.
+    str KeyString(const str& text) const;
+    // Price of KeyString(text) with the shared stroke pricing; when counters
+    // (8 entries) is given, adds one per stroke to the finger of that stroke.
+    uint64_t StrokeCost(const str& text, uint32_t* counters = nullptr) const;
+    // NO_CUTOFF for a dead layout (nothing stored); the cached score when it
+    // is not 0; otherwise sums time x count over the samples (textSample when
+    // none are given) in list order, stops with the partial raw time (stored,
+    // penalty 0) as soon as it exceeds cutoff, else stores and returns raw +
+    // finger penalty. Finger loads come from one-byte samples only.
+    uint64_t Score(uint64_t cutoff);
+    uint64_t Score(uint64_t cutoff, const CTextSample& samples);
+    // raw + penalty from the finger targets of iniData; no penalty when all
+    // loads are 0.
+    static uint64_t FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty);
 };
 
 // The consistency text of a layout: empty for a consistent or dead layout,

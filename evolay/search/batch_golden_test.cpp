@@ -14,7 +14,7 @@ namespace {
 
 struct TGoldenRun {
     const char* name;
-    bool demo;  // the demo workspace, else the small test fixture
+    bool demo;  // the copy of the demo workspace in golden/demo/, else the small test fixture
     uint32_t seed;
     uint32_t generations;
     const char* golden;
@@ -25,7 +25,8 @@ struct TGoldenRun {
 // the saved run.
 std::string RunAndSave(const TGoldenRun& run) {
     TMemoCapture memo;
-    const std::string source = run.demo ? DemoDir() : SearchTestDataDir();
+    const std::string source =
+        run.demo ? SearchTestDataDir() + "/golden/demo" : SearchTestDataDir();
     TScratchWorkspace ws(source, {});
     // A fresh process builds the stroke table from its own key-time file.
     strokeTable = CStrokeTable();
@@ -45,10 +46,6 @@ TEST(BatchGolden, RunsWriteTheSameLayoutFilesAsBefore) {
     };
     for (const TGoldenRun& run : runs) {
         SCOPED_TRACE(run.name);
-        if (run.demo && DemoDir().empty()) {
-            ADD_FAILURE() << "demo workspace not found";
-            continue;
-        }
         const std::string expected = ReadWholeFile(SearchTestDataDir() + "/golden/" + run.golden);
         ASSERT_FALSE(expected.empty()) << run.golden;
         EXPECT_EQ(FirstDifference(RunAndSave(run), expected), "");

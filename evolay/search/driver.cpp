@@ -7,12 +7,17 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <utility>
 
 #include "corelib/channels.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/layout_file.h"
+#include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_controller.h"
 #include "formlib/fcreate_error.h"
+#include "sub/sub.h"
 
 uint32_t Triangular(uint32_t n) {
     uint32_t a = Uniform(rng, n);
@@ -141,7 +146,7 @@ void CMain::StepInit() {
         BeginYear();
         return;
     }
-    mGene[c].RandomInit(mYear);
+    RandomInit(mGene[c], mYear);
     mGene[c].Score(NO_CUTOFF);
     if (c % 4 == 0) RefreshDisplayRank();
     mStatus = strfmt("%d を初期化", static_cast<int>(c));
@@ -222,7 +227,7 @@ void CMain::StepImprove() {
     uint32_t q = (pivot + mData[2]) % KEY_MAX;
     if (!L.settled[q]) {
         Gene T = L;
-        T.Swap(pivot, q, false);
+        Swap(T, pivot, q, false);
         uint64_t cutoff = DataScore();
         // The same decision as T.Score(cutoff) < cutoff, pricing only the
         // evaluation texts that hold one of the two swapped parts. A rejected
@@ -242,7 +247,7 @@ void CMain::StepImprove() {
         L.settled[pivot] = 1;
         mData[1] = 255;
     } else {
-        L.Swap(pivot, mData[3], false);
+        Swap(L, pivot, mData[3], false);
         L.Score(NO_CUTOFF);
         L.ResetSettled();
         mData[1] = mData[3];
@@ -277,7 +282,7 @@ void CMain::StepDupCheck() {
         for (uint32_t i = 0; i < c; ++i) {
             if (!mGene[i].alive || std::memcmp(mGene[i].pos2part, g.pos2part, KEY_MAX) != 0)
                 continue;
-            int n = g.Mutate();
+            int n = Mutate(g);
             mprintf("%s [%d] 突然変異 %d\n", TimeText().c_str(), static_cast<int>(c), n);
             // Scored at once rather than at the next ranking (same value, no
             // random draw): a layout file saved during this phase then holds the
@@ -322,7 +327,7 @@ void CMain::StepChildren() {
         if (!AnyAliveParent()) {
             // No alive layout among the parent ranks (a loaded file without
             // layouts): the slot gets a random layout so that the search goes on.
-            mGene[s].RandomInit(mYear);
+            RandomInit(mGene[s], mYear);
             mStatus = strfmt("%d を初期化", static_cast<int>(s));
         } else {
             uint32_t ra = DrawParentRank();
@@ -339,7 +344,7 @@ void CMain::StepChildren() {
             }
             mStatus = strfmt("%4d [%4d] に子作り (%4d, %4d)", static_cast<int>(r),
                              static_cast<int>(s), static_cast<int>(a), static_cast<int>(b));
-            mGene[s].Cross(mYear, mGene[a], mGene[b]);
+            Cross(mGene[s], mYear, mGene[a], mGene[b]);
         }
         mGene[s].Score(NO_CUTOFF);
     }
@@ -358,4 +363,38 @@ void CMain::Finish() {
         mprintf("%d世代で終了、保存できません: %s\n", static_cast<int>(mYear), e.what());
     }
     Init(Uniform(rng, 100000));
+}
+
+void CMain::Save(const str& path) {
+    strs lines;
+    WriteLayoutFile(*this, lines);
+    lines.save(path);
+}
+
+void CMain::Load(const str& path) {
+    strs lines;
+    lines.load(path);  // a file that cannot be opened leaves no lines
+    ReadLayoutFile(*this, std::move(lines));
+}
+
+str CMain::SnapshotFolder() const {
+    if (!mSnapshotFolder.empty()) return mSnapshotFolder;
+    return str(AppDir()) + "tmp";  // AppDir falls back to the per-user state folder
+}
+
+str CMain::SaveSnapshot() {
+    str folder = SnapshotFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder.c_str(), ec);  // a failure shows when saving
+    str path = strfmt("%s/save%04X_%02X.log", folder.c_str(), mYear, mState);
+    Save(path);
+    return path;
+}
+
+void CMain::SaveLog() {
+    try {
+        SaveSnapshot();
+    } catch (const EFileStreamError& e) {
+        mprintf("%s スナップショットを保存できません: %s\n", TimeText().c_str(), e.what());
+    }
 }

@@ -5,7 +5,7 @@
 // Step() performs one step; Run() is the endless loop of steps and yields
 // that the worker fiber runs; CRunController (run_controller.h) runs steps
 // up to a limit or a stop request. Save/Load/SaveLog keep a whole run in a layout
-// file (layout_file.cpp). The driver uses the program's globals: iniData,
+// file (layout_file.h). The driver uses the program's globals: iniData,
 // textSample, the pair-time table and rng.
 #pragma once
 
@@ -97,7 +97,7 @@ public:
     // stays intact).
     void Save(const str& path);
     // Replaces the run by the file's content; a missing file, section or key
-    // leaves the documented defaults (see layout_file.cpp). Never throws for
+    // leaves the documented defaults (see layout_file.h). Never throws for
     // bad content.
     void Load(const str& path);
     // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the

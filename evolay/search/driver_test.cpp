@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/search_test_support.h"
 #include "formlib/clock.h"
@@ -129,7 +130,7 @@ TEST_F(DriverTest, ImproveLeavesALocalOptimumWithEveryKeySettled) {
     for (unsigned a = 0; a < kKeys; ++a)
         for (unsigned b = a + 1; b < kKeys; ++b) {
             Gene t = g;
-            t.Swap(a, b, false);
+            Swap(t, a, b, false);
             EXPECT_GE(t.Score(NO_CUTOFF), g.score) << a << "," << b;
         }
     EXPECT_EQ(m->mData[1], 255u);  // the next layout starts with a new pivot

@@ -1,15 +1,12 @@
-// The genetic operators of the layout record: swap, random layout, crossover
-// and mutation. They keep the 16 fixed parts on their keys and leave every
-// changed layout unscored. All draws come from `rng` in the order written
-// here; the saved generator state in layout files depends on that order.
+// All draws come from `rng` in the order written here; the saved generator
+// state in layout files depends on that order.
+#include "evolay/search/operators.h"
+
 #include <cstring>
 
 #include "corelib/assert.h"
 #include "corelib/channels.h"
-#include "evolay/engine/gene.h"
 #include "evolay/search/rng.h"
-
-CMtRand rng;
 
 namespace {
 
@@ -43,67 +40,67 @@ void FinishNewLayout(Gene& g, uint32_t year) {
 
 }  // namespace
 
-void Gene::Swap(unsigned a, unsigned b, bool force) {
+void Swap(Gene& g, unsigned a, unsigned b, bool force) {
     BuildFixedTable();
     ASSERT(a < KEY_MAX);
     ASSERT(b < KEY_MAX);
     if (a == b) return;
-    unsigned pa = pos2part[a];
-    unsigned pb = pos2part[b];
+    unsigned pa = g.pos2part[a];
+    unsigned pb = g.pos2part[b];
     if (pa >= KEY_MAX || pb >= KEY_MAX) return;  // no part: nothing to exchange safely
     if (!force && (Pinned(pa) || Pinned(pb))) return;
-    pos2part[a] = static_cast<uint8_t>(pb);
-    pos2part[b] = static_cast<uint8_t>(pa);
-    std::swap(part2pos[pa], part2pos[pb]);
-    score = 0;
-    ResetSettled();
-    std::memset(finger, 0, sizeof finger);
+    g.pos2part[a] = static_cast<uint8_t>(pb);
+    g.pos2part[b] = static_cast<uint8_t>(pa);
+    std::swap(g.part2pos[pa], g.part2pos[pb]);
+    g.score = 0;
+    g.ResetSettled();
+    std::memset(g.finger, 0, sizeof g.finger);
 }
 
-void Gene::RandomInit(uint32_t year) {
+void RandomInit(Gene& g, uint32_t year) {
     BuildFixedTable();
-    Clear();
+    g.Clear();
     bool used[256];
-    PlaceFixedParts(*this, used);
+    PlaceFixedParts(g, used);
     unsigned j = 0;
     for (unsigned p = 0; p < KEY_MAX; ++p) {
         if (used[p]) continue;
-        while (pos2part[j] != NO_PART) ++j;
-        pos2part[j] = static_cast<uint8_t>(p);
+        while (g.pos2part[j] != NO_PART) ++j;
+        g.pos2part[j] = static_cast<uint8_t>(p);
         used[p] = true;
     }
-    RebuildPart2Pos();
+    g.RebuildPart2Pos();
     for (unsigned l = 0; l < KEY_MAX; ++l) {
         unsigned d = Uniform(rng, KEY_MAX);
-        Swap(l, d, false);
+        Swap(g, l, d, false);
     }
-    FinishNewLayout(*this, year);
+    FinishNewLayout(g, year);
 }
 
-void Gene::Cross(uint32_t year, const Gene& parentA, const Gene& parentB) {
+void Cross(Gene& child, uint32_t year, const Gene& parentA, const Gene& parentB) {
     BuildFixedTable();
     // The child is built in place; a parent that is the child's own record is
     // read from a copy so that clearing the child does not erase it.
     Gene copyA, copyB;
     const Gene* A = &parentA;
     const Gene* B = &parentB;
-    if (A == this) {
+    if (A == &child) {
         copyA = parentA;
         A = &copyA;
     }
-    if (B == this) {
+    if (B == &child) {
         copyB = parentB;
         B = &copyB;
     }
 
-    Clear();
+    child.Clear();
     bool used[256];
-    PlaceFixedParts(*this, used);
+    PlaceFixedParts(child, used);
     unsigned placed = FIXED_MAX;
     unsigned cursor = 0;
     unsigned k = Uniform(rng, KEY_MAX);
     while (placed < KEY_MAX) {
-        while (pos2part[k] != NO_PART) k = (k + 1) % KEY_MAX;
+        while (child.pos2part[k] != NO_PART) k = (k + 1) % KEY_MAX;
         uint32_t r = rng.Next();
         const Gene& donor = (r & 16) ? *B : *A;
         unsigned p = donor.pos2part[k];
@@ -122,26 +119,26 @@ void Gene::Cross(uint32_t year, const Gene& parentA, const Gene& parentB) {
                 ++cursor;
             }
         }
-        pos2part[k] = static_cast<uint8_t>(p);
+        child.pos2part[k] = static_cast<uint8_t>(p);
         used[p] = true;
         ++placed;
     }
-    RebuildPart2Pos();
-    while (std::memcmp(pos2part, A->pos2part, KEY_MAX) == 0 ||
-           std::memcmp(pos2part, B->pos2part, KEY_MAX) == 0) {
-        int n = Mutate();
+    child.RebuildPart2Pos();
+    while (std::memcmp(child.pos2part, A->pos2part, KEY_MAX) == 0 ||
+           std::memcmp(child.pos2part, B->pos2part, KEY_MAX) == 0) {
+        int n = Mutate(child);
         mprintf("子 突然変異 %d\n", n);
     }
-    FinishNewLayout(*this, year);
+    FinishNewLayout(child, year);
 }
 
-int Gene::Mutate() {
+int Mutate(Gene& g) {
     int n = 2;
     while ((rng.Next() & 3) != 0) ++n;
     unsigned a = Uniform(rng, KEY_MAX);
     for (int i = 0; i < n; ++i) {
         unsigned b = Uniform(rng, KEY_MAX);
-        Swap(a, b, false);
+        Swap(g, a, b, false);
         a = b;
     }
     return n;

@@ -1,3 +1,5 @@
+#include "evolay/search/operators.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 
 #include "corelib/assert.h"
 #include "corelib/channels.h"
-#include "evolay/engine/gene.h"
 #include "evolay/search/rng.h"
 #include "formlib/memo.h"
 
@@ -46,7 +47,7 @@ void ExpectConsistent(const Gene& g) {
 Gene RandomLayout(uint32_t seed, uint32_t year = 0) {
     rng.Seed(seed);
     Gene g;
-    g.RandomInit(year);
+    RandomInit(g, year);
     return g;
 }
 
@@ -66,7 +67,7 @@ TEST(Swap, RefusedSwapsKeepTheLayoutAndItsScore) {
     // ways round; two fixed keys.
     for (Case c : {Case{freeKey, freeKey}, Case{35, freeKey}, Case{freeKey, 35}, Case{40, 54}}) {
         Gene t = g;
-        t.Swap(c.a, c.b, false);
+        Swap(t, c.a, c.b, false);
         EXPECT_EQ(std::memcmp(&t, &g, sizeof g), 0) << c.a << "," << c.b;
     }
 }
@@ -79,7 +80,7 @@ TEST(Swap, ExchangesPartsAndDropsTheCachedScore) {
     g.settled[1] = 1;
     unsigned a = 1, b = 2;  // both free keys
     uint8_t pa = g.pos2part[a], pb = g.pos2part[b];
-    g.Swap(a, b, false);
+    Swap(g, a, b, false);
     EXPECT_EQ(g.pos2part[a], pb);
     EXPECT_EQ(g.pos2part[b], pa);
     EXPECT_EQ(g.part2pos[pa], b);
@@ -93,15 +94,15 @@ TEST(Swap, ExchangesPartsAndDropsTheCachedScore) {
 
 TEST(Swap, ForceMovesAFixedPart) {
     Gene g = RandomLayout(5);
-    g.Swap(35, 1, true);
+    Swap(g, 35, 1, true);
     EXPECT_EQ(g.pos2part[1], PART_SHIFT_A);
     EXPECT_NE(Validate(g), "");
 }
 
 TEST(Swap, KeyPositionOutOfRangeFailsTheAssertion) {
     Gene g = RandomLayout(6);
-    EXPECT_THROW(g.Swap(66, 1, false), EAssertionFailed);
-    EXPECT_THROW(g.Swap(1, 200, false), EAssertionFailed);
+    EXPECT_THROW(Swap(g, 66, 1, false), EAssertionFailed);
+    EXPECT_THROW(Swap(g, 1, 200, false), EAssertionFailed);
 }
 
 TEST(RandomInit, MakesAConsistentAliveUnscoredLayout) {
@@ -137,7 +138,7 @@ TEST(Mutate, CountsAttemptsAndDrawsInOrder) {
         while (ref.Next() & 3) ++n, ++draws;
         draws += 1 + n;  // the start key and one key per swap
         Gene before = g;
-        EXPECT_EQ(g.Mutate(), n);
+        EXPECT_EQ(Mutate(g), n);
         CMtRand expected = After(seed, draws);
         EXPECT_EQ(rng.Next(), expected.Next()) << "seed " << seed;
         ExpectConsistent(g);
@@ -155,7 +156,7 @@ TEST(Cross, ChildIsConsistentDiffersFromBothParentsAndDrawsOncePerFreeKey) {
         Gene b = RandomLayout(seed * 2 + 1);
         rng.Seed(seed);
         Gene child;
-        child.Cross(9, a, b);
+        Cross(child, 9, a, b);
         ExpectConsistent(child);
         EXPECT_EQ(child.birth, 9u);
         EXPECT_EQ(child.score, 0u);
@@ -175,7 +176,7 @@ TEST(Cross, WithItselfMutatesUntilTheChildDiffers) {
     Gene a = RandomLayout(77);
     rng.Seed(5);
     Gene child;
-    child.Cross(1, a, a);
+    Cross(child, 1, a, a);
     ExpectConsistent(child);
     EXPECT_NE(std::memcmp(child.pos2part, a.pos2part, kKeys), 0);
     const std::string text = memo.Text();
@@ -188,7 +189,7 @@ TEST(Cross, ParentMayBeTheChildRecordItself) {
     Gene b = RandomLayout(9);
     Gene original = a;
     rng.Seed(10);
-    a.Cross(2, a, b);
+    Cross(a, 2, a, b);
     ExpectConsistent(a);
     EXPECT_NE(std::memcmp(a.pos2part, original.pos2part, kKeys), 0);
     EXPECT_NE(std::memcmp(a.pos2part, b.pos2part, kKeys), 0);

@@ -1,16 +1,19 @@
 // Speed of the search engine on the demo workspace (demo/: about 400
 // evaluation entries from six frequency files) or, without it, on the small
 // test fixture: a full score, a trial swap scored with the cut-off, one
-// improve step of the driver, and one whole generation.
+// improve step of the driver, one whole generation, and one generation of
+// the batch mode from its start (scripts/bench-search.sh prints its time).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "corelib/channels.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"
+#include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_controller.h"
 #include "evolay/search/search_fixture.h"
@@ -59,7 +62,7 @@ void BM_FullScore(benchmark::State& state) {
     Bench();
     rng.Seed(5);
     Gene g;
-    g.RandomInit(0);
+    RandomInit(g, 0);
     for (auto _ : state) {
         g.score = 0;
         benchmark::DoNotOptimize(g.Score(NO_CUTOFF));
@@ -76,7 +79,7 @@ void BM_TrialSwapWithCutoff(benchmark::State& state) {
     int64_t early = 0;
     for (auto _ : state) {
         Gene t = best;
-        t.Swap(a, b, false);
+        Swap(t, a, b, false);
         uint64_t s = t.Score(cutoff);
         early += s > cutoff;
         benchmark::DoNotOptimize(s);
@@ -116,6 +119,28 @@ void BM_Generation(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(run.Steps()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Generation)->Unit(benchmark::kSecond)->Iterations(1);
+
+// One generation of the batch mode on a fresh copy of the same workspace,
+// as `Evolay --batch --seed 1 --generations 1` runs it: Init, the random
+// population, the improve, duplicate and child phases, up to the start of
+// the next improve phase. Registered last: each Init reloads the settings.
+void BM_BatchGeneration(benchmark::State& state) {
+    Bench();  // binds the memo channel
+    const std::string demo = DemoDir();
+    TScratchWorkspace ws(demo.empty() ? SearchTestDataDir() : demo, {});
+    uint64_t steps = 0;
+    for (auto _ : state) {
+        auto m = std::make_unique<CMain>();
+        m->SetSnapshotFolder(ws.File("snap").c_str());
+        m->Init(1);
+        CRunController run(*m);
+        run.RunUntilGeneration(1);
+        steps += run.Steps();
+    }
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BatchGeneration)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

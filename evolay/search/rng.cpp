@@ -1,0 +1,3 @@
+#include "evolay/search/rng.h"
+
+CMtRand rng;
