@@ -10,12 +10,12 @@
 #include "keytime/key_time_line.h"
 #include "keytime/pair_key.h"
 
-void CPairTable::NewTable() { NewTable("AllKey.txt", timeGetTime()); }
+int CPairTable::NewTable() { return NewTable("AllKey.txt", timeGetTime()); }
 
-void CPairTable::NewTable(const str& keyListPath, uint32_t seed) {
+int CPairTable::NewTable(const str& keyListPath, uint32_t seed) {
     mRand.Seed(seed);
     strs lines;
-    lines.load(keyListPath);
+    const int status = lines.load(keyListPath);
     mKeyList.clear();
     for (const str& line : lines) mKeyList += line;
     mTable.clear();
@@ -23,17 +23,19 @@ void CPairTable::NewTable(const str& keyListPath, uint32_t seed) {
         for (char b : mKeyList)
             mTable.try_emplace(
                 PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
+    return status;
 }
 
-void CPairTable::LoadTable(const str& path) {
+int CPairTable::LoadTable(const str& path) {
     strs lines;
-    lines.load(path);
+    const int status = lines.load(path);
     mTable.clear();
     for (const str& line : lines) {
         TPairLine64 f;
         if (!ScanPairLine64(line, f)) continue;
         mTable.try_emplace(PairKey(f.first, f.second), TSecond{f.count, f.total});
     }
+    return status;
 }
 
 uint32_t CPairTable::MinCount() const {

@@ -40,17 +40,19 @@ public:
 
     // Reads the key list from "AllKey.txt" in the working directory and
     // seeds the shuffle from the millisecond clock.
-    void NewTable();
+    int NewTable();
     // Key list = the lines of keyListPath joined (a missing file gives an
     // empty list); the table = every ordered pair of its keys (a key with
-    // itself included, repeated keys once) with count and total 0.
-    void NewTable(const str& keyListPath, uint32_t seed);
+    // itself included, repeated keys once) with count and total 0. Returns 0,
+    // or -1 when the key list could not be read (the table is then empty).
+    int NewTable(const str& keyListPath, uint32_t seed);
 
     // Replaces the table by the "%c%c %Ld %Ld" lines of a key-time file (the
     // first line for a pair wins; lines that do not read, or whose numbers do
     // not fit 64 bits unsigned, are skipped). A missing file gives an empty
-    // table. The key list is kept.
-    void LoadTable(const str& path);
+    // table. The key list is kept. Returns 0, or -1 when the file could not
+    // be read.
+    int LoadTable(const str& path);
 
     // Writes every entry in table order as "%c%c count total" with CR LF,
     // replacing the file atomically (on failure EFCreateError is raised and

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "corelib/channels.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/memo.h"
+#include "testsupport/files.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -18,37 +19,22 @@ namespace fs = std::filesystem;
 
 class PairTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/pairtable_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mDir = tmpl;
-        mprintf.SetMemo(&mMemo);
-    }
-    void TearDown() override {
-        mprintf.SetMemo(nullptr);
-        fs::remove_all(mDir);
-    }
-    std::string Memo() const { return mMemo.GetText().c_str(); }
+    std::string Memo() const { return mMemo.RawText(); }
 
-    str Path(const char* name) const { return (mDir / name).string(); }
+    str Path(const char* name) const { return mDir / name; }
     str Write(const char* name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
+        testsupport::WriteFile(Path(name), bytes);
         return Path(name);
     }
-    std::string Read(const char* name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Read(const char* name) const { return testsupport::ReadFile(Path(name)); }
 
-    fs::path mDir;
-    TMemoryMemo mMemo;
+    testsupport::TScratchDir mDir;
+    testsupport::TMemoCapture mMemo;
     CPairTable mTable;
 };
 
 TEST_F(PairTableTest, NewTableSavesEveryPairBySecondKeyThenFirst) {
-    mTable.NewTable(Write("AllKey.txt", "ab\r\nc\r\n"), 1);
+    EXPECT_EQ(mTable.NewTable(Write("AllKey.txt", "ab\r\nc\r\n"), 1), 0);
     EXPECT_EQ(mTable.KeyList(), "abc");
     EXPECT_EQ(mTable.SaveTable(Path("save.log")), "filled 0 / 9 (nmin=9)\n");
     EXPECT_EQ(Memo(), "filled 0 / 9 (nmin=9)\r\n");
@@ -64,7 +50,7 @@ TEST_F(PairTableTest, ARepeatedKeyGivesOneEntryPerPair) {
 }
 
 TEST_F(PairTableTest, MissingKeyListGivesAnEmptyTable) {
-    mTable.NewTable(Path("AllKey.txt"), 1);
+    EXPECT_EQ(mTable.NewTable(Path("AllKey.txt"), 1), -1);
     EXPECT_EQ(mTable.KeyList(), "");
     EXPECT_EQ(mTable.SaveTable(Path("save.log")), "filled 0 / 0 (nmin=0)\n");
     EXPECT_EQ(Read("save.log"), "");
@@ -97,7 +83,7 @@ TEST_F(PairTableTest, LoadTableKeepsTheFirstLineAndSkipsBadOnes) {
     mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
     Write("save.log",
           "ab 2 400\r\nab 9 9\r\nba\r\nbb x 1\r\nzz 5000000000 10000000001\r\nbz -1 5\r\n");
-    mTable.LoadTable(Path("save.log"));
+    EXPECT_EQ(mTable.LoadTable(Path("save.log")), 0);
     EXPECT_EQ(mTable.KeyList(), "ab");  // kept
     EXPECT_EQ(mTable.Table().size(), 2u);
     const TPairRecord ab = mTable.PairRecord('a', 'b');
@@ -125,7 +111,7 @@ TEST_F(PairTableTest, AddSampleReturnsTheNewAverage) {
 
 TEST_F(PairTableTest, AMissingFileLoadsAsAnEmptyTable) {
     mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
-    mTable.LoadTable(Path("none.log"));
+    EXPECT_EQ(mTable.LoadTable(Path("none.log")), -1);
     EXPECT_TRUE(mTable.Table().empty());
 }
 
@@ -145,7 +131,7 @@ TEST_F(PairTableTest, AFailedSaveRaisesAndKeepsTheOldFile) {
     }
     EXPECT_TRUE(fs::is_empty(Path("dir.log")));
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(mDir)) {
+    for (const auto& entry : fs::directory_iterator(mDir.Path())) {
         (void)entry;
         ++files;
     }
