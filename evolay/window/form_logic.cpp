@@ -10,6 +10,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/layout_source.h"
 #include "evolay/search/rng.h"
 #include "evolay/window/analysis.h"
 #include "formlib/clock.h"
@@ -33,12 +34,6 @@ void FillWhite(TBitmap& bitmap) {
     canvas->Brush->Color = clWhite;
     canvas->FillRect(TRect(0, 0, bitmap.Width(), bitmap.Height()));
     canvas->Brush->Color = old;
-}
-
-// A state the driver's steps move on from; a file may hold any number.
-bool KnownState(uint32_t state) {
-    return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
-           state == ST_CHILDREN || state == ST_END;
 }
 
 // Throws EFOpenError when path is not a regular file that can be read.
@@ -109,11 +104,9 @@ str FileNameOnly(const str& path) {
 }
 
 Gene ImportedLayout(const strs& fileLines) {
-    strs section;
-    GetSection(section, fileLines, "BEST");
     Gene g;
     g.Clear();
-    g.Parse(section.empty() ? fileLines : section);
+    g.Parse(LayoutSectionLines(fileLines));
     g.alive = 1;
     g.Score(NO_CUTOFF);
     return g;
@@ -185,7 +178,7 @@ void TEvolayForm::OpenCommand() {
     mDriver.Load(path);
     mSaveDialog.fileName = path;
     RefreshView();
-    if (!KnownState(mDriver.mState))
+    if (!mDriver.StateKnown())
         mPrompts.ShowError(strfmt("\"%s\" holds the unknown driver state %u; the run cannot go on",
                                   path.c_str(), mDriver.mState));
 }
