@@ -152,14 +152,13 @@ void TrialSwaps(benchmark::State& state, Decide decide) {
 
 void BM_TrialSwap_Engine(benchmark::State& state) {
     CSwapPricer pricer;
-    TrialSwaps(state,
-               [&](const Gene& base, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
-                   return pricer.ScoreBelow(base, trial, cutoff, s);
-               });
+    TrialSwaps(state, [&](const Gene& base, Gene& trial, uint64_t cutoff, const CTextSample& s) {
+        return pricer.ScoreBelow(base, trial, cutoff, s);
+    });
 }
 
 void BM_TrialSwap_Oracle(benchmark::State& state) {
-    TrialSwaps(state, [](const Gene&, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
+    TrialSwaps(state, [](const Gene&, Gene& trial, uint64_t cutoff, const CTextSample& s) {
         return reference::ScoreBelow(trial, cutoff, s);
     });
 }
