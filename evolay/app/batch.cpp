@@ -9,6 +9,8 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/app/layout_text.h"
+#include "evolay/engine/settings.h"
+#include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
@@ -79,6 +81,21 @@ private:
     struct sigaction mOldInt = {}, mOldTerm = {};
 };
 
+// Sends the settings' problems to standard error for the life of the object.
+class TSettingsProblemsToStderr {
+public:
+    TSettingsProblemsToStderr()
+        : mOld(SetSettingsSink([](const str& problem) {
+              TerminalPrintf(stderr, "Evolay: %s\n", problem.c_str());
+          })) {}
+    ~TSettingsProblemsToStderr() { SetSettingsSink(std::move(mOld)); }
+    TSettingsProblemsToStderr(const TSettingsProblemsToStderr&) = delete;
+    TSettingsProblemsToStderr& operator=(const TSettingsProblemsToStderr&) = delete;
+
+private:
+    TSettingsSink mOld;
+};
+
 bool KnownState(uint32_t state) {
     return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
            state == ST_CHILDREN || state == ST_END;
@@ -102,9 +119,17 @@ int RunBatch(const TBatchOptions& opt) {
     TMemoBinding binding(&memo);
     TStopSignals signals;
 
+    TSettingsProblemsToStderr problemsToStderr;
+
     auto m = std::make_unique<CMain>();
     if (!opt.snapshotDir.empty()) m->SetSnapshotFolder(opt.snapshotDir);
     m->Init(opt.hasSeed ? opt.seed : GetTickCount());
+    // The settings' problems are on standard error by now; without a single
+    // evaluation entry every layout would score 0 and the search find nothing.
+    if (textSample.empty()) {
+        TerminalPrint(stderr, "Evolay: stopping before the search; nothing was saved\n");
+        return 1;
+    }
 
     if (!opt.loadFile.empty()) {
         // Loading a missing file would silently start from an empty run.
