@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "corelib/terminal.h"
 #include "formlib/dialogs.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -115,19 +116,16 @@ TEST(ChannelsTest, DebugChannelUnderItsUsualName) {
 }
 
 TEST(ChannelsTest, LogChannelAppendsWithHeader) {
-    namespace fs = std::filesystem;
-    fs::path path =
-        fs::temp_directory_path() / ("lprintf_test_" + std::to_string(getpid()) + ".log");
-    std::ofstream(path, std::ios::binary) << "earlier\n";
+    testsupport::TScratchDir dir;
+    const std::string path = dir / "test.log";
+    testsupport::WriteFile(path, "earlier\n");
     {
         Clprintf log;
-        ASSERT_TRUE(log.open(path.string()));
+        ASSERT_TRUE(log.open(path));
         log("line %d\n", 1);
         log("unfinished");  // never delivered
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    fs::remove(path);
+    const std::string text = testsupport::ReadFile(path);
     ASSERT_EQ(text.rfind("earlier\n.", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 7), "line 1\n");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);  // earlier, header, line 1

@@ -1,16 +1,15 @@
 // Throughput of the hot text paths: strfmt on either side of its stack
 // buffer, and strs::load of a large file with short and with long lines.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "corelib/channels.h"
 #include "corelib/str.h"
 #include "corelib/strs.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -34,22 +33,20 @@ BENCHMARK(BM_ChannelLines);
 
 void BM_StrsLoad(benchmark::State& state) {
     const std::size_t lineLength = static_cast<std::size_t>(state.range(0));
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("corelib_bench_" + std::to_string(getpid()) + ".txt");
+    testsupport::TScratchDir dir;
+    const std::string path = dir / "lines.txt";
     std::string line(lineLength, 'k');
     line += "\r\n";
-    std::size_t total = 0;
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (; total < (8u << 20); total += line.size()) out << line;
-    }
+    std::string text;
+    while (text.size() < (8u << 20)) text += line;
+    const std::size_t total = text.size();
+    testsupport::WriteFile(path, text);
     strs list;
     for (auto _ : state) {
-        if (list.load(path.string()) != 0) state.SkipWithError("load failed");
+        if (list.load(path) != 0) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(list.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * total));
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_StrsLoad)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
 

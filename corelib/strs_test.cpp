@@ -5,13 +5,14 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "formlib/fcreate_error.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -19,29 +20,18 @@ namespace fs = std::filesystem;
 
 class StrsFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "strs_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        mDir = pattern;
-    }
-    void TearDown() override { fs::remove_all(mDir); }
-
     str Write(const std::string& name, const std::string& bytes) {
-        fs::path p = mDir / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
+        testsupport::WriteFile(mDir / name, bytes);
+        return mDir / name;
     }
-    std::string Read(const str& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Read(const str& path) { return testsupport::ReadFile(path); }
     std::vector<std::string> Load(const std::string& bytes) {
         strs list;
         EXPECT_EQ(list.load(Write("in.txt", bytes)), 0);
         return std::vector<std::string>(list.begin(), list.end());
     }
 
-    fs::path mDir;
+    testsupport::TScratchDir mDir;
 };
 
 using Lines = std::vector<std::string>;
@@ -92,8 +82,8 @@ TEST_F(StrsFileTest, LoadJoinsLinesAcrossReadChunks) {
 
 TEST_F(StrsFileTest, LoadOfMissingFileKeepsContents) {
     strs list{"keep"};
-    EXPECT_EQ(list.load((mDir / "missing.txt").string()), -1);
-    EXPECT_EQ(list.load(mDir.string()), -1);  // a folder is not a readable file
+    EXPECT_EQ(list.load(mDir / "missing.txt"), -1);
+    EXPECT_EQ(list.load(mDir.Path()), -1);  // a folder is not a readable file
     EXPECT_EQ(list, (strs{"keep"}));
     EXPECT_EQ(list.load(Write("empty.txt", "")), 0);
     EXPECT_TRUE(list.empty());
@@ -120,7 +110,7 @@ TEST_F(StrsFileTest, LoadReportsProgress) {
 TEST_F(StrsFileTest, SaveWritesCrLfAfterEveryLine) {
     const char withNul[] = {'c', 'd', '\0', 'e'};
     strs list{"ab", str(withNul, 4), ""};
-    str path = (mDir / "out.txt").string();
+    str path = mDir / "out.txt";
     EXPECT_EQ(list.save(path), 0);
     EXPECT_EQ(Read(path), "ab\r\ncd\r\n\r\n");  // a line is written up to its NUL
     strs back;
@@ -129,7 +119,7 @@ TEST_F(StrsFileTest, SaveWritesCrLfAfterEveryLine) {
 }
 
 TEST_F(StrsFileTest, SaveToUncreatablePathRaisesNamingIt) {
-    str path = (mDir / "no_such_folder" / "out.txt").string();
+    str path = mDir / "no_such_folder/out.txt";
     try {
         strs{"a"}.save(path);
         ADD_FAILURE() << "no exception";
@@ -154,7 +144,7 @@ TEST_F(StrsFileTest, FailedSaveLeavesExistingFileIntact) {
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(Read(path), "old contents\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(mDir), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(mDir.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(StrsTest, ObjectsAreKeptByIndex) {

@@ -12,6 +12,7 @@
 #include "corelib/assert.h"
 #include "corelib/program_dir.h"
 #include "formlib/fcreate_error.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST(TerminalTest, ConsoleMainTurnsErrorsIntoExitCodeOne) {
 TEST(ProgramDirTest, FallsBackToTheStateFolder) {
     namespace fs = std::filesystem;
     EXPECT_EQ(ProgramName(), "corelib_terminal_test");
-    fs::path tmp = fs::temp_directory_path() / ("program_dir_test_" + std::to_string(getpid()));
+    testsupport::TScratchDir scratch;
+    const fs::path tmp = scratch.Path();
     fs::create_directories(tmp / "home");
     str tmpText = tmp.string();
     EXPECT_EQ(WritableFolderFor(tmpText, "tool"), tmpText);  // writable: the folder itself
@@ -79,7 +81,6 @@ TEST(ProgramDirTest, FallsBackToTheStateFolder) {
     unsetenv("XDG_STATE_HOME");
     EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"),
               (tmp / "home" / ".local" / "state" / "tool").string());
-    fs::remove_all(tmp);
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 
 #include <filesystem>
 
-#include "foldfix/corpus_testing.h"
 #include "formlib/fcreate_error.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
+
+using testsupport::ReadFile;
+using testsupport::TScratchDir;
+using testsupport::WriteFile;
 
 TEST(ParseFreqLine, ReadsWordAndCountLikeTheFormattedScan) {
     struct Case {
@@ -56,8 +61,8 @@ TEST(SortFreq, FallingCountThenUnsignedBytes) {
 }
 
 TEST(ReadFreqFile, SkipsCommentsBlankAndBadLines) {
-    TempDir dir;
-    WriteBytes(dir / "f.txt", "# header\r\n\r\n  ｱｲ 12  # note\r\nｳ\r\nｴｵ x\r\nｶ\t3\n");
+    TScratchDir dir;
+    WriteFile(dir / "f.txt", "# header\r\n\r\n  ｱｲ 12  # note\r\nｳ\r\nｴｵ x\r\nｶ\t3\n");
     FreqList list;
     ASSERT_TRUE(ReadFreqFile(dir / "f.txt", list));
     ASSERT_EQ(list.size(), 2u);
@@ -70,16 +75,16 @@ TEST(ReadFreqFile, SkipsCommentsBlankAndBadLines) {
 }
 
 TEST(WriteFreqFile, WritesSortedLimitedCrLfLines) {
-    TempDir dir;
+    TScratchDir dir;
     FreqList list = {{"ｱ", 1}, {"ｲ", 3}, {"ｳ", 2}};
     WriteFreqFile(dir / "out.txt", list, 2);
-    EXPECT_EQ(ReadBytes(dir / "out.txt"), "ｲ\t3\r\nｳ\t2\r\n");
+    EXPECT_EQ(ReadFile(dir / "out.txt"), "ｲ\t3\r\nｳ\t2\r\n");
     WriteFreqFile(dir / "all.txt", list);
-    EXPECT_EQ(ReadBytes(dir / "all.txt"), "ｲ\t3\r\nｳ\t2\r\nｱ\t1\r\n");
+    EXPECT_EQ(ReadFile(dir / "all.txt"), "ｲ\t3\r\nｳ\t2\r\nｱ\t1\r\n");
 }
 
 TEST(WriteFreqFile, UncreatableFileRaisesNamingItAndLeavesNothing) {
-    TempDir dir;
+    TScratchDir dir;
     FreqList list = {{"ｱ", 1}};
     std::string target = dir / "no/such/folder/out.txt";
     try {

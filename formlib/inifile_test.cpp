@@ -1,14 +1,14 @@
 #include "formlib/inifile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "formlib/tstrings.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -125,11 +125,12 @@ TEST_F(TMemIniFileTest, SectionsAndKeysAreListedInFileOrder) {
 }
 
 TEST(TMemIniFileFileTest, ReadsAFileAndAMissingFileReadsEmpty) {
-    std::string path = ::testing::TempDir() + "inifile_test_" + std::to_string(getpid()) + ".ini";
-    { std::ofstream(path, std::ios::binary) << "[S]\r\nN=3\r\n"; }
+    testsupport::TScratchDir dir;
+    const std::string path = dir / "test.ini";
+    testsupport::WriteFile(path, "[S]\r\nN=3\r\n");
     TMemIniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("s", "n", 0), 3);
-    std::remove(path.c_str());
+    std::filesystem::remove(path);
 
     TMemIniFile missing(path);
     EXPECT_FALSE(missing.SectionExists("S"));

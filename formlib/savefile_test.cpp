@@ -4,48 +4,38 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "formlib/fcreate_error.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mDir = fs::temp_directory_path() /
-               ("savefile_test_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(mDir);
-    }
-    void TearDown() override { fs::remove_all(mDir); }
     size_t FileCount() const {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(mDir), {}));
+        return static_cast<size_t>(std::distance(fs::directory_iterator(mDir.Path()), {}));
     }
-    fs::path mDir;
+    testsupport::TScratchDir mDir;
 };
 
 TEST_F(SaveFileTest, WritesExactBytesAndKeepsTheModeOfAReplacedFile) {
-    fs::path path = mDir / "data.bin";
-    { std::ofstream(path) << "old"; }
+    const std::string path = mDir / "data.bin";
+    WriteFile(path, "old");
     chmod(path.c_str(), 0640);
     const std::string bytes("a\0b\r\n\xff", 6);
-    SaveBytesToFile(path.string(), bytes);
-    EXPECT_EQ(ReadAll(path), bytes);
+    SaveBytesToFile(path, bytes);
+    EXPECT_EQ(ReadFile(path), bytes);
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -53,17 +43,17 @@ TEST_F(SaveFileTest, WritesExactBytesAndKeepsTheModeOfAReplacedFile) {
 }
 
 TEST_F(SaveFileTest, WritingThroughASymbolicLinkKeepsTheLink) {
-    fs::path target = mDir / "real.txt", link = mDir / "link.txt";
-    { std::ofstream(target) << "old"; }
+    const std::string target = mDir / "real.txt", link = mDir / "link.txt";
+    WriteFile(target, "old");
     fs::create_symlink(target, link);
-    SaveBytesToFile(link.string(), "new");
+    SaveBytesToFile(link, "new");
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(ReadFile(target), "new");
 }
 
 TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileIntactAndNoTemporaryFile) {
-    fs::path path = mDir / "keep.txt";
-    { std::ofstream(path) << "precious"; }
+    const std::string path = mDir / "keep.txt";
+    WriteFile(path, "precious");
     // A file size limit makes the write fail part-way, as a full disk would.
     struct rlimit old;
     getrlimit(RLIMIT_FSIZE, &old);
@@ -72,15 +62,15 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileIntactAndNoTemporaryFile) {
     auto oldHandler = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     try {
-        SaveBytesToFile(path.string(), std::string(100000, 'x'));
+        SaveBytesToFile(path, std::string(100000, 'x'));
         ADD_FAILURE() << "no exception";
     } catch (const EFCreateError& e) {
         EXPECT_EQ(e.ErrorNumber(), EFBIG);
-        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
     }
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(ReadAll(path), "precious");
+    EXPECT_EQ(ReadFile(path), "precious");
     EXPECT_EQ(FileCount(), 1u);
 }
 
@@ -90,8 +80,8 @@ TEST_F(SaveFileTest, UncreatableTargetsRaiseTheCreateError) {
         int err;
     };
     const Case cases[] = {
-        {(mDir / "no/such/folder/x.txt").string(), ENOENT},
-        {mDir.string(), EISDIR},
+        {mDir / "no/such/folder/x.txt", ENOENT},
+        {mDir.Path(), EISDIR},
         {"", ENOENT},
     };
     for (const Case& c : cases) {

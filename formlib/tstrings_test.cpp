@@ -1,16 +1,16 @@
 #include "formlib/tstrings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "formlib/fcreate_error.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -37,22 +37,10 @@ private:
     std::vector<std::pair<AnsiString, TObject*>> mLines;
 };
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class TStringsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mDir = std::filesystem::temp_directory_path() /
-               ("tstrings_test_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mDir);
-    }
-    void TearDown() override { std::filesystem::remove_all(mDir); }
-    std::string Path(const char* name) const { return (mDir / name).string(); }
-    std::filesystem::path mDir;
+    std::string Path(const char* name) const { return mDir / name; }
+    testsupport::TScratchDir mDir;
 };
 
 TEST(TStringsTest, InheritedOperationsGoThroughTheStorageOperations) {
@@ -137,14 +125,14 @@ TEST_F(TStringsFileTest, SaveToFileWritesCrLfAndReplacesTheFile) {
     list.Add("first");
     list.Add("second");
     const std::string path = Path("out.txt");
-    { std::ofstream(path) << "a much longer old content that must disappear entirely\n"; }
+    testsupport::WriteFile(path, "a much longer old content that must disappear entirely\n");
     list.SaveToFile(path);
-    EXPECT_EQ(ReadAll(path), "first\r\nsecond\r\n");
+    EXPECT_EQ(testsupport::ReadFile(path), "first\r\nsecond\r\n");
 
     TVectorStrings back;
     back.LoadFromFile(path);
     EXPECT_EQ(back.Lines(), list.Lines());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mDir), {}), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mDir.Path()), {}), 1)
         << "no temporary file is left";
 }
 

@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run->Save(first);
     run->Load(first);
     run->Save(second);
-    FUZZ_CHECK(fuzz::ReadWhole(first) == fuzz::ReadWhole(second));
+    FUZZ_CHECK(testsupport::ReadFile(first) == testsupport::ReadFile(second));
     return 0;
 }

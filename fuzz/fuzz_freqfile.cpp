@@ -9,6 +9,7 @@
 #include "foldfix/freqfile.h"
 #include "fuzz/fuzz_support.h"
 #include "gramsub/gramsub.h"
+#include "testsupport/streams.h"
 
 namespace {
 
@@ -64,16 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    char* outBuf = nullptr;
-    size_t outSize = 0;
-    std::FILE* out = open_memstream(&outBuf, &outSize);
-    std::FILE* err = std::fopen("/dev/null", "w");
+    testsupport::TStreamCapture out, err;
     char* argv[] = {const_cast<char*>("gramsub"), const_cast<char*>(nPath.c_str()),
                     const_cast<char*>(mPath.c_str()), nullptr};
-    const int rc = RunGramsub(3, argv, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    std::free(outBuf);
+    const int rc = RunGramsub(3, argv, out.File(), err.File());
     FUZZ_CHECK(rc == 0 || rc == 1);
     return 0;
 }

@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     const_cast<char*>(out.c_str()), nullptr};
     FUZZ_CHECK(RunNarrowconv(3, argv, err) == 0);
     std::fclose(err);
-    FUZZ_CHECK(fuzz::ReadWhole(out) == expected);
+    FUZZ_CHECK(testsupport::ReadFile(out) == expected);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "corelib/random.h"
 #include "fuzz/fuzz_support.h"
 #include "pickslice/pickslice.h"
+#include "testsupport/streams.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
@@ -20,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     strs list;
     if (!text.empty()) {
-        std::FILE* in = fmemopen(text.data(), text.size(), "rb");
-        ReadAllLines(in, list);
-        std::fclose(in);
+        testsupport::TStreamInput in(text);
+        ReadAllLines(in.File(), list);
     }
     for (const str& line : list) {
         if (line.empty()) continue;
@@ -34,13 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CMtRand rng;
     rng.Seed(seed);
-    char* outBuf = nullptr;
-    size_t outSize = 0;
-    std::FILE* out = open_memstream(&outBuf, &outSize);
-    const std::uint64_t written = PickSlice(list, want, rng, out);
-    std::fclose(out);
-    const std::string printed(outBuf, outSize);
-    std::free(outBuf);
+    testsupport::TStreamCapture out;
+    const std::uint64_t written = PickSlice(list, want, rng, out.File());
+    const std::string printed = out.Text();
 
     if (list.empty()) {
         FUZZ_CHECK(written == 0 && printed.empty());

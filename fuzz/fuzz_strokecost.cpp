@@ -7,30 +7,18 @@
 
 #include "fuzz/fuzz_support.h"
 #include "strokecost/strokecost.h"
+#include "testsupport/streams.h"
 
 namespace {
 
 std::string RunProgram(const str& timeFile, std::string_view keys, std::string& errText) {
-    std::string input(keys);
-    std::FILE* in = fmemopen(input.empty() ? nullptr : input.data(), input.size(), "rb");
-    if (!in) in = std::fopen("/dev/null", "rb");
-    char* outBuf = nullptr;
-    size_t outSize = 0;
-    std::FILE* out = open_memstream(&outBuf, &outSize);
-    char* errBuf = nullptr;
-    size_t errSize = 0;
-    std::FILE* err = open_memstream(&errBuf, &errSize);
+    testsupport::TStreamInput in(keys);
+    testsupport::TStreamCapture out, err;
     const char* argv[] = {"strokecost", timeFile.c_str(), nullptr};
-    const int rc = RunStrokecost(2, argv, in, out, err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    std::string result(outBuf, outSize);
-    errText.assign(errBuf, errSize);
-    std::free(outBuf);
-    std::free(errBuf);
+    const int rc = RunStrokecost(2, argv, in.File(), out.File(), err.File());
+    errText = err.Text();
     FUZZ_CHECK(rc == 0);
-    return result;
+    return out.Text();
 }
 
 }  // namespace

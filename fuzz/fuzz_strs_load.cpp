@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lines.save(saved);
     std::string expected;
     for (const str& line : lines) expected += line + "\r\n";
-    FUZZ_CHECK(fuzz::ReadWhole(saved) == expected);
+    FUZZ_CHECK(testsupport::ReadFile(saved) == expected);
     strs again;
     FUZZ_CHECK(again.load(saved) == 0);
     FUZZ_CHECK(again == lines);

@@ -10,6 +10,7 @@
 #include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "fuzz/fuzz_support.h"
+#include "testsupport/streams.h"
 
 namespace {
 
@@ -103,11 +104,10 @@ void CheckFind(const str& s, const str& what, int start) {
 
 void CheckReadLine(const str& s) {
     if (s.empty()) return;
-    std::FILE* f = fmemopen(const_cast<char*>(s.data()), s.size(), "rb");
-    FUZZ_CHECK(f != nullptr);
+    testsupport::TStreamInput in(s);
     str line;
     size_t lines = 0;
-    while (ReadLine(f, &line)) {
+    while (ReadLine(in.File(), &line)) {
         ++lines;
         FUZZ_CHECK(line.size() <= s.size());
         if (!line.empty()) {
@@ -117,7 +117,6 @@ void CheckReadLine(const str& s) {
         FUZZ_CHECK(lines <= s.size());
     }
     FUZZ_CHECK(line.empty());
-    std::fclose(f);
 }
 
 void CheckBounded(const str& s, size_t size) {

@@ -1,15 +1,12 @@
 #include "fuzz/fuzz_support.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <exception>
 
 #include "corelib/channels.h"
 #include "formlib/memo.h"
+#include "testsupport/scratch_dir.h"
 
 namespace fuzz {
 
@@ -22,49 +19,20 @@ void Fail(const char* expr, const char* file, int line) {
     std::abort();
 }
 
-namespace {
-
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/wbfuzz.XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-}  // namespace
-
 const std::string& TempDir() {
-    static TempFolder folder;
-    return folder.path;
+    static testsupport::TScratchDir folder("wbfuzz");
+    return folder.Path();
 }
 
 str WriteTemp(const char* name, std::string_view bytes) {
-    str path = TempDir() + "/" + name;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::perror(path.c_str());
+    const str path = TempDir() + "/" + name;
+    try {
+        testsupport::WriteFile(path, bytes);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         std::abort();
     }
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
     return path;
-}
-
-std::string ReadWhole(const str& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::uint8_t Input::Byte() {

@@ -13,6 +13,7 @@
 
 #include "corelib/str.h"
 #include "corelib/strs.h"
+#include "testsupport/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -25,9 +26,9 @@ extern std::string gReplaying;
 
 // A private folder of this process, removed at exit.
 const std::string& TempDir();
-// Writes bytes to TempDir()/name (plain write, not atomic) and returns the path.
+// Writes bytes to TempDir()/name (plain write, not atomic) and returns the
+// path; aborts when it cannot. Read files back with testsupport::ReadFile.
 str WriteTemp(const char* name, std::string_view bytes);
-std::string ReadWhole(const str& path);
 
 // Reads input pieces without running past the end: each call takes what it
 // names or, at the end, zeros / the rest.

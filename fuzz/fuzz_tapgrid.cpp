@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const str outPath = fuzz::TempDir() + "/zOut.txt";
     FUZZ_CHECK(RunTapgrid(inPath, outPath, stderr) == 0);
-    FUZZ_CHECK(fuzz::ReadWhole(outPath) == grid);
+    FUZZ_CHECK(testsupport::ReadFile(outPath) == grid);
     return 0;
 }

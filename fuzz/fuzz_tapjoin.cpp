@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const str out = fuzz::TempDir() + "/joined.log";
     const char* argv[] = {"tapjoin", f1.c_str(), f2.c_str(), out.c_str(), nullptr};
     FUZZ_CHECK(RunTapjoin(4, argv, stderr) == 0);
-    FUZZ_CHECK(fuzz::ReadWhole(out) == JoinText(merged));
+    FUZZ_CHECK(testsupport::ReadFile(out) == JoinText(merged));
     return 0;
 }

@@ -3,40 +3,33 @@
 // behaves as it always has (the same standard output, files and exit code).
 // The programs run as a user runs them, in a scratch folder holding nothing.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "testsupport/files.h"
+#include "testsupport/process.h"
+#include "testsupport/scratch_dir.h"
+
 namespace fs = std::filesystem;
+using testsupport::ReadFile;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Names and contents of the files in dir, sorted by name.
 std::vector<std::pair<std::string, std::string>> Files(const fs::path& dir) {
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& e : fs::directory_iterator(dir))
-        files.emplace_back(e.path().filename().string(), ReadFile(e.path()));
+        files.emplace_back(e.path().filename().string(), ReadFile(e.path().string()));
     std::sort(files.begin(), files.end());
     return files;
 }
 
 struct Case {
     std::string program;  // the binary's path
-    std::string args;     // a shell command line's arguments (no quoting needed)
+    std::vector<std::string> args;
     int code;
     std::string out;
     std::string err;
@@ -67,47 +60,51 @@ const std::vector<std::string> FOLD_OUTPUTS = {
 TEST(MissingInput, EveryToolNamesTheFileAndKeepsItsOutputAndExitCode) {
     const Case cases[] = {
         {STROKECOST,
-         "nofile.log abc",
+         {"nofile.log", "abc"},
          0,
          "0\n",
          "strokecost: cannot open nofile.log" + ENOENT_TEXT,
          {}},
-        {TAPJOIN, "a b c", 0, "",
+        {TAPJOIN,
+         {"a", "b", "c"},
+         0,
+         "",
          "tapjoin: cannot open a" + ENOENT_TEXT + "tapjoin: cannot open b" + ENOENT_TEXT,
          EmptyFiles({"c"})},
         // The only tool that needs its input: it ends with code 1 and writes nothing.
-        {TAPGRID, "", 1, "", "tapgrid: cannot open ../save.log" + ENOENT_TEXT, {}},
-        {FOLDFIX, "", 0, "", NoFreq("foldfix"), EmptyFiles(FOLD_OUTPUTS)},
-        {FOLDFIX2, "", 0, "", NoFreq("foldfix2"), EmptyFiles(FOLD_OUTPUTS)},
+        {TAPGRID, {}, 1, "", "tapgrid: cannot open ../save.log" + ENOENT_TEXT, {}},
+        {FOLDFIX, {}, 0, "", NoFreq("foldfix"), EmptyFiles(FOLD_OUTPUTS)},
+        {FOLDFIX2, {}, 0, "", NoFreq("foldfix2"), EmptyFiles(FOLD_OUTPUTS)},
         {GRAMSUB,
-         "n.txt m.txt",
+         {"n.txt", "m.txt"},
          0,
          "",
          "gramsub: cannot open n.txt" + ENOENT_TEXT + "gramsub: cannot open m.txt" + ENOENT_TEXT,
          {}},
         // The line after the message ends the (empty) progress display.
-        {NARROWCONV, "in.txt out.txt", 0, "", "narrowconv: cannot open in.txt" + ENOENT_TEXT + "\n",
+        {NARROWCONV,
+         {"in.txt", "out.txt"},
+         0,
+         "",
+         "narrowconv: cannot open in.txt" + ENOENT_TEXT + "\n",
          EmptyFiles({"out.txt"})},
-        {GRAMCOUNT, "in.txt", 1, "", "gramcount: cannot open in.txt" + ENOENT_TEXT, {}},
+        {GRAMCOUNT, {"in.txt"}, 1, "", "gramcount: cannot open in.txt" + ENOENT_TEXT, {}},
     };
-    std::string base = (fs::temp_directory_path() / "missing-input-XXXXXX").string();
-    ASSERT_NE(mkdtemp(base.data()), nullptr);
+    testsupport::TScratchDir base("missing-input");
+    // An empty working folder inside an empty folder (tapgrid reads ../save.log).
+    const fs::path dir = base / "work";
     for (const Case& c : cases) {
-        // An empty working folder inside an empty folder (tapgrid reads ../save.log).
-        const fs::path dir = fs::path(base) / "work";
         fs::remove_all(dir);
         fs::create_directory(dir);
-        const fs::path out = fs::path(base) / "out.txt", err = fs::path(base) / "err.txt";
-        const std::string cmd = "cd " + dir.string() + " && LANG=C " + c.program + " " + c.args +
-                                " </dev/null >" + out.string() + " 2>" + err.string();
-        const int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << cmd;
-        EXPECT_EQ(WEXITSTATUS(status), c.code) << cmd;
-        EXPECT_EQ(ReadFile(out), c.out) << cmd;
-        EXPECT_EQ(ReadFile(err), c.err) << cmd;
-        EXPECT_EQ(Files(dir), c.files) << cmd;
+        std::vector<std::string> args = {c.program};
+        for (const std::string& a : c.args) args.push_back(a);
+        const testsupport::TProcessResult r =
+            testsupport::RunProgram(args, {dir.string(), {"LANG=C"}});
+        EXPECT_EQ(r.code, c.code) << c.program;
+        EXPECT_EQ(r.out, c.out) << c.program;
+        EXPECT_EQ(r.err, c.err) << c.program;
+        EXPECT_EQ(Files(dir), c.files) << c.program;
     }
-    fs::remove_all(base);
 }
 
 }  // namespace

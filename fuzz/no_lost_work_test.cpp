@@ -18,9 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +32,10 @@
 #include "tapclock/pair_table.h"
 #include "tapgrid/tapgrid.h"
 #include "tapjoin/tapjoin.h"
+#include "testsupport/files.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace fs = std::filesystem;
 
@@ -41,24 +43,9 @@ namespace {
 
 const std::string kOld = "old content, kept\r\n";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Text the message channels received while a writer ran.
-struct MemoCapture {
-    TMemoryMemo memo;
-    MemoCapture() { mprintf.SetMemo(&memo); }
-    ~MemoCapture() { mprintf.SetMemo(nullptr); }
-    std::string Text() const { return memo.GetText().c_str(); }
-};
+using testsupport::ReadFile;
+using testsupport::TMemoCapture;
+using testsupport::WriteFile;
 
 // A writer: writes target (inputs may be placed in dir) and returns the error
 // it reported (the EFCreateError's text, or what it printed), "" for none.
@@ -78,14 +65,9 @@ std::string Caught(const std::function<void()>& write) {
 }
 
 std::string Printed(const std::function<void(std::FILE* err)>& write) {
-    char* buf = nullptr;
-    size_t size = 0;
-    std::FILE* err = open_memstream(&buf, &size);
-    write(err);
-    std::fclose(err);
-    std::string text(buf, size);
-    std::free(buf);
-    return text;
+    testsupport::TStreamCapture err;
+    write(err.File());
+    return err.Text();
 }
 
 // Runs the writer in a child; limit 0 means no file size limit. Returns the
@@ -158,7 +140,7 @@ std::vector<WriterCase> Cases() {
              auto main = std::make_unique<CMain>();
              main->mTimeText = [] { return str("12:00:00"); };
              main->SetSnapshotFolder(dir.string());
-             MemoCapture memo;
+             TMemoCapture memo;
              main->SaveLog();  // reports on mprintf and goes on
              return memo.Text();
          }},
@@ -166,7 +148,7 @@ std::vector<WriterCase> Cases() {
          [](const fs::path& dir, const fs::path& target) {
              CPairTable table;
              table.LoadTable((dir / "input.log").string());
-             MemoCapture memo;
+             TMemoCapture memo;
              return Caught([&] { table.SaveTable(target.string()); });
          }},
         {"frequency file (WriteFreqFile)", "freq01_dk.txt",
@@ -202,10 +184,6 @@ std::vector<WriterCase> Cases() {
 class NoLostWork : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/nolost.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        mDir = pattern;
         // Inputs of the writers, made here so that the file size limit of
         // the child does not cut them.
         WriteFile(mDir / "input.log", KeyTimeText());
@@ -215,8 +193,8 @@ protected:
         for (int i = 0; i < 100; ++i) text += "\xb1\xb2\xb3 \xb4\xb5\r\n";
         WriteFile(mDir / "in.txt", text);
     }
-    void TearDown() override { fs::remove_all(mDir); }
-    fs::path mDir;
+    testsupport::TScratchDir mScratch{"nolost"};
+    const fs::path mDir = mScratch.Path();
 };
 
 TEST_P(NoLostWork, FailedWriteKeepsOldFileAndSaysWhy) {

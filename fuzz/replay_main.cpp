@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,10 +13,8 @@
 namespace {
 
 TEST(FuzzReplay, KeptInputsHold) {
-    const char* root = std::getenv("WB_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "WB_SOURCE_DIR is not set";
     const std::filesystem::path folder =
-        std::filesystem::path(root) / "fuzz" / "corpus" / FUZZ_NAME;
+        testsupport::SourcePath(std::string("fuzz/corpus/") + FUZZ_NAME);
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
 
     std::vector<std::filesystem::path> files;
@@ -29,7 +26,7 @@ TEST(FuzzReplay, KeptInputsHold) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         fuzz::gReplaying = file.string();
-        const std::string bytes = fuzz::ReadWhole(file.string());
+        const std::string bytes = testsupport::ReadFile(file.string());
         EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                          bytes.size()),
                   0);

@@ -4,9 +4,16 @@
 
 #include <filesystem>
 
-#include "foldfix/corpus_testing.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace {
+
+using testsupport::ReadFile;
+using testsupport::TScratchDir;
+using testsupport::TStreamCapture;
+using testsupport::WriteFile;
 
 std::string Text(const FreqList& list) {
     std::string text;
@@ -55,38 +62,36 @@ TEST(CGramCounter, EveryByteOutsideHalfWidthKanaBreaks) {
 }
 
 TEST(GramFiles, WriteAllSixFilesThatReadBack) {
-    TempDir dir;
-    WriteBytes(dir / "in.txt", "ｶﾞｯｺｳ ｶﾞ\r\n");
+    TScratchDir dir;
+    WriteFile(dir / "in.txt", "ｶﾞｯｺｳ ｶﾞ\r\n");
     CGramCounter c;
     ASSERT_TRUE(CountGramFile(dir / "in.txt", c));
-    WriteGramFiles(c, dir.path());
-    EXPECT_EQ(ReadBytes(dir / "freq01.txt"), "ｶ\t2\r\nﾞ\t2\r\nｯ\t1\r\nｳ\t1\r\nｺ\t1\r\n");
+    WriteGramFiles(c, dir.Path() + "/");
+    EXPECT_EQ(ReadFile(dir / "freq01.txt"), "ｶ\t2\r\nﾞ\t2\r\nｯ\t1\r\nｳ\t1\r\nｺ\t1\r\n");
     FreqList back;
     ASSERT_TRUE(ReadFreqFile(dir / "freq02.txt", back));
     ASSERT_EQ(back.size(), 4u);
     EXPECT_EQ(back[0].gram, str("ｶﾞ"));
     EXPECT_EQ(back[0].count, 2u);
-    EXPECT_EQ(ReadBytes(dir / "freq05.txt"), "ｶﾞｯｺｳ\t1\r\n");
+    EXPECT_EQ(ReadFile(dir / "freq05.txt"), "ｶﾞｯｺｳ\t1\r\n");
     EXPECT_TRUE(std::filesystem::exists(dir / "freq06.txt"));
-    EXPECT_EQ(ReadBytes(dir / "freq06.txt"), "");
+    EXPECT_EQ(ReadFile(dir / "freq06.txt"), "");
 }
 
 TEST(GramFiles, MissingArgumentPrintsUsageAndFails) {
     std::vector<char*> argv = {const_cast<char*>("gramcount")};
-    std::FILE* err = std::tmpfile();
-    EXPECT_EQ(RunGramcount(1, argv.data(), err), 1);
-    EXPECT_NE(StreamText(err).find("gramcount infile.txt"), std::string::npos);
-    std::fclose(err);
+    TStreamCapture err;
+    EXPECT_EQ(RunGramcount(1, argv.data(), err.File()), 1);
+    EXPECT_NE(err.Text().find("gramcount infile.txt"), std::string::npos);
 }
 
 TEST(GramFiles, MissingInputFailsWithAMessage) {
-    TempDir dir;
+    TScratchDir dir;
     std::string path = dir / "absent.txt";
     std::vector<char*> argv = {const_cast<char*>("gramcount"), path.data()};
-    std::FILE* err = std::tmpfile();
-    EXPECT_EQ(RunGramcount(2, argv.data(), err), 1);
-    EXPECT_NE(StreamText(err).find(path), std::string::npos);
-    std::fclose(err);
+    TStreamCapture err;
+    EXPECT_EQ(RunGramcount(2, argv.data(), err.File()), 1);
+    EXPECT_NE(err.Text().find(path), std::string::npos);
 
     CGramCounter c;
     EXPECT_FALSE(CountGramFile(path, c));

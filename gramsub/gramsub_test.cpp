@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "foldfix/corpus_testing.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace {
+
+using testsupport::TScratchDir;
+using testsupport::TStreamCapture;
+using testsupport::WriteFile;
 
 struct SubCase {
     const char* name;
@@ -49,35 +55,30 @@ protected:
     int Run(std::vector<std::string> args) {
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
-        return RunGramsub(static_cast<int>(argv.size()), argv.data(), out, err);
+        return RunGramsub(static_cast<int>(argv.size()), argv.data(), out.File(), err.File());
     }
-    void TearDown() override {
-        std::fclose(out);
-        std::fclose(err);
-    }
-    TempDir dir;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
+    TScratchDir dir;
+    TStreamCapture out, err;
 };
 
 TEST_F(GramsubRun, PrintsTheCorrectedListWithLf) {
-    WriteBytes(dir / "n.txt", "ｱｲ\t10\r\nｶｷ\t3\r\n");
-    WriteBytes(dir / "m.txt", "# m-grams\r\nｱｲｳ 16\r\n");
+    WriteFile(dir / "n.txt", "ｱｲ\t10\r\nｶｷ\t3\r\n");
+    WriteFile(dir / "m.txt", "# m-grams\r\nｱｲｳ 16\r\n");
     EXPECT_EQ(Run({"gramsub", dir / "n.txt", dir / "m.txt", "extra"}), 0);
-    EXPECT_EQ(StreamText(out), "ｶｷ\t3\nｱｲ\t2\n");
+    EXPECT_EQ(out.Text(), "ｶｷ\t3\nｱｲ\t2\n");
 }
 
 TEST_F(GramsubRun, MissingArgumentsPrintUsageAndFail) {
     EXPECT_EQ(Run({"gramsub", dir / "n.txt"}), 1);
-    EXPECT_EQ(StreamText(out), "");
-    EXPECT_NE(StreamText(err).find("gramsub Ngram.txt Mgram.txt"), std::string::npos);
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_NE(err.Text().find("gramsub Ngram.txt Mgram.txt"), std::string::npos);
 }
 
 TEST_F(GramsubRun, MissingFilePrintsNothingAndSucceeds) {
-    WriteBytes(dir / "n.txt", "ｱｲ\t10\r\n");
+    WriteFile(dir / "n.txt", "ｱｲ\t10\r\n");
     EXPECT_EQ(Run({"gramsub", dir / "n.txt", dir / "absent.txt"}), 0);
-    EXPECT_EQ(StreamText(out), "");
-    EXPECT_NE(StreamText(err).find("absent.txt"), std::string::npos);
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_NE(err.Text().find("absent.txt"), std::string::npos);
 }
 
 }  // namespace

@@ -4,10 +4,17 @@
 
 #include <filesystem>
 
-#include "foldfix/corpus_testing.h"
 #include "formlib/fcreate_error.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace {
+
+using testsupport::ReadFile;
+using testsupport::TScratchDir;
+using testsupport::TStreamCapture;
+using testsupport::WriteFile;
 
 TEST(NarrowLine, ConvertsKanaAndCollapsesOtherRuns) {
     struct Case {
@@ -42,12 +49,11 @@ TEST(NarrowLines, DropsEmptyLinesAndReportsProgressEvery256Lines) {
     strs in;
     for (int i = 0; i < 300; ++i) in.push_back(i % 2 ? "漢字" : "あ");
     strs out;
-    std::FILE* progress = std::tmpfile();
-    NarrowLines(in, out, progress);
+    TStreamCapture progress;
+    NarrowLines(in, out, progress.File());
     EXPECT_EQ(out.size(), 150u);
     EXPECT_EQ(out[0], str("ｱ"));
-    EXPECT_EQ(StreamText(progress), "       0/     300\r     256/     300\r");
-    std::fclose(progress);
+    EXPECT_EQ(progress.Text(), "       0/     300\r     256/     300\r");
 }
 
 class NarrowconvRun : public ::testing::Test {
@@ -55,36 +61,35 @@ protected:
     int Run(std::vector<std::string> args) {
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
-        return RunNarrowconv(static_cast<int>(argv.size()), argv.data(), err);
+        return RunNarrowconv(static_cast<int>(argv.size()), argv.data(), err.File());
     }
-    void TearDown() override { std::fclose(err); }
-    TempDir dir;
-    std::FILE* err = std::tmpfile();
+    TScratchDir dir;
+    TStreamCapture err;
 };
 
 TEST_F(NarrowconvRun, WritesConvertedLinesWithCrLf) {
-    WriteBytes(dir / "in.txt", "カナ\r\n漢字\r\nかな 1 かな\nｱ");
-    WriteBytes(dir / "out.txt", "old contents\r\n");
+    WriteFile(dir / "in.txt", "カナ\r\n漢字\r\nかな 1 かな\nｱ");
+    WriteFile(dir / "out.txt", "old contents\r\n");
     EXPECT_EQ(Run({"narrowconv", dir / "in.txt", dir / "out.txt"}), 0);
-    EXPECT_EQ(ReadBytes(dir / "out.txt"), "ｶﾅ\r\nｶﾅ ｶﾅ\r\nｱ\r\n");
-    EXPECT_EQ(StreamText(err), "       0/       4\r\n");
+    EXPECT_EQ(ReadFile(dir / "out.txt"), "ｶﾅ\r\nｶﾅ ｶﾅ\r\nｱ\r\n");
+    EXPECT_EQ(err.Text(), "       0/       4\r\n");
 }
 
 TEST_F(NarrowconvRun, MissingArgumentsPrintUsageAndFail) {
     EXPECT_EQ(Run({"narrowconv", dir / "in.txt"}), 1);
-    EXPECT_NE(StreamText(err).find("narrowconv infile.txt outfile.txt"), std::string::npos);
+    EXPECT_NE(err.Text().find("narrowconv infile.txt outfile.txt"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "in.txt"));
 }
 
 TEST_F(NarrowconvRun, MissingInputGivesEmptyOutput) {
     EXPECT_EQ(Run({"narrowconv", dir / "absent.txt", dir / "out.txt"}), 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "out.txt"));
-    EXPECT_EQ(ReadBytes(dir / "out.txt"), "");
-    EXPECT_NE(StreamText(err).find("absent.txt"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "out.txt"), "");
+    EXPECT_NE(err.Text().find("absent.txt"), std::string::npos);
 }
 
 TEST_F(NarrowconvRun, UncreatableOutputRaisesAndLeavesNoFile) {
-    WriteBytes(dir / "in.txt", "カナ\r\n");
+    WriteFile(dir / "in.txt", "カナ\r\n");
     std::string target = dir / "absent/out.txt";
     EXPECT_THROW(Run({"narrowconv", dir / "in.txt", target}), EFCreateError);
     EXPECT_FALSE(std::filesystem::exists(target));

@@ -6,9 +6,12 @@
 #include <set>
 #include <sstream>
 
-#include "foldfix/corpus_testing.h"
+#include "testsupport/streams.h"
 
 namespace {
+
+using testsupport::TStreamCapture;
+using testsupport::TStreamInput;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -20,11 +23,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::string Pick(strs list, std::uint64_t size, std::uint32_t seed) {
     CMtRand rng(seed);
-    std::FILE* out = std::tmpfile();
-    PickSlice(list, size, rng, out);
-    std::string text = StreamText(out);
-    std::fclose(out);
-    return text;
+    TStreamCapture out;
+    PickSlice(list, size, rng, out.File());
+    return out.Text();
 }
 
 TEST(ParseSliceSize, ReadsPrefixNotation) {
@@ -84,50 +85,41 @@ TEST(PickSlice, SeedsDecideTheOrder) {
 }
 
 TEST(ReadAllLines, KeepsEmptyAndLongLinesWithoutLineBreaks) {
-    std::FILE* in = std::tmpfile();
     std::string longLine(300, 'x');
-    std::string text = "ｱｲ\r\n\r\n" + longLine + "\nlast";
-    std::fwrite(text.data(), 1, text.size(), in);
-    std::rewind(in);
+    TStreamInput in("ｱｲ\r\n\r\n" + longLine + "\nlast");
     strs list;
-    ReadAllLines(in, list);
-    std::fclose(in);
+    ReadAllLines(in.File(), list);
     EXPECT_EQ(list, (strs{"ｱｲ", "", longLine, "last"}));
 }
 
 class PickssliceRun : public ::testing::Test {
 protected:
     int Run(std::vector<std::string> args, const std::string& input) {
-        std::fwrite(input.data(), 1, input.size(), in);
-        std::rewind(in);
+        TStreamInput in(input);
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         CMtRand rng(5);
-        return RunPickslice(static_cast<int>(argv.size()), argv.data(), in, out, err, rng);
+        return RunPickslice(static_cast<int>(argv.size()), argv.data(), in.File(), out.File(),
+                            err.File(), rng);
     }
-    void TearDown() override {
-        for (std::FILE* f : {in, out, err}) std::fclose(f);
-    }
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
+    TStreamCapture out, err;
 };
 
 TEST_F(PickssliceRun, MissingSizePrintsUsageAndFails) {
     EXPECT_EQ(Run({"pickslice"}, "a\n"), 1);
-    EXPECT_EQ(StreamText(out), "");
-    EXPECT_NE(StreamText(err).find("pickslice (size)"), std::string::npos);
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_NE(err.Text().find("pickslice (size)"), std::string::npos);
 }
 
 TEST_F(PickssliceRun, EmptyInputSaysSoAndSucceeds) {
     EXPECT_EQ(Run({"pickslice", "100"}, ""), 0);
-    EXPECT_EQ(StreamText(out), "");
-    EXPECT_NE(StreamText(err).find("no input"), std::string::npos);
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_NE(err.Text().find("no input"), std::string::npos);
 }
 
 TEST_F(PickssliceRun, WritesChosenLines) {
     EXPECT_EQ(Run({"pickslice", "0x3"}, "ab\r\ncd\r\n"), 0);
-    std::string text = StreamText(out);
+    std::string text = out.Text();
     EXPECT_TRUE(text == "ab\n" || text == "cd\n") << text;
 }
 

@@ -5,8 +5,9 @@
 #   PROGRAM  Evolay, Tapclock or tapview (started through scripts/open-demo.sh)
 #   SECONDS  how long the program runs before the picture is taken (default 3)
 #   COMMAND  optional: run inside the X session after the program has started and
-#            before the picture is taken (for example an xdotool key sequence);
-#            DISPLAY is set for it.
+#            before the picture is taken (for example "xdotool key Down Right"; the
+#            program's window has the keyboard focus); DISPLAY is set for it, and
+#            WB_SHOT_WINDOW holds the window's id.
 # The picture shows the program's top-level window only, cropped to it.
 set -euo pipefail
 
@@ -29,9 +30,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   bash "$WB_SHOT_ROOT/scripts/open-demo.sh" "$WB_SHOT_PROGRAM" "$WB_SHOT_WORKSPACE" &
   pid=$!
   sleep "$WB_SHOT_SECONDS"
-  if [ $# -gt 0 ]; then "$@"; fi
-  sleep 0.5
   window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  # There is no window manager to give the window the keyboard: do it here,
+  # so that keys typed by COMMAND (xdotool key ...) reach the program.
+  xdotool windowfocus --sync "$window"
+  if [ $# -gt 0 ]; then WB_SHOT_WINDOW=$window "$@"; fi
+  sleep 0.5
   import -window "$window" "$WB_SHOT_OUT"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true

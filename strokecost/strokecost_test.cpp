@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/streams.h"
+
 namespace {
+
+using testsupport::TStreamCapture;
+using testsupport::TStreamInput;
 
 using namespace std::string_literals;
 
@@ -21,17 +26,10 @@ CStrokecost Loaded(std::initializer_list<str> lines) {
 
 // Runs PriceStream on the bytes of input; returns what it printed.
 std::string Stream(const CStrokecost& c, const std::string& input) {
-    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
-    if (input.empty()) in = std::fopen("/dev/null", "rb");
-    char* buf = nullptr;
-    size_t len = 0;
-    std::FILE* out = open_memstream(&buf, &len);
-    EXPECT_TRUE(c.PriceStream(in, out));
-    std::fclose(in);
-    std::fclose(out);
-    std::string result(buf, len);
-    std::free(buf);
-    return result;
+    TStreamInput in(input);
+    TStreamCapture out;
+    EXPECT_TRUE(c.PriceStream(in.File(), out.File()));
+    return out.Text();
 }
 
 // Runs the program with the given arguments and standard input.
@@ -41,20 +39,11 @@ struct TRun {
 };
 TRun RunProgram(std::vector<const char*> args, const std::string& input = "") {
     args.insert(args.begin(), "strokecost");
-    std::FILE* in = input.empty() ? std::fopen("/dev/null", "rb")
-                                  : fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
-    char *obuf = nullptr, *ebuf = nullptr;
-    size_t olen = 0, elen = 0;
-    std::FILE* out = open_memstream(&obuf, &olen);
-    std::FILE* err = open_memstream(&ebuf, &elen);
-    const int code = RunStrokecost(static_cast<int>(args.size()), args.data(), in, out, err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    TRun r{code, std::string(obuf, olen), std::string(ebuf, elen)};
-    std::free(obuf);
-    std::free(ebuf);
-    return r;
+    TStreamInput in(input);
+    TStreamCapture out, err;
+    const int code = RunStrokecost(static_cast<int>(args.size()), args.data(), in.File(),
+                                   out.File(), err.File());
+    return {code, out.Text(), err.Text()};
 }
 
 const std::initializer_list<str> WORKED = {"ax 1 90", "xy 1 100", "yz 1 120", "xz 1 300"};

@@ -99,8 +99,8 @@ void CDrill::RepetitionEnds(std::optional<uint32_t> eventMs) {
         // Time stamps of the key presses are free of the delay with which the
         // event loop handled them; mixing them with the clock would compare
         // two different clocks, so both keys must carry one.
-        const uint32_t dt = (mStartEvent && eventMs) ? *eventMs - *mStartEvent
-                                                     : timeGetTime() - mStartClock;
+        const uint32_t dt =
+            (mStartEvent && eventMs) ? *eventMs - *mStartEvent : timeGetTime() - mStartClock;
         const auto first = static_cast<unsigned char>(mCurrent[0]);
         const auto second = static_cast<unsigned char>(mCurrent[1]);
         const bool stored = mTable.Table().contains(PairKey(first, second));

@@ -77,8 +77,8 @@ private:
     str mCurrent;  // two bytes while drilling
     str mNext;     // two bytes, or empty when nothing follows
     str mTarget;
-    bool mTimed = false;                // the current repetition's first key was struck
-    uint32_t mStartClock = 0;           // the clock at that key
+    bool mTimed = false;                  // the current repetition's first key was struck
+    uint32_t mStartClock = 0;             // the clock at that key
     std::optional<uint32_t> mStartEvent;  // its key press time stamp, when it had one
     int mStrokes = 0;
     int mMisses = 0;

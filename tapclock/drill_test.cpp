@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "formlib/clock.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The window as the drill sees it: labels, a typing box that the typist
 // appends to and the drill empties, the display timer and the two settings.
@@ -43,18 +41,11 @@ struct Key {
 
 class DrillTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/drill_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mDir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(mDir); }
-
     // A table of exactly the pairs in the key-time file text.
     void LoadPairs(const std::string& lines, uint32_t seed = 5) {
-        const str path = (mDir / "save.log").string();
-        std::ofstream(path, std::ios::binary) << lines;
-        mTable.NewTable((mDir / "none.txt").string(), seed);
+        const str path = mDir / "save.log";
+        testsupport::WriteFile(path, lines);
+        mTable.NewTable(mDir / "none.txt", seed);
         mTable.LoadTable(path);
     }
     void Type(const std::vector<Key>& keys) {
@@ -69,7 +60,7 @@ protected:
     }
     TPairRecord Record(const char* pair) const { return mTable.PairRecord(pair[0], pair[1]); }
 
-    fs::path mDir;
+    testsupport::TScratchDir mDir;
     TFakeClock mClock{50000};
     TScopedClock mUseClock{mClock};
     CPairTable mTable;
@@ -156,8 +147,8 @@ TEST_F(DrillTest, ShowsTheQueueInOrderAndRefillsItForThePreview) {
     LoadPairs(file, 77);
     // The same table drawn with the same seed gives the drill's batches.
     CPairTable twin;
-    twin.NewTable((mDir / "none.txt").string(), 77);
-    twin.LoadTable((mDir / "save.log").string());
+    twin.NewTable(mDir / "none.txt", 77);
+    twin.LoadTable(mDir / "save.log");
     const str first = twin.LeastMeasuredPairs();
     ASSERT_EQ(first.size(), 6u);
     auto instruction = [](const str& cur, const str& next) {

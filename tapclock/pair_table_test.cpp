@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "corelib/channels.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/memo.h"
+#include "testsupport/files.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -18,32 +19,17 @@ namespace fs = std::filesystem;
 
 class PairTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/pairtable_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mDir = tmpl;
-        mprintf.SetMemo(&mMemo);
-    }
-    void TearDown() override {
-        mprintf.SetMemo(nullptr);
-        fs::remove_all(mDir);
-    }
-    std::string Memo() const { return mMemo.GetText().c_str(); }
+    std::string Memo() const { return mMemo.RawText(); }
 
-    str Path(const char* name) const { return (mDir / name).string(); }
+    str Path(const char* name) const { return mDir / name; }
     str Write(const char* name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
+        testsupport::WriteFile(Path(name), bytes);
         return Path(name);
     }
-    std::string Read(const char* name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Read(const char* name) const { return testsupport::ReadFile(Path(name)); }
 
-    fs::path mDir;
-    TMemoryMemo mMemo;
+    testsupport::TScratchDir mDir;
+    testsupport::TMemoCapture mMemo;
     CPairTable mTable;
 };
 
@@ -145,7 +131,7 @@ TEST_F(PairTableTest, AFailedSaveRaisesAndKeepsTheOldFile) {
     }
     EXPECT_TRUE(fs::is_empty(Path("dir.log")));
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(mDir)) {
+    for (const auto& entry : fs::directory_iterator(mDir.Path())) {
         (void)entry;
         ++files;
     }

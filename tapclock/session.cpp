@@ -10,8 +10,7 @@
 #include "formlib/dialogs.h"
 #include "formlib/fcreate_error.h"
 
-CTapclockSession::CTapclockSession(TDrillView& view)
-    : mDrill(mTable, view, [this] { Save(); }) {}
+CTapclockSession::CTapclockSession(TDrillView& view) : mDrill(mTable, view, [this] { Save(); }) {}
 
 void CTapclockSession::ReportUnreadable(const char* file, const char* consequence) const {
     const int error = errno;
@@ -28,8 +27,7 @@ void CTapclockSession::Show() {
     // the key list rather than an empty one, so that the drill can begin.
     errno = 0;
     if (std::filesystem::exists(kTableFile)) {
-        if (mTable.LoadTable(kTableFile) != 0)
-            ReportUnreadable(kTableFile, "the table is empty");
+        if (mTable.LoadTable(kTableFile) != 0) ReportUnreadable(kTableFile, "the table is empty");
     } else {
         ReportUnreadable(kTableFile, "starting from an unmeasured table");
     }

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -13,6 +12,9 @@
 #include "formlib/clock.h"
 #include "formlib/dialogs.h"
 #include "formlib/memo.h"
+#include "testsupport/files.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -41,31 +43,15 @@ void CollectMessage(const AnsiString& text) { gMessages += text.Std() + "\n"; }
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/session_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mDir = tmpl;
-        mOldDir = fs::current_path();
-        fs::current_path(mDir);
-        mprintf.SetMemo(&mMemo);
         gMessages.clear();
         mOldHandler = SetMessageHandler(CollectMessage);
     }
-    void TearDown() override {
-        SetMessageHandler(mOldHandler);
-        mprintf.SetMemo(nullptr);
-        fs::current_path(mOldDir);
-        fs::remove_all(mDir);
-    }
+    void TearDown() override { SetMessageHandler(mOldHandler); }
     static void Write(const char* name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
+        testsupport::WriteFile(name, bytes);
     }
-    static std::string Read(const char* name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string Memo() const { return mMemo.GetText().Std(); }
+    static std::string Read(const char* name) { return testsupport::ReadFile(name); }
+    std::string Memo() const { return mMemo.RawText(); }
     // Types the drill's whole target (a completed drill: three samples).
     void CompleteDrill() {
         const str keys = mSession.Drill().Target();
@@ -75,8 +61,9 @@ protected:
         }
     }
 
-    fs::path mDir, mOldDir;
-    TMemoryMemo mMemo;
+    testsupport::TScratchDir mDir;
+    testsupport::TWorkingDir mInDir{mDir.Path()};
+    testsupport::TMemoCapture mMemo;
     TMessageHandler mOldHandler = nullptr;
     TFakeClock mClock{1000};
     TScopedClock mUseClock{mClock};
@@ -88,7 +75,7 @@ TEST_F(SessionTest, AFirstStartDrillsTheKeyListAndNamesTheMissingTable) {
     Write("AllKey.txt", "ab\r\n");
     mSession.Show();
     EXPECT_EQ(mSession.Table().Table().size(), 4u);
-    EXPECT_EQ(Memo(), "cannot read save.log in " + mDir.string() +
+    EXPECT_EQ(Memo(), "cannot read save.log in " + mDir.Path() +
                           ": No such file or directory (starting from an unmeasured table)\r\n");
     mSession.Drill().Start();
     EXPECT_TRUE(mSession.Drill().Drilling());
@@ -105,7 +92,7 @@ TEST_F(SessionTest, AnExistingTableReplacesTheKeyListPairs) {
 
 TEST_F(SessionTest, NoKeyListAndNoTableAreBothNamedAndTheDrillStaysIdle) {
     mSession.Show();
-    const std::string where = " in " + mDir.string() + ": No such file or directory";
+    const std::string where = " in " + mDir.Path() + ": No such file or directory";
     EXPECT_EQ(Memo(), "cannot read AllKey.txt" + where + " (no keys to drill)\r\n" +
                           "cannot read save.log" + where +
                           " (starting from an unmeasured table)\r\n");

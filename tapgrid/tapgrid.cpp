@@ -5,38 +5,23 @@
 
 #include "corelib/atomic_file.h"
 #include "corelib/input_file.h"
+#include "corelib/strutil.h"
 #include "keytime/key_time_line.h"
-
-namespace {
-
-// Fields of a line split at runs of spaces; leading and trailing spaces give
-// no field.
-std::vector<std::string_view> SplitAtSpaces(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t pos = 0;
-    while (pos < line.size()) {
-        while (pos < line.size() && line[pos] == ' ') ++pos;
-        if (pos == line.size()) break;
-        const size_t start = pos;
-        while (pos < line.size() && line[pos] != ' ') ++pos;
-        fields.push_back(line.substr(start, pos - start));
-    }
-    return fields;
-}
-
-}  // namespace
 
 str TapgridText(const strs& lines) {
     std::map<str, float> averages;
     std::set<signed char> keys;
     for (const str& line : lines) {
-        const auto fields = SplitAtSpaces(line);
+        // A space that is the second byte of a Shift-JIS character belongs to
+        // that character; the shared split only separates at character starts.
+        strs fields;
+        SplitStr(fields, line, " ", true);
         if (fields.size() != 3) continue;
         uint32_t count, total;
         if (!ParseUnsignedBase0(fields[1], count) || !ParseUnsignedBase0(fields[2], total))
             continue;
         if (count == 0) continue;
-        averages.try_emplace(str(fields[0]), static_cast<float>(double(total) / double(count)));
+        averages.try_emplace(fields[0], static_cast<float>(double(total) / double(count)));
         for (char c : fields[0]) keys.insert(static_cast<signed char>(c));
     }
 

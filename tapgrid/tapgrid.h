@@ -9,7 +9,8 @@
 #include "corelib/strs.h"
 
 // The matrix text (CR LF line ends) from the lines of a key-time file. A line
-// is used when it splits at runs of spaces into exactly three fields and its
+// is used when it splits at runs of spaces (a space counts only at the start
+// of a Shift-JIS character) into exactly three fields and its
 // count is not 0; count and total are read as unsigned 32-bit numbers in C
 // prefix notation (a line whose number is negative or does not fit is
 // skipped). The first line for a pair text wins. Keys are ordered as signed

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ TEST(Tapgrid, BuildsTheMatrixOfAverages) {
          HEADER + "a\t\r\na\t  5\t\r\n"},
         {"prefix notation", {"aa 0x2 0454"}, HEADER + "a\t\r\na\t150\t\r\n"},
         {"not three fields", {"aa 1 5 6", "aa 1", "bb\t1\t5"}, HEADER + "\r\n"},
+        // 0x81 is a lead byte: the space after it is its second byte, not a
+        // separator, so the line has two fields.
+        {"a space after a lead byte separates nothing", {"\x81 5 100"}, HEADER + "\r\n"},
+        {"a space after a whole character separates",
+         {"\x81@ 1 5"},
+         HEADER + "\x81\t@\t\r\n\x81\t  0\t  5\t\r\n@\t  0\t  0\t\r\n"},
         {"numbers that do not fit are skipped",
          {"aa -1 5", "bb 1 4294967296", "cc 2 4294967295"},
          HEADER + "c\t\r\nc\t2147483648\t\r\n"},
@@ -47,46 +54,33 @@ TEST(Tapgrid, BuildsTheMatrixOfAverages) {
 
 class TapgridProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tapgrid_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mDir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(mDir); }
     std::string Run(const str& in, const str& out, int expectedCode) {
-        char* buf = nullptr;
-        size_t len = 0;
-        std::FILE* err = open_memstream(&buf, &len);
-        EXPECT_EQ(RunTapgrid(in, out, err), expectedCode);
-        std::fclose(err);
-        std::string text(buf, len);
-        std::free(buf);
-        return text;
+        testsupport::TStreamCapture err;
+        EXPECT_EQ(RunTapgrid(in, out, err.File()), expectedCode);
+        return err.Text();
     }
-    fs::path mDir;
+    testsupport::TScratchDir mDir;
 };
 
 TEST_F(TapgridProgram, WritesTheTableFile) {
-    std::ofstream(mDir / "save.log", std::ios::binary) << "ab 2 300\r\nba 1 90\r\n";
-    EXPECT_EQ(Run((mDir / "save.log").string(), (mDir / "zOut.txt").string(), 0), "");
-    std::ifstream in(mDir / "zOut.txt", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_EQ(s.str(), HEADER + "a\tb\t\r\na\t  0\t150\t\r\nb\t 90\t  0\t\r\n");
+    testsupport::WriteFile(mDir / "save.log", "ab 2 300\r\nba 1 90\r\n");
+    EXPECT_EQ(Run(mDir / "save.log", mDir / "zOut.txt", 0), "");
+    EXPECT_EQ(testsupport::ReadFile(mDir / "zOut.txt"),
+              HEADER + "a\tb\t\r\na\t  0\t150\t\r\nb\t 90\t  0\t\r\n");
 }
 
 TEST_F(TapgridProgram, AMissingLogIsReportedWithItsName) {
-    const str log = (mDir / "save.log").string();
-    const std::string err = Run(log, (mDir / "zOut.txt").string(), 1);
+    const str log = mDir / "save.log";
+    const std::string err = Run(log, mDir / "zOut.txt", 1);
     EXPECT_NE(err.find(log), std::string::npos) << err;
     EXPECT_NE(err.find("No such file"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(mDir / "zOut.txt"));
 }
 
 TEST_F(TapgridProgram, AnOutputThatCannotBeCreatedIsReported) {
-    std::ofstream(mDir / "save.log") << "ab 2 300\n";
-    const str out = (mDir / "none" / "zOut.txt").string();
-    const std::string err = Run((mDir / "save.log").string(), out, 1);
+    testsupport::WriteFile(mDir / "save.log", "ab 2 300\n");
+    const str out = mDir / "none/zOut.txt";
+    const std::string err = Run(mDir / "save.log", out, 1);
     EXPECT_NE(err.find(out), std::string::npos) << err;
 }
 

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace {
 
@@ -44,37 +45,22 @@ TEST(Tapjoin, MergeKeepsTheEntryWithMoreSamples) {
 
 class TapjoinProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tapjoin_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mDir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(mDir); }
-    std::string P(const char* name) const { return (mDir / name).string(); }
+    std::string P(const char* name) const { return mDir / name; }
     int Run(std::vector<std::string> args, std::string& err) {
         std::vector<const char*> argv{"tapjoin"};
         for (const auto& a : args) argv.push_back(a.c_str());
-        char* buf = nullptr;
-        size_t len = 0;
-        std::FILE* f = open_memstream(&buf, &len);
-        const int code = RunTapjoin(static_cast<int>(argv.size()), argv.data(), f);
-        std::fclose(f);
-        err.assign(buf, len);
-        std::free(buf);
+        testsupport::TStreamCapture f;
+        const int code = RunTapjoin(static_cast<int>(argv.size()), argv.data(), f.File());
+        err = f.Text();
         return code;
     }
-    std::string Read(const char* name) const {
-        std::ifstream in(P(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path mDir;
+    std::string Read(const char* name) const { return testsupport::ReadFile(P(name)); }
+    testsupport::TScratchDir mDir;
 };
 
 TEST_F(TapjoinProgram, MergesTwoFilesIntoAThird) {
-    std::ofstream(P("a.log"), std::ios::binary) << "ba 5 500\r\nab 1 100\r\n";
-    std::ofstream(P("b.log"), std::ios::binary) << "ba 7 910\nzz 2 20";
+    testsupport::WriteFile(P("a.log"), "ba 5 500\r\nab 1 100\r\n");
+    testsupport::WriteFile(P("b.log"), "ba 7 910\nzz 2 20");
     std::string err;
     EXPECT_EQ(Run({P("a.log"), P("b.log"), P("out.log")}, err), 0);
     EXPECT_EQ(err, "");

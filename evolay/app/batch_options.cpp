@@ -22,12 +22,18 @@ bool ParseU32(const char* text, uint32_t& value) {
 }  // namespace
 
 std::string BatchUsage() {
-    return "Usage: Evolay --batch [--seed N] [--generations G] [--load FILE] [--save FILE]\n"
+    return "Usage: Evolay\n"
+           "       Evolay --batch [--seed N] [--generations G] [--load FILE] [--save FILE]\n"
            "              [--snapshot-dir DIR]\n"
            "       Evolay --help\n"
            "\n"
-           "Searches a kana layout with the genetic driver, without a window, in the\n"
-           "current working directory. It reads Evolay.ini there and the key-time and\n"
+           "Without arguments Evolay opens its window in the current working directory:\n"
+           "the search runs while the CPU share control is above 0, the views show the\n"
+           "population and the best layout, the menus save, open and analyse layouts.\n"
+           "\n"
+           "With --batch it searches a kana layout with the genetic driver, without a\n"
+           "window and without a display, in the current working directory. It reads Evolay.ini "
+           "there and the key-time and\n"
            "sample files it names, prints the progress lines on standard output and\n"
            "writes snapshots (save<year>_<state>.log) to the folder \"tmp\" beside the\n"
            "program (or to the per-user state folder when that is not writable) and\n"
@@ -35,8 +41,8 @@ std::string BatchUsage() {
            "prints the best layout as a keyboard of kana with its score and finger\n"
            "shares.\n"
            "\n"
-           "  --batch             run the search without a window (required: this\n"
-           "                      build has no window)\n"
+           "  --batch             run the search without a window (required for the\n"
+           "                      options below)\n"
            "  --seed N            seed of the first run, 0..4294967295 (default: the\n"
            "                      millisecond tick count)\n"
            "  --generations G     stop right after the start of the first improve\n"
@@ -58,6 +64,10 @@ std::string BatchUsage() {
 int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message) {
     opt = TBatchOptions();
     message.clear();
+    if (argc <= 1) {
+        opt.window = true;
+        return -1;
+    }
     auto fail = [&](const std::string& error) {
         message = "Evolay: " + error + "\n\n" + BatchUsage();
         return 1;
@@ -123,6 +133,7 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
     }
     if (!opt.batch)
         return fail(
-            "this build runs only the batch mode; there is no window. Start it with --batch");
+            "these options are for the batch mode; start it with --batch, or without "
+            "arguments for the window");
     return -1;
 }

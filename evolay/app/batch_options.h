@@ -1,12 +1,13 @@
-// The command line of Evolay. This build runs only the batch mode: the same
-// driver as the window, with no display, in the working directory. The
-// parser is a plain function so that every option and error is testable.
+// The command line of Evolay: no arguments open the window; --batch runs the
+// same driver with no display, in the working directory. The parser is a
+// plain function so that every option and error is testable.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 struct TBatchOptions {
+    bool window = false;  // no arguments: open the window
     bool batch = false;
     bool help = false;
     bool hasSeed = false;
@@ -18,7 +19,8 @@ struct TBatchOptions {
     std::string snapshotDir;  // empty: the default snapshot folder
 };
 
-// Parses argv[1..argc-1]. Returns -1 when the program should go on with opt;
+// Parses argv[1..argc-1]. Returns -1 when the program should go on with opt
+// (opt.window for the window, else the batch mode);
 // otherwise the exit code (0 after --help, 1 for a bad command line) with the
 // text to print in message (the usage text, or an error line followed by it).
 int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message);

@@ -57,6 +57,7 @@ TEST(BatchOptions, AcceptedCommandLines) {
         std::string message;
         EXPECT_EQ(Parse(c.args, opt, message), -1) << message;
         EXPECT_TRUE(opt.batch);
+        EXPECT_FALSE(opt.window);
         EXPECT_EQ(opt.hasSeed, c.hasSeed);
         EXPECT_EQ(opt.seed, c.seed);
         EXPECT_EQ(opt.hasGenerations, c.hasGenerations);
@@ -74,8 +75,8 @@ TEST(BatchOptions, RejectedCommandLinesExplainAndShowTheUsage) {
         const char* error;
     };
     const Case cases[] = {
-        {{}, "runs only the batch mode"},
-        {{"--seed", "3"}, "runs only the batch mode"},
+        {{"--seed", "3"}, "start it with --batch"},
+        {{"--load", "a.vy1"}, "start it with --batch"},
         {{"--batch", "--seed"}, "--seed needs a number"},
         {{"--batch", "--seed", "-1"}, "not \"-1\""},
         {{"--batch", "--seed", "4294967296"}, "not \"4294967296\""},
@@ -92,8 +93,17 @@ TEST(BatchOptions, RejectedCommandLinesExplainAndShowTheUsage) {
         std::string message;
         EXPECT_EQ(Parse(c.args, opt, message), 1) << c.error;
         EXPECT_NE(message.find(c.error), std::string::npos) << message;
-        EXPECT_NE(message.find("Usage: Evolay --batch"), std::string::npos);
+        EXPECT_NE(message.find("Evolay --batch [--seed N]"), std::string::npos);
     }
+}
+
+TEST(BatchOptions, NoArgumentsOpenTheWindow) {
+    TBatchOptions opt;
+    std::string message;
+    EXPECT_EQ(Parse({}, opt, message), -1);
+    EXPECT_TRUE(opt.window);
+    EXPECT_FALSE(opt.batch);
+    EXPECT_EQ(message, "");
 }
 
 TEST(BatchOptions, HelpWinsAndExitsWithZero) {
@@ -103,6 +113,7 @@ TEST(BatchOptions, HelpWinsAndExitsWithZero) {
         EXPECT_EQ(Parse(args, opt, message), 0);
         EXPECT_EQ(message, BatchUsage());
     }
+    EXPECT_NE(BatchUsage().find("Without arguments Evolay opens its window"), std::string::npos);
     for (const char* option : {"--seed", "--generations", "--load", "--save", "--snapshot-dir"})
         EXPECT_NE(BatchUsage().find(option), std::string::npos) << option;
 }

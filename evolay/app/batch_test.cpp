@@ -112,6 +112,17 @@ TEST(EvolayBatch, TermSignalStopsAtAStepBoundaryAndSavesFirst) {
     EXPECT_NE(ReadWholeFile("out.txt").find("Stopped by signal."), std::string::npos);
 }
 
+// The program also holds the window, but the batch mode never starts Qt, so
+// it runs where no display is to be had.
+TEST(EvolayBatch, RunsWithoutADisplay) {
+    TScratchWorkspace ws(kFewSamples);
+    TRun r = RunEvolay("--batch --seed 1 --generations 0",
+                       "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(" Year 0 --------\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("qt"), std::string::npos) << r.err;
+}
+
 TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
     TScratchWorkspace ws(kFewSamples);
     struct Case {
@@ -119,7 +130,7 @@ TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
         std::string error;
     };
     const Case cases[] = {
-        {"", "runs only the batch mode"},
+        {"--seed 3", "start it with --batch"},
         {"--batch --seed x", "--seed needs a whole number"},
         {"--batch --load missing.vy1", "cannot read the file to load \"missing.vy1\""},
         {"--batch --generations 0 --save no/such/dir/out.vy1", "no/such/dir/out.vy1"},
@@ -131,7 +142,8 @@ TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
     }
     TRun help = RunEvolay("--help");
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("Usage: Evolay --batch"), std::string::npos);
+    EXPECT_NE(help.out.find("Evolay --batch [--seed N]"), std::string::npos);
+    EXPECT_NE(help.out.find("opens its window"), std::string::npos);
 
     // A loaded file with a state the driver does not know would never move on.
     {

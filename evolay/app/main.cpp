@@ -1,10 +1,15 @@
-// Evolay: the kana layout search. This build offers the batch mode only.
+// Evolay: the kana layout search. Without arguments it opens the window;
+// with --batch it runs the search with no window and never starts Qt, so it
+// works on a machine without a display.
 #include <cstdio>
 #include <string>
 
 #include "corelib/terminal.h"
 #include "evolay/app/batch.h"
 #include "evolay/app/batch_options.h"
+#ifdef EVOLAY_WINDOW
+#include "evolay/window/window_main.h"
+#endif
 
 int main(int argc, char** argv) {
     TBatchOptions opt;
@@ -13,6 +18,15 @@ int main(int argc, char** argv) {
     if (code >= 0) {
         std::fputs(message.c_str(), code == 0 ? stdout : stderr);
         return code;
+    }
+    if (opt.window) {
+#ifdef EVOLAY_WINDOW
+        return RunWindow(argc, argv);
+#else
+        std::fputs("Evolay: this build has no window; start it with --batch (see --help)\n",
+                   stderr);
+        return 1;
+#endif
     }
     return ConsoleMain([&] { return RunBatch(opt); });
 }

@@ -19,6 +19,10 @@
 inline constexpr unsigned GENE_MAX = 256;    // population size
 inline constexpr unsigned PARENT_MAX = 128;  // ranks that may become parents
 
+// Display numbers of the view beyond the ranks and indices 0..255.
+inline constexpr uint32_t VIEW_BEST = 256;    // only the best layout so far
+inline constexpr uint32_t VIEW_FOLLOW = 257;  // the layout under work
+
 // Driver states; the values are stored in layout files.
 inline constexpr uint32_t ST_START = 0;
 inline constexpr uint32_t ST_INIT = 1;
@@ -74,6 +78,14 @@ public:
     // Rebuilds mDispRank from the current scores; mRank and mBest unchanged.
     void RefreshDisplayRank();
 
+    // Draws the view into bitmap (driver_draw.cpp): the header (generation,
+    // state, state words), the status line, then for VIEW_BEST the best
+    // layout, for VIEW_FOLLOW the layout under work (marked in the improve
+    // phase), for 0..255 the layouts from that rank (or population index when
+    // byIndex) on while another one as tall as the last fits, and for larger
+    // numbers nothing more. Returns the y below the last drawing.
+    int Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const;
+
     // Writes the whole run to path atomically (CR LF lines); throws
     // EFCreateError naming the file when it cannot be written (the old file
     // stays intact).
@@ -85,6 +97,9 @@ public:
     // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the
     // snapshot folder; a failure is reported on mprintf and the run goes on.
     void SaveLog();
+    // Writes the same snapshot and returns its path; throws EFCreateError
+    // naming the file when it cannot be written.
+    str SaveSnapshot();
 
     // The folder snapshots go to: the one set here, else "tmp" in AppDir
     // (beside the program, or the per-user state folder when that is not

@@ -160,13 +160,18 @@ str CMain::SnapshotFolder() const {
     return str(AppDir()) + "tmp";  // AppDir falls back to the per-user state folder
 }
 
-void CMain::SaveLog() {
+str CMain::SaveSnapshot() {
     str folder = SnapshotFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder.c_str(), ec);  // a failure shows when saving
     str path = strfmt("%s/save%04X_%02X.log", folder.c_str(), mYear, mState);
+    Save(path);
+    return path;
+}
+
+void CMain::SaveLog() {
     try {
-        Save(path);
+        SaveSnapshot();
     } catch (const EFileStreamError& e) {
         mprintf("%s スナップショットを保存できません: %s\n", TimeText().c_str(), e.what());
     }

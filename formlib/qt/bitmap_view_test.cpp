@@ -12,7 +12,9 @@ namespace {
 QRgb Rgb(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // The widget as it paints itself, over a known parent background.
-QImage Shot(QWidget& parent) { return parent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shot(QWidget& parent) {
+    return parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 class BitmapViewTest : public ::testing::Test {
 protected:

@@ -25,9 +25,21 @@ QImage ToQImage(const TBitmap& bitmap) {
                   static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
 }
 
+const QFontMetrics& TQtCanvas::Metrics() {
+    if (!mMetrics || mFontName != Font->Name || mFontHeight != Font->Height ||
+        mFontStyle != Font->Style) {
+        mFontName = Font->Name;
+        mFontHeight = Font->Height;
+        mFontStyle = Font->Style;
+        mQFont = ToQFont(*Font);
+        mMetrics.emplace(mQFont);
+    }
+    return *mMetrics;
+}
+
 TSize TQtCanvas::TextExtent(const AnsiString& text) {
     if (!qGuiApp) return TSoftwareCanvas::TextExtent(text);
-    QFontMetrics m(ToQFont(*Font));
+    const QFontMetrics& m = Metrics();
     return TSize{m.horizontalAdvance(ToQString(text)), m.height()};
 }
 
@@ -37,8 +49,8 @@ void TQtCanvas::TextOut(int x, int y, const AnsiString& text) {
         return;
     }
     QString qtext = ToQString(text);
-    QFont font = ToQFont(*Font);
-    QFontMetrics m(font);
+    const QFontMetrics& m = Metrics();
+    const QFont& font = mQFont;
     int width = m.horizontalAdvance(qtext);
     if (GetBkMode() == OPAQUE && Brush->Style != bsClear)
         Fill(Bounds(x, y, width, m.height()), Brush->Color);

@@ -9,7 +9,10 @@
 // painting it on a widget; it is valid until the bitmap is resized.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <optional>
 
 #include "formlib/software_canvas.h"
 
@@ -18,6 +21,18 @@ public:
     explicit TQtCanvas(TBitmap& bitmap) : TSoftwareCanvas(bitmap) {}
     void TextOut(int x, int y, const AnsiString& text) override;
     TSize TextExtent(const AnsiString& text) override;
+
+private:
+    // The Qt font of Font and its metrics, made again only when the name,
+    // height or style changed (making them is far slower than drawing a
+    // short text, and views draw hundreds of texts in one font).
+    const QFontMetrics& Metrics();
+
+    AnsiString mFontName;
+    int mFontHeight = 0;
+    TFontStyles mFontStyle = 0;
+    QFont mQFont;
+    std::optional<QFontMetrics> mMetrics;
 };
 
 void InstallQtCanvas();

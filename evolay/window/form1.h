@@ -1,0 +1,72 @@
+// TForm1: Evolay's window. On the left the view bitmap of the run, on the
+// right the memo of progress lines and reports, at the bottom the processor
+// share track bar and the view controls; menus for the file, run, analysis
+// and Power commands. Every event is forwarded to TEvolayForm; the driver's
+// time slices run from a timer, so the event loop keeps running between
+// them. Child widgets carry the names the tests look them up by.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "evolay/window/form_logic.h"
+#include "formlib/qt/qt_memo.h"
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTimer;
+class TBitmapView;
+
+// Lines the memo keeps; older ones are dropped as new ones come.
+inline constexpr int MEMO_LINES = 20000;
+
+class TForm1 : public QMainWindow {
+public:
+    // The driver and the prompts must outlive the form.
+    TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TEvolayForm& Logic() { return mLogic; }
+    // The seed of the first run when the window is first shown (default: the
+    // tick count at that moment).
+    void SetFirstSeed(uint32_t seed) {
+        mFirstSeed = seed;
+        mHasFirstSeed = true;
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    QWidget* BuildPanel();
+    // Follows a new track bar position: starts or stops the slice timer.
+    void PositionChanged(int position);
+    void ScheduleSlice();
+    void SliceTimer();
+    // Runs a command; an exception it raises goes to the error box.
+    void Command(const std::function<void()>& action);
+
+    TEvolayForm mLogic;
+    QPlainTextEdit* mMemo = nullptr;
+    std::unique_ptr<TQtMemo> mMemoSink;
+    TCustomMemo* mOldMemo = nullptr;
+    TBitmapView* mView = nullptr;
+    QSlider* mMoveBar = nullptr;
+    QSpinBox* mDispRank = nullptr;
+    QRadioButton* mRankBtn = nullptr;
+    QRadioButton* mIdxBtn = nullptr;
+    QCheckBox* mDispWaitBox = nullptr;
+    QLineEdit* mTapclockEdit = nullptr;
+    QTimer* mSliceTimer = nullptr;
+    bool mShown = false;
+    bool mHasFirstSeed = false;
+    uint32_t mFirstSeed = 0;
+};

@@ -1,0 +1,404 @@
+// The Evolay window on the offscreen platform, driven through its menus,
+// controls and keys, in a scratch copy of the small fixture workspace. The
+// dialogs are answered from a script.
+#include "evolay/window/form1.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "evolay/search/search_fixture.h"
+#include "formlib/clock.h"
+#include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/sjis.h"
+
+namespace {
+
+// A workspace whose generations are short, as in the batch tests.
+const std::initializer_list<std::string> kFewSamples = {"sample00=sample1.txt 12 1",
+                                                        "sample01=sample2.txt 4 1.5"};
+
+// Shift-JIS texts of the commands.
+const char kImportTitle[] = "\x94\x7a\x97\xf1\x83\x74\x83\x40\x83\x43\x83\x8b";  // 配列ファイル
+const char kTextTitle[] = "\x95\x5d\x89\xbf\x82\xc9\x8e\x67\x82\xa4\x83\x65\x83\x4c\x83\x58\x83"
+                          "\x67";  // 評価に使うテキスト
+
+// Answers the window's dialogs from a script and keeps what it was asked.
+class TScriptedPrompts : public TWindowPrompts {
+public:
+    struct FileAnswer {
+        bool ok;
+        std::string fileName;
+    };
+    struct Asked {
+        std::string title;
+        int filterIndex;
+        bool save;
+    };
+    bool Execute(TFileDialog& dialog, bool save) override {
+        asked.push_back({dialog.title, dialog.filterIndex, save});
+        if (files.empty()) return false;
+        FileAnswer a = files.front();
+        files.pop_front();
+        if (a.ok) dialog.fileName = a.fileName;
+        return a.ok;
+    }
+    bool InputQuery(const str& caption, const str& prompt, str& text) override {
+        queries.push_back(caption + "/" + prompt);
+        if (inputs.empty()) return false;
+        auto [ok, answer] = inputs.front();
+        inputs.pop_front();
+        if (ok) text = answer;
+        return ok;
+    }
+    void ShowError(const str& message) override { errors.push_back(message); }
+
+    std::deque<FileAnswer> files;
+    std::deque<std::pair<bool, std::string>> inputs;
+    std::vector<Asked> asked;
+    std::vector<std::string> queries, errors;
+};
+
+class Form1Test : public ::testing::Test {
+protected:
+    Form1Test() : ws(kFewSamples) {
+        driver = std::make_unique<CWindowDriver>();
+        driver->SetSnapshotFolder(ws.File("snaps"));
+        form = std::make_unique<TForm1>(*driver, prompts);
+        form->SetFirstSeed(1);
+        form->show();
+        bar = form->findChild<QSlider*>("MoveBar");
+        memo = form->findChild<QPlainTextEdit*>("Memo1");
+    }
+    ~Form1Test() override {
+        form->Logic().Run().SetPosition(0);
+        form.reset();
+    }
+    void Trigger(const char* action) {
+        QAction* a = form->findChild<QAction*>(action);
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    }
+    std::string Memo() const {
+        std::string s = ToAnsiString(memo->toPlainText()).Std();
+        return s;
+    }
+    // Lets the event loop run (and the slice timer fire) until done() or ms.
+    template <class Pred>
+    bool RunEventsUntil(Pred done, int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) QTest::qWait(5);
+        return done();
+    }
+
+    TScratchWorkspace ws;
+    TScriptedPrompts prompts;
+    std::unique_ptr<CWindowDriver> driver;
+    std::unique_ptr<TForm1> form;
+    QSlider* bar = nullptr;
+    QPlainTextEdit* memo = nullptr;
+};
+
+TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
+    struct Shortcut {
+        const char* action;
+        QKeySequence key;
+    };
+    for (Shortcut s : {Shortcut{"New1", QKeySequence("Ctrl+N")},
+                       {"Open1", QKeySequence("Ctrl+O")},
+                       {"Save1", QKeySequence("Ctrl+S")},
+                       {"Run1", QKeySequence("F5")},
+                       {"Step1", QKeySequence("F8")},
+                       {"Pause1", QKeySequence("Esc")},
+                       {"Test1", QKeySequence("F2")},
+                       {"Import1", QKeySequence("Ctrl+I")},
+                       {"SelectAll1", QKeySequence("Ctrl+A")},
+                       {"Copy1", QKeySequence("Ctrl+C")},
+                       {"Power10", QKeySequence("1")},
+                       {"Power50", QKeySequence("5")},
+                       {"Power90", QKeySequence("9")},
+                       {"Power100", QKeySequence("0")}}) {
+        QAction* a = form->findChild<QAction*>(s.action);
+        ASSERT_NE(a, nullptr) << s.action;
+        EXPECT_EQ(a->shortcut(), s.key) << s.action;
+    }
+    struct Case {
+        int start;
+        const char* action;
+        int end;
+    };
+    for (Case c : {Case{0, "Run1", 1}, Case{1, "Run1", 0}, Case{5, "Run1", 0}, Case{0, "Pause1", 0},
+                   Case{9, "Pause1", 0}, Case{0, "Power10", 1}, Case{0, "Power50", 5},
+                   Case{0, "Power90", 9}, Case{0, "Power100", 10}, Case{10, "Power10", 1}}) {
+        bar->setValue(c.start);
+        Trigger(c.action);
+        EXPECT_EQ(bar->value(), c.end) << c.start << " " << c.action;
+        EXPECT_EQ(form->Logic().Run().Position(), c.end);
+    }
+    bar->setValue(0);
+}
+
+TEST_F(Form1Test, TheTrackBarRunsTheDriverInSlicesAndZeroStopsIt) {
+    EXPECT_EQ(driver->Steps(), 0u);
+    Trigger("Power100");
+    ASSERT_TRUE(RunEventsUntil([&] { return driver->Steps() > 300; }, 20000));
+    EXPECT_NE(Memo().find(" St1Init"), std::string::npos);
+    bar->setValue(0);
+    const uint64_t steps = driver->Steps();
+    QTest::qWait(100);
+    EXPECT_EQ(driver->Steps(), steps);
+}
+
+TEST_F(Form1Test, StepAtZeroRunsAtLeastOneStepAndStaysAtZero) {
+    for (int i = 1; i <= 3; ++i) {
+        const uint64_t before = driver->Steps();
+        Trigger("Step1");
+        EXPECT_GT(driver->Steps(), before);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(driver->mSlice, 0u);
+    }
+    const uint64_t steps = driver->Steps();
+    QTest::qWait(50);
+    EXPECT_EQ(driver->Steps(), steps);
+}
+
+TEST_F(Form1Test, NewSeedsFromTheInputBoxOrTheTickCount) {
+    struct Case {
+        bool ok;
+        const char* text;
+        uint32_t seed;  // 0: the run is left as it was
+    };
+    TFakeClock clock(777);
+    TScopedClock scoped(clock);
+    for (Case c :
+         {Case{true, "abc", 777}, Case{true, "0", 777}, Case{true, "123", 123},
+          Case{true, "-1", 4294967295u}, Case{true, "99999999999", 777}, Case{false, "5", 0}}) {
+        driver->Start(42);
+        driver->Step();
+        memo->setPlainText("old");
+        prompts.inputs.push_back({c.ok, c.text});
+        Trigger("New1");
+        EXPECT_EQ(memo->toPlainText(), "") << c.text;  // cleared even when cancelled
+        if (c.seed) {
+            EXPECT_EQ(driver->mSeed, c.seed) << c.text;
+            EXPECT_EQ(driver->mState, ST_START) << c.text;
+        } else {
+            EXPECT_EQ(driver->mSeed, 42u);
+            EXPECT_NE(driver->mState, ST_START);
+        }
+    }
+    EXPECT_EQ(prompts.queries.back(), "Init/RandomSeed");
+}
+
+TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {
+    auto* spin = form->findChild<QSpinBox*>("DispRankUpDown");
+    ASSERT_NE(spin, nullptr);
+    struct Case {
+        Qt::Key key;
+        int number;
+    };
+    spin->setFocus();
+    for (Case c : {Case{Qt::Key_PageUp, 10}, Case{Qt::Key_PageUp, 20}, Case{Qt::Key_PageDown, 10},
+                   Case{Qt::Key_End, 257}, Case{Qt::Key_PageUp, 257}, Case{Qt::Key_PageDown, 247},
+                   Case{Qt::Key_Home, 0}, Case{Qt::Key_PageDown, 0}}) {
+        QTest::keyClick(spin, c.key);
+        EXPECT_EQ(spin->value(), c.number);
+        EXPECT_EQ(form->Logic().DisplayNumber(), static_cast<uint32_t>(c.number));
+    }
+
+    // The layout under work is marked in the improve phase, not in the child phase.
+    auto marked = [&] {
+        const TBitmap& v = form->Logic().View();
+        for (int y = 0; y < v.Height(); ++y)
+            for (int x = 0; x < v.Width(); ++x)
+                if (v.PixelAt(x, y) == static_cast<TColor>(MARK_PIVOT)) return true;
+        return false;
+    };
+    long guard = 0;
+    auto pivotMarked = [&] {
+        for (uint32_t m : driver->mMark)
+            if (m == MARK_PIVOT) return true;
+        return false;
+    };
+    while (!(driver->mState == ST_IMPROVE && pivotMarked()) && ++guard < 2000000) driver->Step();
+    ASSERT_TRUE(pivotMarked());
+    spin->setValue(VIEW_FOLLOW);
+    EXPECT_TRUE(marked());
+    spin->setValue(0);  // the rank view marks the layout where it shows it
+    spin->setValue(VIEW_BEST);
+    EXPECT_FALSE(marked());
+    while (driver->mState != ST_CHILDREN && ++guard < 4000000) driver->Step();
+    spin->setValue(VIEW_FOLLOW);
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(Form1Test, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
+    while (driver->mState != ST_IMPROVE) driver->Step();
+    driver->Save("run.vy1");
+    // The BEST section alone, as a bare layout file.
+    const std::string all = ReadWholeFile("run.vy1");
+    const size_t from = all.find("<BEST>\r\n") + 8;
+    const size_t to = all.find("</BEST>");
+    {
+        FILE* f = std::fopen("bare.txt", "wb");
+        std::fwrite(all.data() + from, 1, to - from, f);
+        std::fclose(f);
+        f = std::fopen("text.txt", "wb");
+        std::fputs("\xb1\xb2\xb3\r\n\xb6\xb7\r\n", f);  // half-width kana lines
+        std::fclose(f);
+    }
+    // What the view should show: the best layout drawn alone.
+    TBitmap expected;
+    expected.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
+    expected.Canvas()->Font->Name = form->Logic().View().Canvas()->Font->Name;
+    expected.Canvas()->Font->Height = form->Logic().View().Canvas()->Font->Height;
+    driver->mBest.Draw(&expected, 0, 0);
+    auto sameAsExpected = [&] {
+        const TBitmap& v = form->Logic().View();
+        for (int y = 0; y < v.Height(); ++y)
+            for (int x = 0; x < v.Width(); ++x)
+                if (v.PixelAt(x, y) != expected.PixelAt(x, y)) return false;
+        return true;
+    };
+
+    for (const char* file : {"run.vy1", "bare.txt"}) {
+        bar->setValue(5);
+        prompts.asked.clear();
+        prompts.files = {{true, file}, {true, "text.txt"}};
+        memo->clear();
+        Trigger("Import1");
+        EXPECT_EQ(bar->value(), 0) << file;  // the run is paused
+        EXPECT_TRUE(sameAsExpected()) << file;
+        const std::string text = Memo();
+        EXPECT_EQ(text.rfind(std::string("######## ") + file + " ########\n", 0), 0u) << text;
+        EXPECT_NE(text.find("## text.txt ##\nanalyzing        0/       2\n"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\n\x91\xc5\x8c\xae\x90\x94 "), std::string::npos) << text;  // 打鍵数
+        EXPECT_EQ(text.substr(text.size() - 3), "ok\n");
+        ASSERT_EQ(prompts.asked.size(), 2u);
+        EXPECT_EQ(prompts.asked[0].title, kImportTitle);
+        EXPECT_EQ(prompts.asked[1].title, kTextTitle);
+        EXPECT_EQ(prompts.asked[1].filterIndex, 2);
+        EXPECT_EQ(form->Logic().OpenDialog().title, "");  // restored
+        EXPECT_EQ(form->Logic().OpenDialog().filterIndex, 1);
+    }
+    // Cancelling the text leaves the layout shown and the dialog restored.
+    prompts.files = {{true, "run.vy1"}};
+    memo->clear();
+    Trigger("Import1");
+    EXPECT_TRUE(sameAsExpected());
+    EXPECT_EQ(Memo(), "######## run.vy1 ########\n");
+    EXPECT_EQ(form->Logic().OpenDialog().title, "");
+}
+
+TEST_F(Form1Test, TestTwiceAccumulatesTheHistogram) {
+    Trigger("Test1");
+    const uint32_t first0 = form->Logic().TriangularCounts()[0];
+    Trigger("Test1");
+    const uint32_t* counts = form->Logic().TriangularCounts();
+    EXPECT_EQ(counts[256], 2u * 0x100000u);
+    uint64_t sum = 0;
+    for (int j = 0; j < 128; ++j) sum += counts[j];
+    EXPECT_EQ(sum, counts[256]);
+    EXPECT_GT(counts[0], first0);
+    // The second listing shows the counts of both Tests; rank 0 is expected
+    // at 255 after scaling.
+    const std::string text = Memo();
+    const std::string line0 = "  0 " + std::to_string(counts[0]) + " ";
+    EXPECT_NE(text.rfind(line0), std::string::npos) << text.substr(0, 200);
+    EXPECT_NEAR(counts[0] * 16384.0 / counts[256], 255.0, 5.0);
+    EXPECT_EQ(text.substr(text.size() - 3), "ok\n");
+}
+
+TEST_F(Form1Test, EnterInTheKeyTimeBoxPricesTheText) {
+    auto* edit = form->findChild<QLineEdit*>("TapclockEdit");
+    ASSERT_NE(edit, nullptr);
+    memo->clear();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(Memo(), " = 0\n");
+    QTest::keyClicks(edit, "ao");
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(edit->text(), "");
+    const std::string text = Memo();
+    EXPECT_EQ(text, " = 0\nao = " + std::to_string(dvorak.StrokeTime("ao")) + "\n");
+}
+
+TEST_F(Form1Test, FileErrorsGoToTheErrorBoxAndTheRunGoesOn) {
+    while (driver->mState != ST_IMPROVE) driver->Step();
+    const uint32_t seed = driver->mSeed;
+    const uint64_t best = driver->mBest.score;
+    prompts.files = {{true, "missing.vy1"}, {true, "no/such/dir/out.vy1"}};
+    Trigger("Open1");
+    Trigger("Save1");
+    ASSERT_EQ(prompts.errors.size(), 2u);
+    EXPECT_NE(prompts.errors[0].find("missing.vy1"), std::string::npos) << prompts.errors[0];
+    EXPECT_NE(prompts.errors[1].find("no/such/dir/out.vy1"), std::string::npos)
+        << prompts.errors[1];
+    EXPECT_EQ(driver->mSeed, seed);
+    EXPECT_EQ(driver->mBest.score, best);
+    EXPECT_EQ(driver->mState, ST_IMPROVE);
+    const uint64_t steps = driver->Steps();
+    Trigger("Step1");
+    EXPECT_GT(driver->Steps(), steps);
+}
+
+TEST_F(Form1Test, ClosingWritesASnapshotThatOpenContinues) {
+    while (driver->mYear < 1 || driver->mState != ST_DUPCHECK) driver->Step();
+    driver->Step();
+    const uint32_t year = driver->mYear, state = driver->mState;
+    const uint64_t best = driver->mBest.score;
+    form->close();
+    const std::string snapshot =
+        ws.File("snaps") + "/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
+    ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
+
+    CWindowDriver other;
+    other.Init(9);
+    other.Load(snapshot.c_str());
+    EXPECT_EQ(other.mYear, year);
+    EXPECT_EQ(other.mState, state);
+    EXPECT_EQ(other.mBest.score, best);
+}
+
+// The window's Save at any step boundary, continued by the batch mode, gives
+// the files of a batch run that never stopped.
+TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
+    prompts.inputs.push_back({true, "123"});
+    Trigger("New1");
+    Trigger("Power100");
+    ASSERT_TRUE(RunEventsUntil([&] { return driver->mYear >= 1; }, 60000));
+    Trigger("Pause1");
+    ASSERT_LT(driver->mYear, 3u);
+    prompts.files = {{true, "win.vy1"}};
+    Trigger("Save1");
+    ASSERT_TRUE(prompts.errors.empty());
+
+    auto run = [](const std::string& args) {
+        const std::string cmd = std::string("LANG=C ") + EVOLAY_BINARY + " " + args + " >/dev/null";
+        return std::system(cmd.c_str());
+    };
+    ASSERT_EQ(run("--batch --load win.vy1 --generations 3 --save cont.vy1 --snapshot-dir a"), 0);
+    ASSERT_EQ(run("--batch --seed 123 --generations 3 --save ref.vy1 --snapshot-dir b"), 0);
+    const std::string ref = ReadWholeFile("ref.vy1");
+    ASSERT_FALSE(ref.empty());
+    EXPECT_TRUE(ref == ReadWholeFile("cont.vy1"));
+    EXPECT_NE(ref.find("\r\nmYear = 3\r\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Everything Evolay's window does, without the widgets: the run control, the
+// view bitmap and what it shows, the file commands, Import, Test, the
+// key-time test box and the snapshot written on closing. The Qt form only
+// forwards its events here and shows the view bitmap and the memo; the
+// dialogs come through TWindowPrompts. Messages go to the memo channel.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "corelib/str.h"
+#include "evolay/window/prompts.h"
+#include "evolay/window/run_control.h"
+#include "evolay/window/window_driver.h"
+#include "formlib/canvas.h"
+
+inline constexpr int VIEW_WIDTH = 640;
+inline constexpr int VIEW_HEIGHT = 480;
+inline constexpr uint32_t DISPLAY_MAX = VIEW_FOLLOW;  // highest display number
+
+// Keys of the display-number box.
+enum class TViewKey { PageUp, PageDown, Home, End, Other };
+// Page Up +10, Page Down -10 (within 0..DISPLAY_MAX), Home 0, End
+// DISPLAY_MAX; other keys leave the number.
+uint32_t DisplayNumberAfterKey(uint32_t number, TViewKey key);
+
+// The seed of New from the text of the input box: the text as a whole
+// decimal integer (sign allowed, 32 bits), the tick count when the text is
+// not one or is 0. False when that gives 0 too (nothing is started).
+bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
+
+// The file name without its folder.
+str FileNameOnly(const str& path);
+
+// Parse of an imported file: the lines of its BEST section when it has a
+// non-empty one, else all lines, as a layout made alive whatever the parse
+// said, scored without cut-off.
+Gene ImportedLayout(const strs& fileLines);
+
+class TEvolayForm {
+public:
+    // The driver and the prompts must outlive the form logic.
+    TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts);
+
+    CWindowDriver& Driver() { return mDriver; }
+    TRunControl& Run() { return mRun; }
+    const TBitmap& View() const { return mView; }
+    TBitmap& View() { return mView; }
+    TFileDialog& OpenDialog() { return mOpenDialog; }
+    TFileDialog& SaveDialog() { return mSaveDialog; }
+    const uint32_t* TriangularCounts() const { return mTriangular; }
+
+    // The window is shown: view bitmap sized, dialogs start in the program's
+    // folder, the first run starts with seed, the view is drawn.
+    void Show(uint32_t seed);
+    // Fills the view white, draws the driver's view and shows it.
+    void RefreshView();
+
+    uint32_t DisplayNumber() const { return mDisplayNumber; }
+    void SetDisplayNumber(uint32_t number);
+    bool ByIndex() const { return mByIndex; }
+    void SetByIndex(bool byIndex);
+
+    // File commands. New and Open clear the memo first (mClearMemo). Errors
+    // (a file that cannot be read or written) go to the error box; the run
+    // is not affected.
+    void NewCommand();
+    void OpenCommand();
+    void SaveCommand();
+    // Pauses the run, shows a layout from a file and analyses a text with it.
+    void ImportCommand();
+    // Draws the keyboard's first-stroke times and adds 2^20 draws of the
+    // parent selection to the histogram, which it prints.
+    void TestCommand();
+    // Enter in the key-time test box: prints the text's stroke time. Returns
+    // the box's new text (empty).
+    str KeyTimeCommand(const str& text);
+    // The window closes: writes a snapshot of the run (the file a later Open
+    // continues from) and names it, or the failure, on standard error.
+    void CloseCommand();
+
+    // The view bitmap changed and should be shown again.
+    std::function<void()> mOnViewChanged;
+    // Empties the memo.
+    std::function<void()> mClearMemo;
+
+private:
+    void ViewChanged();
+    void ClearMemo();
+
+    CWindowDriver& mDriver;
+    TWindowPrompts& mPrompts;
+    TRunControl mRun;
+    TBitmap mView;
+    TFileDialog mOpenDialog, mSaveDialog;
+    uint32_t mDisplayNumber = 0;
+    bool mByIndex = false;
+    // Histogram of the Test command: results 0..255 and the total in the
+    // last entry, kept for the life of the window.
+    uint32_t mTriangular[257] = {};
+};

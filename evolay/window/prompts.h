@@ -1,0 +1,35 @@
+// What the window asks of the user, behind a seam: the file dialogs with
+// their remembered state, the one-line input box and the error box. The Qt
+// window shows real dialogs; tests answer them from a script. Texts are
+// Shift-JIS.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "corelib/str.h"
+
+// An open or save dialog as the window keeps it between uses.
+struct TFileDialog {
+    str title;            // empty: the default title
+    str filter;           // "name|patterns|name|patterns...", patterns separated by ';'
+    int filterIndex = 1;  // the chosen filter, counted from 1
+    str fileName;         // the last file chosen (shown again next time)
+    str initialDir;       // where the dialog starts when no file was chosen
+    str defaultExt;       // added to a typed name without an extension
+};
+
+// The (name, patterns) pairs of a filter; patterns as written ("*.vy1;*.key").
+std::vector<std::pair<str, str>> FilterItems(const str& filter);
+
+class TWindowPrompts {
+public:
+    virtual ~TWindowPrompts() = default;
+    // Runs the dialog; on OK true, with dialog.fileName the chosen file and
+    // dialog.filterIndex the filter in use.
+    virtual bool Execute(TFileDialog& dialog, bool save) = 0;
+    // The one-line input box; on OK true with the text entered.
+    virtual bool InputQuery(const str& caption, const str& prompt, str& text) = 0;
+    // The error box.
+    virtual void ShowError(const str& message) = 0;
+};

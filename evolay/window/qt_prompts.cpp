@@ -1,0 +1,62 @@
+#include "evolay/window/qt_prompts.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+
+#include "formlib/qt/error_box.h"
+#include "formlib/qt/sjis.h"
+
+namespace {
+
+QString FromFileSystem(const str& path) { return QFile::decodeName(QByteArray(path.c_str())); }
+str ToFileSystem(const QString& path) { return str(QFile::encodeName(path).toStdString()); }
+
+}  // namespace
+
+QStringList QtNameFilters(const str& filter) {
+    QStringList out;
+    for (const auto& [name, patterns] : FilterItems(filter)) {
+        QStringList globs;
+        for (const QString& p : ToQString(AnsiString(patterns)).split(';', Qt::SkipEmptyParts))
+            globs << (p == "*.*" ? QStringLiteral("*") : p);
+        out << ToQString(AnsiString(name)) + " (" + globs.join(' ') + ")";
+    }
+    return out;
+}
+
+bool TQtPrompts::Execute(TFileDialog& dialog, bool save) {
+    QFileDialog box(mParent, ToQString(AnsiString(dialog.title)));
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = QtNameFilters(dialog.filter);
+    box.setNameFilters(filters);
+    if (dialog.filterIndex >= 1 && dialog.filterIndex <= filters.size())
+        box.selectNameFilter(filters[dialog.filterIndex - 1]);
+    if (!dialog.defaultExt.empty()) box.setDefaultSuffix(ToQString(AnsiString(dialog.defaultExt)));
+    if (!dialog.fileName.empty()) {
+        QFileInfo chosen(FromFileSystem(dialog.fileName));
+        box.setDirectory(chosen.absolutePath());
+        box.selectFile(chosen.fileName());
+    } else if (!dialog.initialDir.empty()) {
+        box.setDirectory(FromFileSystem(dialog.initialDir));
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+    dialog.fileName = ToFileSystem(box.selectedFiles().first());
+    const int index = static_cast<int>(filters.indexOf(box.selectedNameFilter()));
+    if (index >= 0) dialog.filterIndex = index + 1;
+    return true;
+}
+
+bool TQtPrompts::InputQuery(const str& caption, const str& prompt, str& text) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(mParent, ToQString(AnsiString(caption)),
+                                           ToQString(AnsiString(prompt)), QLineEdit::Normal,
+                                           ToQString(AnsiString(text)), &ok);
+    if (!ok) return false;
+    text = ToAnsiString(answer).Std();
+    return true;
+}
+
+void TQtPrompts::ShowError(const str& message) { ShowErrorBox(AnsiString(message)); }

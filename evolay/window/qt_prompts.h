@@ -1,0 +1,27 @@
+// The window's prompts as Qt dialogs: Qt's own file dialog with the filters
+// and remembered state of a TFileDialog, Qt's input box, and the error box
+// of formlib/qt. File names pass as the bytes the file system uses.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "evolay/window/prompts.h"
+
+class QWidget;
+
+// The Qt name filters of a TFileDialog filter ("vy1 (*.vy1 *.key)", "*.*" as "*").
+QStringList QtNameFilters(const str& filter);
+
+class TQtPrompts : public TWindowPrompts {
+public:
+    explicit TQtPrompts(QWidget* parent = nullptr) : mParent(parent) {}
+    void SetParent(QWidget* parent) { mParent = parent; }
+
+    bool Execute(TFileDialog& dialog, bool save) override;
+    bool InputQuery(const str& caption, const str& prompt, str& text) override;
+    void ShowError(const str& message) override;
+
+private:
+    QWidget* mParent;
+};

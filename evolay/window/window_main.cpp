@@ -1,0 +1,52 @@
+#include "evolay/window/window_main.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <memory>
+
+#include "evolay/window/form1.h"
+#include "evolay/window/qt_prompts.h"
+#include "formlib/qt/qt_canvas.h"
+#include "formlib/qt/qt_memo.h"
+
+namespace {
+
+std::atomic<bool> gCloseRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void OnCloseSignal(int) { gCloseRequested.store(true); }
+
+}  // namespace
+
+int RunWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Evolay");
+    InstallQtCanvas();
+    InstallQtMessageBox();
+
+    // The driver is as big as a population; it lives as long as the window.
+    auto driver = std::make_unique<CWindowDriver>();
+    TQtPrompts prompts;
+    TForm1 form(*driver, prompts);
+    prompts.SetParent(&form);
+
+    // Ctrl+C or SIGTERM closes the window the way the user would, so the run
+    // is saved; the handler only sets a flag that a timer looks at.
+    struct sigaction sa = {};
+    sa.sa_handler = OnCloseSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    QTimer signalWatch;
+    QObject::connect(&signalWatch, &QTimer::timeout, &form, [&form] {
+        if (gCloseRequested.exchange(false)) form.close();
+    });
+    signalWatch.start(100);
+
+    form.show();
+    const int code = QApplication::exec();
+    SetCanvasFactory(nullptr);
+    return code;
+}

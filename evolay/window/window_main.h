@@ -1,0 +1,6 @@
+// The window face of Evolay: opens the main window in the working directory
+// and runs it until it is closed. Returns the program's exit code. SIGINT and
+// SIGTERM close the window as the user would (the run is saved first).
+#pragma once
+
+int RunWindow(int argc, char** argv);

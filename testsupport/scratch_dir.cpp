@@ -1,0 +1,36 @@
+#include "testsupport/scratch_dir.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+TScratchDir::TScratchDir(const std::string& prefix) {
+    std::string pattern = (fs::temp_directory_path() / (prefix + ".XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder " + pattern + ": " +
+                                 std::strerror(errno));
+    mPath = pattern;
+}
+
+TScratchDir::~TScratchDir() {
+    std::error_code ec;
+    fs::remove_all(mPath, ec);
+}
+
+TWorkingDir::TWorkingDir(const std::string& dir) : mOld(fs::current_path().string()) {
+    fs::current_path(dir);
+}
+
+TWorkingDir::~TWorkingDir() {
+    std::error_code ec;
+    fs::current_path(mOld, ec);
+}
+
+}  // namespace testsupport
