@@ -10,7 +10,9 @@
 #include "formlib/dialogs.h"
 #include "formlib/fcreate_error.h"
 
-CTapclockSession::CTapclockSession(TDrillView& view) : mDrill(mTable, view, [this] { Save(); }) {}
+CTapclockSession::CTapclockSession(TDrillView& view)
+    : mDrill(mTable, view, [this] { Save(); }),
+      mShowError([](const std::exception& e) { ShowMessage(AnsiString(e.what())); }) {}
 
 void CTapclockSession::ReportUnreadable(const char* file, const char* consequence) const {
     const int error = errno;
@@ -53,7 +55,7 @@ bool CTapclockSession::Save() {
     try {
         mTable.SaveTable(kTableFile);
     } catch (const EFileStreamError& e) {
-        ShowMessage(AnsiString(e.what()));
+        mShowError(e);
         return false;
     }
     mSavedAt = measured;

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
 
 #include "tapclock/drill.h"
 #include "tapclock/pair_table.h"
@@ -28,9 +31,13 @@ public:
     // an empty table and a line on mprintf.
     void Open();
     // Save: writes "save.log" (the table writes the coverage line), then
-    // "save" on mprintf. A file that cannot be written is shown in the error
-    // box and false returned; the table and the unsaved count stay.
+    // "save" on mprintf. A file that cannot be written goes to the error
+    // handler and false is returned; the table and the unsaved count stay.
+    // The automatic save of the drill does the same, and the drill goes on.
     bool Save();
+    // Who shows a failed save; the default is the form library's ShowMessage.
+    using TErrorHandler = std::function<void(const std::exception&)>;
+    void SetErrorHandler(TErrorHandler handler) { mShowError = std::move(handler); }
     // Test: "80! = 10^119" from summed logarithms, on dprintf.
     void Test();
 
@@ -46,4 +53,5 @@ private:
     CPairTable mTable;
     CDrill mDrill;
     uint64_t mSavedAt = 0;
+    TErrorHandler mShowError;
 };

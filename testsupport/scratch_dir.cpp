@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "testsupport/files.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -17,6 +19,12 @@ TScratchDir::TScratchDir(const std::string& prefix) {
         throw std::runtime_error("cannot make a scratch folder " + pattern + ": " +
                                  std::strerror(errno));
     mPath = pattern;
+}
+
+std::string TScratchDir::Write(const std::string& name, std::string_view bytes) const {
+    const std::string path = *this / name;
+    WriteFile(path, bytes);
+    return path;
 }
 
 TScratchDir::~TScratchDir() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace testsupport {
 
@@ -21,6 +22,9 @@ public:
     const std::string& Path() const { return mPath; }
     // The path of name inside the folder (name may hold '/'; nothing is made).
     std::string operator/(const std::string& name) const { return mPath + "/" + name; }
+    // Writes bytes to the file name inside the folder (as WriteFile) and
+    // returns its path.
+    std::string Write(const std::string& name, std::string_view bytes) const;
 
 private:
     std::string mPath;

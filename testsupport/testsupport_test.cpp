@@ -28,7 +28,8 @@ TEST(ScratchDir, IsAFreshFolderRemovedWithItsContents) {
         EXPECT_TRUE(fs::is_empty(path));
         EXPECT_EQ(a / "x/y.txt", path + "/x/y.txt");
         fs::create_directories(a / "sub/deeper");
-        WriteFile(a / "sub/deeper/f.txt", "x");
+        EXPECT_EQ(a.Write("sub/deeper/f.txt", "x"), path + "/sub/deeper/f.txt");
+        EXPECT_EQ(ReadFile(a / "sub/deeper/f.txt"), "x");
     }
     EXPECT_FALSE(fs::exists(path));
 }

@@ -23,6 +23,7 @@
 #include "evolay/engine/swap_pricer.h"
 #include "evolay/engine/test_layout.h"
 #include "evolay/search/driver.h"
+#include "evolay/search/run_controller.h"
 #include "evolay/search/search_fixture.h"
 #include "formlib/memo.h"
 
@@ -180,17 +181,14 @@ BENCHMARK(BM_TrialSwap_Oracle)->Arg(0)->Arg(1)->Arg(20000);
 void BM_BatchGeneration(benchmark::State& state) {
     Setup();
     TScratchWorkspace ws(kDemo, {});
-    int64_t steps = 0;
+    uint64_t steps = 0;
     for (auto _ : state) {
         auto m = std::make_unique<CMain>();
         m->SetSnapshotFolder(ws.File("snap").c_str());
         m->Init(1);
-        for (;;) {
-            const uint64_t begun = m->YearsBegun();
-            m->Step();
-            ++steps;
-            if (m->YearsBegun() != begun && m->mYear >= 1) break;
-        }
+        CRunController run(*m);
+        run.RunUntilGeneration(1);
+        steps += run.Steps();
     }
     state.counters["steps"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);

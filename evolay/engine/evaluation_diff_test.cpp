@@ -20,6 +20,8 @@
 #include "evolay/engine/test_layout.h"
 #include "keytime/pair_key.h"
 #include "keytime/stroke_time.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -30,14 +32,11 @@ void PairTimesChanged() {
 }
 
 CTextSample SamplesFromText(const std::string& text, float weight) {
-    const std::string path = ::testing::TempDir() + "evaluation_diff_samples.txt";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    const testsupport::TScratchDir dir("evaluation_diff_test");
+    const std::string path = dir.Write("samples.txt", text);
     CTextSample s;
     s.Clear();
     s.Add(path, ~uint32_t(0), weight);
-    std::remove(path.c_str());
     return s;
 }
 
@@ -118,9 +117,7 @@ void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32
 }
 
 TEST(EvaluationDiff, DemoWorkspace) {
-    const char* root = std::getenv("WB_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "WB_SOURCE_DIR not set";
-    const std::string dir = std::string(root) + "/demo/";
+    const std::string dir = testsupport::SourcePath("demo/");
     ReadIni(dir + "Evolay.ini");
     strs lines;
     ASSERT_EQ(lines.load(str(dir) + iniData.tapclockFile), 0);

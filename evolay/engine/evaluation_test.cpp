@@ -8,6 +8,7 @@
 #include "corelib/strs.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/test_layout.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -27,10 +28,8 @@ protected:
 
     // A sample list read from lines "text count".
     static CTextSample Samples(const std::string& name, const std::string& text) {
-        const std::string path = ::testing::TempDir() + name;
-        FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
+        static const testsupport::TScratchDir dir("evaluation_test");
+        const std::string path = dir.Write(name, text);
         CTextSample s;
         s.Clear();
         s.Add(path, 100000, 1.0f);

@@ -10,15 +10,20 @@
 #include "evolay/engine/text_sample.h"
 #include "keytime/pair_key.h"
 #include "keytime/pair_time.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
+// This test program's scratch folder.
+const testsupport::TScratchDir& Dir() {
+    static const testsupport::TScratchDir dir("settings_test");
+    return dir;
+}
+
+// Writes a file into the scratch folder; its path.
 std::string WriteFile(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return path;
+    return Dir().Write(name, text);
 }
 
 TIniData Read(const std::string& ini) {
@@ -32,7 +37,7 @@ TEST(ReadIni, MissingFileGivesTheDefaults) {
     iniData.StopYear = 5;
     iniData.fingerSum = 77;
     iniData.fingerPenaltyDenominator = 9;
-    ReadIni(::testing::TempDir() + "no-such.ini");
+    ReadIni(Dir() / "no-such.ini");
     EXPECT_EQ(iniData.tapclockFile, "");
     EXPECT_EQ(iniData.StopYear, 999u);
     EXPECT_EQ(iniData.sampleCount, 0u);
@@ -141,14 +146,14 @@ TEST(ReadIni, NonsenseIntegersFallBackToTheirDefaults) {
 }
 
 TEST(LoadSettings, LoadsPairTimesAndSamples) {
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = Dir().Path() + "/";
     WriteFile("keys.log", "ao 2 300\r\n");
     WriteFile("one.txt", "\xB1 10\n\xB2 20\n");
     WriteFile("two.txt", "\xB3 15\n");
     const std::string ini =
         WriteFile("load.ini", "[Evolay]\nTapclock=" + dir + "keys.log\nsample00=" + dir +
                                   "one.txt 1 1\nsample01=" + dir + "two.txt 9 2\n");
-    TMemoryMemo& memo = TestMemo();
+    testsupport::TMemoCapture memo;
     textSample.Clear();
     LoadSettings(ini);
     EXPECT_EQ(pairTime[PairKey('a', 'o')], 150u);
@@ -163,7 +168,7 @@ TEST(LoadSettings, LoadsPairTimesAndSamples) {
     EXPECT_EQ(textSample[0], CTextSample::Entry("\xB3", 15));
 
     // Only the first load of the process writes the sample report.
-    const std::string text = memo.GetText().c_str();
+    const std::string text = memo.RawText();
     EXPECT_NE(text.find("TextSample 2 entry"), std::string::npos);
     EXPECT_EQ(text.find("TextSample 1 entry"), std::string::npos);
 }

@@ -43,14 +43,6 @@ inline void SwapKeys(Gene& g, unsigned a, unsigned b) {
     g.score = 0;
 }
 
-// Binds the memo channel to a memory memo (once) and returns it, so that
-// progress lines of the code under test are kept and can be read.
-inline TMemoryMemo& TestMemo() {
-    static TMemoryMemo memo;
-    mprintf.SetMemo(&memo);
-    return memo;
-}
-
 // Fills pairTime with times 100..339 that differ from pair to pair, and start
 // times of 50..89, so that every stroke and the roll correction matter.
 inline void LoadTestPairTimes() {

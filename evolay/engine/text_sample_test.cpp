@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "evolay/engine/test_layout.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
+// Writes a file into this test program's scratch folder; its path.
 std::string WriteFile(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return path;
+    static const testsupport::TScratchDir dir("text_sample_test");
+    return dir.Write(name, text);
 }
 
 std::vector<CTextSample::Entry> Entries(const CTextSample& s) {
@@ -141,7 +141,7 @@ TEST(TextSample, MissingAndBinaryFilesDoNotFail) {
     const std::string path = WriteFile("bin.txt", binary);
     CTextSample s;
     s.Clear();
-    s.Add(::testing::TempDir() + "no-such-file.txt", 100, 1.0f);
+    s.Add(path + ".missing", 100, 1.0f);
     EXPECT_EQ(s.size(), 0u);
     s.Add(path, 100000, 1.0f);
     bool found = false;
@@ -151,10 +151,9 @@ TEST(TextSample, MissingAndBinaryFilesDoNotFail) {
 
 // The report's lines, split at CR LF.
 std::vector<std::string> ReportLines(const CTextSample& s) {
-    TMemoryMemo& memo = TestMemo();
-    memo.SetText("");
+    testsupport::TMemoCapture memo;
     s.Report();
-    const std::string text = memo.GetText().c_str();
+    const std::string text = memo.RawText();
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)

@@ -11,6 +11,7 @@
 #include "corelib/channels.h"
 #include "evolay/engine/settings.h"
 #include "evolay/search/rng.h"
+#include "evolay/search/run_controller.h"
 #include "formlib/fcreate_error.h"
 
 uint32_t Triangular(uint32_t n) {
@@ -74,10 +75,9 @@ void CMain::Init(uint32_t seed) {
 }
 
 void CMain::Run() {
-    for (;;) {
-        Step();
-        Yield();
-    }
+    CRunController run(*this);
+    run.mAfterStep = [this] { Yield(); };
+    run.RunUntil([](const CMain&) { return false; });
 }
 
 void CMain::Step() {
@@ -103,6 +103,11 @@ void CMain::Step() {
         default:
             break;
     }
+}
+
+bool CMain::StateKnown() const {
+    return mState == ST_START || mState == ST_INIT || mState == ST_IMPROVE ||
+           mState == ST_DUPCHECK || mState == ST_CHILDREN || mState == ST_END;
 }
 
 void CMain::RankAll() {

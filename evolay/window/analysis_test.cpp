@@ -4,26 +4,14 @@
 
 #include <string>
 
-#include "corelib/channels.h"
-#include "formlib/memo.h"
+#include "testsupport/memo_capture.h"
 
 namespace {
 
 class AnalysisTest : public ::testing::Test {
 protected:
-    AnalysisTest() : mOld(mprintf.Memo()) { mprintf.SetMemo(&memo); }
-    ~AnalysisTest() override { mprintf.SetMemo(mOld); }
-    std::string Text() const {
-        const std::string text = memo.GetText().Std();
-        std::string out;
-        for (char c : text)
-            if (c != '\r') out += c;
-        return out;
-    }
-    TMemoryMemo memo;
-
-private:
-    TCustomMemo* mOld;
+    std::string Text() const { return memo.Text(); }
+    testsupport::TMemoCapture memo;
 };
 
 TEST_F(AnalysisTest, PairClassesOfTheKeyboardModel) {

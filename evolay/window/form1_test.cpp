@@ -4,7 +4,7 @@
 #include "evolay/window/form1.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <signal.h>
 
 #include <QAction>
 #include <QApplication>
@@ -15,17 +15,19 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "evolay/search/search_fixture.h"
 #include "formlib/clock.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
+#include "testsupport/files.h"
+#include "testsupport/process.h"
+#include "testsupport/streams.h"
+#include "testsupport/workspace.h"
 
 namespace {
 
@@ -35,8 +37,9 @@ const std::initializer_list<std::string> kFewSamples = {"sample00=sample1.txt 12
 
 // Shift-JIS texts of the commands.
 const char kImportTitle[] = "\x94\x7a\x97\xf1\x83\x74\x83\x40\x83\x43\x83\x8b";  // 配列ファイル
-const char kTextTitle[] = "\x95\x5d\x89\xbf\x82\xc9\x8e\x67\x82\xa4\x83\x65\x83\x4c\x83\x58\x83"
-                          "\x67";  // 評価に使うテキスト
+const char kTextTitle[] =
+    "\x95\x5d\x89\xbf\x82\xc9\x8e\x67\x82\xa4\x83\x65\x83\x4c\x83\x58\x83"
+    "\x67";  // 評価に使うテキスト
 
 // Answers the window's dialogs from a script and keeps what it was asked.
 class TScriptedPrompts : public TWindowPrompts {
@@ -76,9 +79,9 @@ public:
 
 class Form1Test : public ::testing::Test {
 protected:
-    Form1Test() : ws(kFewSamples) {
+    Form1Test() : ws(testsupport::SourcePath("evolay/search/testdata"), kFewSamples) {
         driver = std::make_unique<CWindowDriver>();
-        driver->SetSnapshotFolder(ws.File("snaps"));
+        driver->SetSnapshotFolder(ws / "snaps");
         form = std::make_unique<TForm1>(*driver, prompts);
         form->SetFirstSeed(1);
         form->show();
@@ -107,7 +110,7 @@ protected:
         return done();
     }
 
-    TScratchWorkspace ws;
+    testsupport::TScratchWorkspace ws;
     TScriptedPrompts prompts;
     std::unique_ptr<CWindowDriver> driver;
     std::unique_ptr<TForm1> form;
@@ -152,6 +155,21 @@ TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
         EXPECT_EQ(form->Logic().Run().Position(), c.end);
     }
     bar->setValue(0);
+}
+
+TEST_F(Form1Test, StartsAtItsSizeAndTheMemoTakesTheRoomOfALargerWindow) {
+    auto* view = form->findChild<QWidget*>("viewBitmap");
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(form->size(), QSize(730, 583));
+    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_GE(memo->width(), 338);
+    const int viewWidth = view->width(), memoWidth = memo->width();
+    EXPECT_EQ(view->x() + viewWidth, memo->x());  // the view on the left, the memo beside it
+    form->resize(1030, 700);
+    QTest::qWait(20);
+    EXPECT_EQ(view->width(), viewWidth);
+    EXPECT_EQ(memo->width(), memoWidth + 300);
 }
 
 TEST_F(Form1Test, TheTrackBarRunsTheDriverInSlicesAndZeroStopsIt) {
@@ -243,7 +261,8 @@ TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {
     spin->setValue(0);  // the rank view marks the layout where it shows it
     spin->setValue(VIEW_BEST);
     EXPECT_FALSE(marked());
-    while (driver->mState != ST_CHILDREN && ++guard < 4000000) driver->Step();
+    driver->mState = ST_CHILDREN;  // the marks stay from the improve phase
+    spin->setValue(0);
     spin->setValue(VIEW_FOLLOW);
     EXPECT_FALSE(marked());
 }
@@ -252,17 +271,11 @@ TEST_F(Form1Test, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
     while (driver->mState != ST_IMPROVE) driver->Step();
     driver->Save("run.vy1");
     // The BEST section alone, as a bare layout file.
-    const std::string all = ReadWholeFile("run.vy1");
+    const std::string all = testsupport::ReadFile("run.vy1");
     const size_t from = all.find("<BEST>\r\n") + 8;
     const size_t to = all.find("</BEST>");
-    {
-        FILE* f = std::fopen("bare.txt", "wb");
-        std::fwrite(all.data() + from, 1, to - from, f);
-        std::fclose(f);
-        f = std::fopen("text.txt", "wb");
-        std::fputs("\xb1\xb2\xb3\r\n\xb6\xb7\r\n", f);  // half-width kana lines
-        std::fclose(f);
-    }
+    testsupport::WriteFile("bare.txt", all.substr(from, to - from));
+    testsupport::WriteFile("text.txt", "\xb1\xb2\xb3\r\n\xb6\xb7\r\n");  // half-width kana lines
     // What the view should show: the best layout drawn alone.
     TBitmap expected;
     expected.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
@@ -356,17 +369,29 @@ TEST_F(Form1Test, FileErrorsGoToTheErrorBoxAndTheRunGoesOn) {
     const uint64_t steps = driver->Steps();
     Trigger("Step1");
     EXPECT_GT(driver->Steps(), steps);
+
+    // A file whose driver state the steps cannot go on from is named too.
+    testsupport::WriteFile("odd.vy1", "<MAIN>\r\nmState = 7\r\n</MAIN>\r\n");
+    prompts.files = {{true, "odd.vy1"}};
+    Trigger("Open1");
+    ASSERT_EQ(prompts.errors.size(), 3u);
+    EXPECT_NE(prompts.errors[2].find("\"odd.vy1\" holds the unknown driver state 7"),
+              std::string::npos)
+        << prompts.errors[2];
 }
 
 TEST_F(Form1Test, ClosingWritesASnapshotThatOpenContinues) {
-    while (driver->mYear < 1 || driver->mState != ST_DUPCHECK) driver->Step();
+    while (driver->mState != ST_DUPCHECK) driver->Step();
     driver->Step();
     const uint32_t year = driver->mYear, state = driver->mState;
     const uint64_t best = driver->mBest.score;
+    testsupport::TStreamCapture report;
+    form->Logic().mReport = report.File();
     form->close();
     const std::string snapshot =
-        ws.File("snaps") + "/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
+        ws / "snaps/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
     ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
+    EXPECT_EQ(report.Text(), "Evolay: the run is saved in " + snapshot + " (open it to go on)\n");
 
     CWindowDriver other;
     other.Init(9);
@@ -382,23 +407,52 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
     prompts.inputs.push_back({true, "123"});
     Trigger("New1");
     Trigger("Power100");
-    ASSERT_TRUE(RunEventsUntil([&] { return driver->mYear >= 1; }, 60000));
+    // Somewhere in the first improve phase.
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return driver->mState == ST_IMPROVE && driver->mData[0] >= 8; }, 60000));
     Trigger("Pause1");
-    ASSERT_LT(driver->mYear, 3u);
+    ASSERT_EQ(driver->mYear, 0u);
     prompts.files = {{true, "win.vy1"}};
     Trigger("Save1");
     ASSERT_TRUE(prompts.errors.empty());
 
-    auto run = [](const std::string& args) {
-        const std::string cmd = std::string("LANG=C ") + EVOLAY_BINARY + " " + args + " >/dev/null";
-        return std::system(cmd.c_str());
+    auto run = [](std::vector<std::string> args) {
+        args.insert(args.begin(), EVOLAY_BINARY);
+        testsupport::TProcessResult r = testsupport::RunProgram(args, {"", {"LANG=C"}});
+        EXPECT_EQ(r.code, 0) << r.err;
     };
-    ASSERT_EQ(run("--batch --load win.vy1 --generations 3 --save cont.vy1 --snapshot-dir a"), 0);
-    ASSERT_EQ(run("--batch --seed 123 --generations 3 --save ref.vy1 --snapshot-dir b"), 0);
-    const std::string ref = ReadWholeFile("ref.vy1");
+    run({"--batch", "--load", "win.vy1", "--generations", "1", "--save", "cont.vy1",
+         "--snapshot-dir", "a"});
+    run({"--batch", "--seed", "123", "--generations", "1", "--save", "ref.vy1", "--snapshot-dir",
+         "b"});
+    const std::string ref = testsupport::ReadFile("ref.vy1");
     ASSERT_FALSE(ref.empty());
-    EXPECT_TRUE(ref == ReadWholeFile("cont.vy1"));
-    EXPECT_NE(ref.find("\r\nmYear = 3\r\n"), std::string::npos);
+    EXPECT_TRUE(ref == testsupport::ReadFile("cont.vy1"));
+    EXPECT_NE(ref.find("\r\nmYear = 1\r\n"), std::string::npos);
+    for (const char* snap : {"save0000_03.log", "save0001_02.log"})
+        EXPECT_TRUE(testsupport::ReadFile(std::string("a/") + snap) ==
+                    testsupport::ReadFile(std::string("b/") + snap))
+            << snap;
+}
+
+// Evolay without arguments opens the window; SIGTERM closes it as the user
+// would, so the run is saved and named.
+TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesItWithASnapshot) {
+    testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                      kFewSamples);
+    testsupport::TProcess evolay({EVOLAY_BINARY}, {"", {"QT_QPA_PLATFORM=offscreen", "LANG=C"}});
+    QTest::qWait(1500);
+    ASSERT_TRUE(evolay.Signal(SIGTERM));
+    EXPECT_EQ(evolay.Wait(), 0) << evolay.Err();
+    const std::string err = evolay.Err();
+    const std::string prefix = "Evolay: the run is saved in ";
+    const size_t at = err.find(prefix);
+    ASSERT_NE(at, std::string::npos) << err;
+    const size_t end = err.find(" (open it to go on)\n", at);
+    ASSERT_NE(end, std::string::npos) << err;
+    const std::string snapshot = err.substr(at + prefix.size(), end - at - prefix.size());
+    EXPECT_EQ(testsupport::ReadFile(snapshot).rfind("<MAIN>\r\n", 0), 0u) << snapshot;
+    std::filesystem::remove(snapshot);  // it lies beside the program
 }
 
 }  // namespace

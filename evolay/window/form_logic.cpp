@@ -10,6 +10,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/layout_source.h"
 #include "evolay/search/rng.h"
 #include "evolay/window/analysis.h"
 #include "formlib/clock.h"
@@ -103,11 +104,9 @@ str FileNameOnly(const str& path) {
 }
 
 Gene ImportedLayout(const strs& fileLines) {
-    strs section;
-    GetSection(section, fileLines, "BEST");
     Gene g;
     g.Clear();
-    g.Parse(section.empty() ? fileLines : section);
+    g.Parse(LayoutSectionLines(fileLines));
     g.alive = 1;
     g.Score(NO_CUTOFF);
     return g;
@@ -179,7 +178,7 @@ void TEvolayForm::OpenCommand() {
     mDriver.Load(path);
     mSaveDialog.fileName = path;
     RefreshView();
-    if (false)
+    if (!mDriver.StateKnown())
         mPrompts.ShowError(strfmt("\"%s\" holds the unknown driver state %u; the run cannot go on",
                                   path.c_str(), mDriver.mState));
 }
@@ -254,8 +253,9 @@ str TEvolayForm::KeyTimeCommand(const str& text) {
 void TEvolayForm::CloseCommand() {
     try {
         const str path = mDriver.SaveSnapshot();
-        TerminalPrintf(stderr, "Evolay: the run is saved in %s (open it to go on)\n", path.c_str());
+        TerminalPrintf(mReport, "Evolay: the run is saved in %s (open it to go on)\n",
+                       path.c_str());
     } catch (const EFileStreamError& e) {
-        TerminalPrintf(stderr, "Evolay: the run could not be saved on closing: %s\n", e.what());
+        TerminalPrintf(mReport, "Evolay: the run could not be saved on closing: %s\n", e.what());
     }
 }

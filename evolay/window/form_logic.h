@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 
 #include "corelib/str.h"
@@ -76,13 +77,15 @@ public:
     // the box's new text (empty).
     str KeyTimeCommand(const str& text);
     // The window closes: writes a snapshot of the run (the file a later Open
-    // continues from) and names it, or the failure, on standard error.
+    // continues from) and names it, or the failure, on mReport.
     void CloseCommand();
 
     // The view bitmap changed and should be shown again.
     std::function<void()> mOnViewChanged;
     // Empties the memo.
     std::function<void()> mClearMemo;
+    // Where closing names the snapshot (the memo is going away with the window).
+    std::FILE* mReport = stderr;
 
 private:
     void ViewChanged();

@@ -42,5 +42,6 @@ bool TRunControl::RunSlice() {
         mRedraw();
     }
     mBusyTime = timeGetTime() - t0;
+    mTotalBusy += mBusyTime;
     return true;
 }

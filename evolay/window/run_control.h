@@ -55,6 +55,8 @@ public:
     bool RunSlice();
 
     uint32_t BusyTime() const { return mBusyTime; }
+    // The busy times of all slices so far, in ms.
+    uint64_t TotalBusyTime() const { return mTotalBusy; }
     uint32_t RedrawCounter() const { return mRedrawCounter; }
 
     // Called with the new position whenever it changes.
@@ -67,4 +69,5 @@ private:
     bool mSparingView = false;
     uint32_t mBusyTime = 1;       // ms of the last slice and its redraw
     uint32_t mRedrawCounter = 0;  // slices since the last redraw when sparing the view
+    uint64_t mTotalBusy = 0;
 };

@@ -1,11 +1,14 @@
 // Measures the window's driver against the batch mode on the workspace in
-// the working directory (for example a copy of demo/): the steps per second
-// at Power 100% (track bar at BAR_MAX), the same number of steps from the
-// same seed run as the batch mode runs them, their ratio, and the share of
-// one core the process takes at position 1. Prints the figures; asserts
-// nothing (scripts/bench-window.sh runs it).
+// the working directory (for example a copy of demo/). In rounds, the window
+// runs at Power 100% (track bar at BAR_MAX) for a while, then a second driver
+// started from the same seed runs as many steps in the batch mode's loop; the
+// rounds alternate so that both see the same load of a shared machine. Prints
+// the steps per second of both and their ratio (per round and in total), the
+// time of one view redraw, and at position 1 the driver's share of the time
+// and the process's share of one core. Asserts nothing
+// (scripts/bench-window.sh runs it).
 //
-//   evolay_window_bench [SECONDS]
+//   evolay_window_bench [SECONDS_PER_ROUND [ROUNDS]]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,9 +16,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "corelib/channels.h"
 #include "evolay/window/form1.h"
@@ -33,6 +38,15 @@ double CpuSeconds() {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+double WallSeconds() {
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t.nsecsElapsed() / 1e9;
+}
+
 // Lets the window run for the given time.
 void RunEvents(double seconds) {
     QEventLoop loop;
@@ -43,7 +57,8 @@ void RunEvents(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallQtCanvas();
@@ -55,65 +70,77 @@ int main(int argc, char** argv) {
     form->SetFirstSeed(SEED);
     form->show();
     TRunControl& run = form->Logic().Run();
+    // Fonts are found and loaded at the first paints; keep that out of the figures.
+    RunEvents(0.5);
 
-    run.PowerCommand(100);
-    QElapsedTimer wall;
-    double cpu = CpuSeconds();
-    wall.start();
-    RunEvents(seconds);
-    const double windowSeconds = wall.nsecsElapsed() / 1e9;
-    const double windowCpu = CpuSeconds() - cpu;
-    const uint64_t steps = driver->Steps();
-    run.SetPosition(0);
-
-    run.SetPosition(1);
-    RunEvents(0.5);  // settle into the rhythm of position 1
-    const double cpu0 = CpuSeconds();
-    wall.restart();
-    RunEvents(seconds);
-    const double lowWall = wall.nsecsElapsed() / 1e9;
-    const double lowCpu = CpuSeconds() - cpu0;
-    run.SetPosition(0);
-
-    // One redraw of the view (three layouts of the rank view).
-    constexpr int REDRAWS = 50;
-    cpu = CpuSeconds();
-    for (int i = 0; i < REDRAWS; ++i) form->Logic().RefreshView();
-    const double redrawMs = (CpuSeconds() - cpu) * 1000 / REDRAWS;
-    form.reset();
-
-    // The batch mode's loop: the same steps from the same seed, at full speed,
-    // the progress lines discarded as a terminal would take them.
-    TNullMemo discard;
-    TCustomMemo* old = mprintf.Memo();
-    mprintf.SetMemo(&discard);
+    // The batch mode's loop beside it: the progress lines discarded as a
+    // terminal would take them.
     auto batch = std::make_unique<CMain>();
     batch->SetSnapshotFolder("bench-snapshots");
+    TNullMemo discard;
+    TCustomMemo* windowMemo = mprintf.Memo();
+    mprintf.SetMemo(&discard);
     batch->Init(SEED);
-    cpu = CpuSeconds();
-    wall.restart();
-    for (uint64_t i = 0; i < steps; ++i) batch->Step();
-    const double batchSeconds = wall.nsecsElapsed() / 1e9;
-    const double batchCpu = CpuSeconds() - cpu;
-    mprintf.SetMemo(old);
+    mprintf.SetMemo(windowMemo);
 
     double load[1] = {0};
     getloadavg(load, 1);
-    std::printf("load average %.1f on %ld cores (wall-clock figures need an idle machine)\n", load[0],
-                sysconf(_SC_NPROCESSORS_ONLN));
-    auto line = [&](const char* what, double wallS, double cpuS) {
-        std::printf("%-22s %llu steps in %.2f s wall, %.2f s CPU = %.0f steps/s, %.0f per CPU s\n",
-                    what, static_cast<unsigned long long>(steps), wallS, cpuS, steps / wallS,
-                    steps / cpuS);
-    };
-    line("window at Power 100%:", windowSeconds, windowCpu);
-    line("batch mode:", batchSeconds, batchCpu);
-    std::printf("ratio window/batch:    %.3f wall, %.3f per CPU second (target at least 0.90)\n",
-                batchSeconds / windowSeconds, batchCpu / windowCpu);
-    std::printf("one view redraw:       %.2f ms CPU\n", redrawMs);
+    std::printf("load average %.1f on %ld cores; %d rounds of %.1f s\n", load[0],
+                sysconf(_SC_NPROCESSORS_ONLN), rounds, seconds);
+    std::vector<double> ratios;
+    uint64_t totalSteps = 0;
+    double windowWall = 0, batchWall = 0;
+    const uint64_t fullBusy0 = run.TotalBusyTime();
+    for (int r = 0; r < rounds; ++r) {
+        const uint64_t before = driver->Steps();
+        run.PowerCommand(100);
+        const double w0 = WallSeconds();
+        RunEvents(seconds);
+        run.SetPosition(0);
+        const double w = WallSeconds() - w0;
+        const uint64_t steps = driver->Steps() - before;
+
+        mprintf.SetMemo(&discard);
+        const double b0 = WallSeconds();
+        for (uint64_t i = 0; i < steps; ++i) batch->Step();
+        const double b = WallSeconds() - b0;
+        mprintf.SetMemo(windowMemo);
+
+        std::printf("round %d: %llu steps, window %.0f steps/s, batch %.0f steps/s, ratio %.3f\n",
+                    r + 1, static_cast<unsigned long long>(steps), steps / w, steps / b, b / w);
+        ratios.push_back(b / w);
+        totalSteps += steps;
+        windowWall += w;
+        batchWall += b;
+    }
+    const double fullBusy = (run.TotalBusyTime() - fullBusy0) / 1000.0;
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("window at Power 100%%: %.0f steps/s; batch mode: %.0f steps/s\n",
+                totalSteps / windowWall, totalSteps / batchWall);
+    std::printf("ratio window/batch: %.3f in total, %.3f median of rounds (target at least 0.90)\n",
+                batchWall / windowWall, ratios[ratios.size() / 2]);
+    std::printf("at Power 100%% the driver's slices and redraws had %.1f%% of the time\n",
+                100.0 * fullBusy / windowWall);
+
+    constexpr int REDRAWS = 50;
+    double cpu = CpuSeconds();
+    for (int i = 0; i < REDRAWS; ++i) form->Logic().RefreshView();
+    std::printf("one view redraw: %.2f ms CPU\n", (CpuSeconds() - cpu) * 1000 / REDRAWS);
+
+    run.SetPosition(1);
+    RunEvents(0.5);  // settle into the rhythm of position 1
+    const uint64_t busy0 = run.TotalBusyTime();
+    cpu = CpuSeconds();
+    const double w0 = WallSeconds();
+    RunEvents(seconds * rounds);
+    const double wall = WallSeconds() - w0;
+    const double busy = (run.TotalBusyTime() - busy0) / 1000.0;
+    cpu = CpuSeconds() - cpu;
+    run.SetPosition(0);
     std::printf(
-        "window at position 1:  %.2f s CPU in %.2f s wall = %.1f%% of one core (target about "
-        "10%%)\n",
-        lowCpu, lowWall, 100.0 * lowCpu / lowWall);
+        "window at position 1: the driver had %.1f%% of the time; the process took %.1f%% of "
+        "one core (target about 10%%)\n",
+        100.0 * busy / wall, 100.0 * cpu / wall);
+    form.reset();
     return 0;
 }

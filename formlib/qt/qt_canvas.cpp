@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/sjis.h"
@@ -33,14 +34,35 @@ const QFontMetrics& TQtCanvas::Metrics() {
         mFontStyle = Font->Style;
         mQFont = ToQFont(*Font);
         mMetrics.emplace(mQFont);
+        mShaped.clear();
     }
     return *mMetrics;
 }
 
+const TQtCanvas::TShaped& TQtCanvas::Shaped(const AnsiString& text) {
+    const QFontMetrics& m = Metrics();
+    auto found = mShaped.find(text.Std());
+    if (found != mShaped.end()) return found->second;
+    constexpr size_t MAX_SHAPED = 8192;  // a view's texts; the numbers change
+    if (mShaped.size() >= MAX_SHAPED) mShaped.clear();
+    const QString q = ToQString(text);
+    TShaped shaped;
+    shaped.width = m.horizontalAdvance(q);
+    if (!q.isEmpty()) {
+        QTextLayout layout(q, mQFont);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        shaped.ascent = line.ascent();
+        shaped.runs = layout.glyphRuns();
+    }
+    return mShaped.emplace(text.Std(), std::move(shaped)).first->second;
+}
+
 TSize TQtCanvas::TextExtent(const AnsiString& text) {
     if (!qGuiApp) return TSoftwareCanvas::TextExtent(text);
-    const QFontMetrics& m = Metrics();
-    return TSize{m.horizontalAdvance(ToQString(text)), m.height()};
+    const int width = Shaped(text).width;
+    return TSize{width, Metrics().height()};
 }
 
 void TQtCanvas::TextOut(int x, int y, const AnsiString& text) {
@@ -48,20 +70,20 @@ void TQtCanvas::TextOut(int x, int y, const AnsiString& text) {
         TSoftwareCanvas::TextOut(x, y, text);
         return;
     }
-    QString qtext = ToQString(text);
+    const TShaped& shaped = Shaped(text);
     const QFontMetrics& m = Metrics();
-    const QFont& font = mQFont;
-    int width = m.horizontalAdvance(qtext);
+    const int width = shaped.width;
     if (GetBkMode() == OPAQUE && Brush->Style != bsClear)
         Fill(Bounds(x, y, width, m.height()), Brush->Color);
     TBitmap& bmp = Bitmap();
-    if (bmp.Width() > 0 && bmp.Height() > 0 && !qtext.isEmpty()) {
+    if (bmp.Width() > 0 && bmp.Height() > 0 && !shaped.runs.isEmpty()) {
         QImage image(reinterpret_cast<uchar*>(bmp.Bits()), bmp.Width(), bmp.Height(),
                      static_cast<qsizetype>(bmp.Width()) * 4, QImage::Format_RGB32);
         QPainter painter(&image);
-        painter.setFont(font);
         painter.setPen(ToQColor(Font->Color));
-        painter.drawText(QPoint(x, y + m.ascent()), qtext);
+        // The baseline at y + ascent, as the text would be drawn in one piece.
+        const QPointF origin(x, y + m.ascent() - shaped.ascent);
+        for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(origin, run);
     }
     mPenPos = {x + width, y};
 }

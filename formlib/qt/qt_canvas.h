@@ -11,8 +11,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "formlib/software_canvas.h"
 
@@ -27,12 +31,21 @@ private:
     // height or style changed (making them is far slower than drawing a
     // short text, and views draw hundreds of texts in one font).
     const QFontMetrics& Metrics();
+    // A text laid out in the current font: its advance and its glyphs, kept
+    // so that a text drawn again (key labels, digits) is not shaped again.
+    struct TShaped {
+        int width = 0;
+        qreal ascent = 0;
+        QList<QGlyphRun> runs;
+    };
+    const TShaped& Shaped(const AnsiString& text);
 
     AnsiString mFontName;
     int mFontHeight = 0;
     TFontStyles mFontStyle = 0;
     QFont mQFont;
     std::optional<QFontMetrics> mMetrics;
+    std::unordered_map<std::string, TShaped> mShaped;  // for the current font
 };
 
 void InstallQtCanvas();

@@ -1,0 +1,68 @@
+// Tapclock's window: the drill's labels, the typing box, the fixed pair box,
+// the AutoSave check box and the memo at their places, the File menu with its
+// shortcuts, and the 33 ms display tick. It only forwards events to the
+// session (tapclock/session.h) and shows what the drill tells it. Closing it,
+// New and Open ask first when measured samples are not saved.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <memory>
+
+#include "formlib/qt/qt_memo.h"
+#include "tapclock/drill.h"
+#include "tapclock/session.h"
+#include "tapclock/window/typing_box.h"
+
+class QAction;
+
+class TForm1 : public QMainWindow, public TDrillView {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    CTapclockSession& Session() { return *mSession; }
+
+    // TDrillView
+    void ShowInstruction(const str& text) override;
+    void ShowMeasurement(const str& text) override;
+    void ShowTarget(const str& text) override;
+    void ShowElapsed(const str& text) override;
+    void ResetTypingBox() override;
+    void StartDisplayTimer() override;
+    void StopDisplayTimer() override;
+    str FixedPair() const override;
+    bool AutoSaveChecked() const override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // With unsaved samples: asks Save / Discard / Cancel; true when the
+    // caller may go on (saved, or discarded on purpose).
+    bool MayDropUnsaved();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut);
+
+    QLabel* mLabel1;
+    QLabel* mLabel2;
+    QLabel* mLabel3;
+    QLabel* mLabel4;
+    QLineEdit* mEdit2;
+    TTypingBox* mEdit1;
+    QCheckBox* mAutoSaveBox;
+    QPlainTextEdit* mMemo1;
+    TQtMemo mMemo;
+    QTimer mDisplayTimer;
+    bool mShown = false;
+    std::unique_ptr<CTapclockSession> mSession;
+};
+
+// A form library caption as Qt shows it in a label: "&&" is one "&", a
+// single "&" (a mnemonic mark) is dropped. Shift-JIS in, Unicode out.
+QString CaptionText(const AnsiString& caption);

@@ -1,0 +1,198 @@
+#include "tapclock/window/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formlib/clock.h"
+#include "formlib/qt/error_box.h"
+#include "formlib/qt/qt_test_app.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs the window in a scratch working folder (the program uses
+// fixed file names there) and sees the error boxes instead of showing them.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mOldHandler = SetErrorBoxHandler([this](const AnsiString& m) { mErrors += m.Std(); });
+    }
+    void TearDown() override {
+        mForm.reset();
+        SetErrorBoxHandler(mOldHandler);
+    }
+
+    static void Write(const char* name, const std::string& bytes) {
+        testsupport::WriteFile(name, bytes);
+    }
+    static std::string Read(const char* name) { return testsupport::ReadFile(name); }
+    // A shown, active window drilling the fixed pair.
+    void Open(const char* keys, const char* fixedPair) {
+        Write("AllKey.txt", keys);
+        mForm = std::make_unique<TForm1>();
+        mForm->show();
+        mForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mForm.get()));
+        Child<QLineEdit>("Edit2")->setText(QString::fromUtf8(fixedPair));
+    }
+    template <class W>
+    W* Child(const char* name) const {
+        W* w = mForm->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
+    QLineEdit* Edit1() const { return Child<QLineEdit>("Edit1"); }
+    uint64_t Count(char a, char b) { return mForm->Session().Table().PairRecord(a, b).count; }
+    // A key press with the window system's time stamp, as the platform
+    // delivers it.
+    void Press(char c, quint64 timestamp) {
+        QKeyEvent press(QEvent::KeyPress, QChar(c).toUpper().unicode(), Qt::NoModifier,
+                        QString(QChar(c)));
+        press.setTimestamp(timestamp);
+        QApplication::sendEvent(Edit1(), &press);
+    }
+
+    testsupport::TScratchDir mDir{"tapclock_form_test"};
+    testsupport::TWorkingDir mInDir{mDir.Path()};
+    TErrorBoxHandler mOldHandler;
+    std::string mErrors;
+    std::unique_ptr<TForm1> mForm;
+};
+
+TEST_F(FormTest, TypingAFullDrillAddsThreeSamplesAndAmpersandsShowAsTheCharacter) {
+    Open("&a\r\n", "&a");
+    EXPECT_TRUE(Edit1()->hasFocus());
+    // No save.log: the memo says so, naming the folder.
+    EXPECT_TRUE(Child<QPlainTextEdit>("Memo1")->toPlainText().contains(
+        QString::fromStdString("cannot read save.log in " + mDir.Path())));
+
+    QTest::keyClick(Edit1(), Qt::Key_Space);
+    EXPECT_EQ(Text("Label1"), QStringLiteral(" & a を連打 (次 & a )"));
+    EXPECT_EQ(Text("Label3"), QStringLiteral("&a&a&a"));
+    QTest::keyClicks(Edit1(), QStringLiteral("&a&a&"));
+    EXPECT_EQ(Text("Label3"), QStringLiteral("a"));
+    EXPECT_EQ(Count('&', 'a'), 2u);
+    QTest::keyClicks(Edit1(), QStringLiteral("a"));
+    EXPECT_EQ(Count('&', 'a'), 3u);
+    EXPECT_EQ(Text("Label3"), QStringLiteral("&a&a&a"));  // the next drill
+    EXPECT_TRUE(Text("Label4").startsWith(QStringLiteral("dt=")));
+    EXPECT_EQ(Edit1()->text(), QString());
+}
+
+TEST_F(FormTest, SpaceAndEscWorkWhileTheTypingBoxHasTheFocus) {
+    Open("ab\r\n", "ab");
+    QTest::keyClick(Edit1(), Qt::Key_Space);
+    QTest::keyClicks(Edit1(), QStringLiteral("ax"));
+    EXPECT_EQ(Text("Label3"), QStringLiteral("babab"));
+    EXPECT_EQ(Edit1()->text(), QStringLiteral("x"));  // a wrong key stays
+    QTest::keyClick(Edit1(), Qt::Key_Escape);
+    EXPECT_EQ(Text("Label2"), QStringLiteral("中止"));
+    EXPECT_EQ(Text("Label3"), QStringLiteral("babab"));  // the drill goes on
+
+    QTest::keyClick(Edit1(), Qt::Key_Space);  // the next drill, not a typed blank
+    EXPECT_EQ(Text("Label3"), QStringLiteral("ababab"));
+    EXPECT_EQ(Text("Label2"), QStringLiteral("0"));
+    EXPECT_EQ(Edit1()->text(), QString());
+    EXPECT_TRUE(Edit1()->hasFocus());
+}
+
+TEST_F(FormTest, KeyPressTimeStampsGiveTheIntervalWhateverTheHandlingDelay) {
+    TFakeClock clock(7000);
+    TScopedClock useClock(clock);
+    Open("ab\r\n", "ab");
+    QTest::keyClick(Edit1(), Qt::Key_Space);
+    Press('a', 1000);
+    clock.Advance(200);  // the event loop was busy
+    Press('b', 1060);
+    EXPECT_EQ(mForm->Session().Table().PairRecord('a', 'b').total, 60u);
+    EXPECT_EQ(Text("Label4"), QStringLiteral("dt=60 avr=60"));
+    // Without time stamps the clock at handling measures.
+    Press('a', 0);
+    clock.Advance(35);
+    Press('b', 0);
+    EXPECT_EQ(mForm->Session().Table().PairRecord('a', 'b').total, 95u);
+}
+
+struct CloseCase {
+    const char* name;
+    int repetitions;                     // measured before closing
+    bool tableIsAFolder;                 // save.log cannot be written
+    QMessageBox::StandardButton answer;  // NoButton: no question expected
+    bool closed;
+    const char* saved;  // what save.log then holds for the pair, or nullptr for no file
+};
+
+TEST_F(FormTest, ClosingWithUnsavedSamplesAsksSaveDiscardOrCancel) {
+    const std::vector<CloseCase> cases = {
+        {"nothing measured: no question", 0, false, QMessageBox::NoButton, true, nullptr},
+        {"Cancel keeps the window", 1, false, QMessageBox::Cancel, false, nullptr},
+        {"Discard closes without saving", 1, false, QMessageBox::Discard, true, nullptr},
+        {"Save writes the table and closes", 2, false, QMessageBox::Save, true, "ab 2 "},
+        {"a failed save keeps the window", 1, true, QMessageBox::Save, false, nullptr},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        mErrors.clear();
+        Open("ab\r\n", "ab");
+        QTest::keyClick(Edit1(), Qt::Key_Space);
+        for (int i = 0; i < c.repetitions; ++i) QTest::keyClicks(Edit1(), QStringLiteral("ab"));
+        if (c.tableIsAFolder) fs::create_directory("save.log");
+
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = true;
+            box->button(c.answer != QMessageBox::NoButton ? c.answer : QMessageBox::Cancel)
+                ->click();
+        });
+        EXPECT_EQ(mForm->close(), c.closed);
+        QApplication::processEvents();
+        EXPECT_EQ(asked, c.answer != QMessageBox::NoButton);
+        EXPECT_EQ(mForm->isVisible(), !c.closed);
+        if (c.saved) {
+            EXPECT_NE(Read("save.log").find(c.saved), std::string::npos) << Read("save.log");
+        } else if (!c.tableIsAFolder) {
+            EXPECT_FALSE(fs::exists("save.log"));
+        }
+        EXPECT_EQ(mErrors.empty(), !c.tableIsAFolder) << mErrors;
+        fs::remove_all("save.log");
+    }
+}
+
+TEST_F(FormTest, NewAsksBeforeDroppingUnsavedSamples) {
+    Open("ab\r\n", "ab");
+    QTest::keyClick(Edit1(), Qt::Key_Space);
+    QTest::keyClicks(Edit1(), QStringLiteral("ab"));
+    for (auto answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
+        mForm->activateWindow();  // back from the previous question
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mForm.get()));
+        bool asked = false;
+        QTimer::singleShot(0, [answer, &asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = true;
+            box->button(answer)->click();
+        });
+        QTest::keyClick(Edit1(), Qt::Key_N, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(Count('a', 'b'), answer == QMessageBox::Cancel ? 1u : 0u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Tapclock with real keystrokes: the built program runs under a virtual X
+server on a scratch workspace whose only least-measured pair is "ab"; key
+presses are sent through the XTEST extension with known gaps (the time each
+press reached the server is noted, since sleeping is never exact), each
+repetition is saved with Ctrl+S, and save.log must hold one more sample whose
+interval is within 20 ms of the gap actually sent.
+
+Usage: keystroke_e2e_test.py PATH/TO/Tapclock
+Exit code 77 (skipped) only when xvfb-run is missing.
+"""
+import ctypes
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+TOLERANCE_MS = 20
+GAPS_MS = [120, 260, 75]  # first key to second key, one per repetition
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+class XKeyboard:
+    """Key presses through XTEST on the display in $DISPLAY."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                            ctypes.c_ulong]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            fail("cannot open the X display " + os.environ.get("DISPLAY", "(unset)"))
+
+    def focus(self, window):
+        # No window manager runs, so nobody else gives the window the focus.
+        REVERT_TO_PARENT, CURRENT_TIME = 2, 0
+        self.x11.XSetInputFocus(self.display, window, REVERT_TO_PARENT, CURRENT_TIME)
+        self.x11.XSync(self.display, 0)
+
+    def code(self, name):
+        keycode = self.x11.XKeysymToKeycode(self.display,
+                                            self.x11.XStringToKeysym(name.encode()))
+        if keycode == 0:
+            fail("no keycode for " + name)
+        return keycode
+
+    def key(self, name, down):
+        """Sends the event; returns the clock just before sending and just
+        after the server confirmed it: the server stamped it in between."""
+        keycode = self.code(name)
+        before = time.monotonic()
+        self.xtst.XTestFakeKeyEvent(self.display, keycode, 1 if down else 0, 0)
+        self.x11.XSync(self.display, 0)
+        return before, time.monotonic()
+
+    def tap(self, name):
+        pressed = self.key(name, True)
+        self.key(name, False)
+        return pressed
+
+    def chord(self, modifier, name):
+        self.key(modifier, True)
+        self.tap(name)
+        self.key(modifier, False)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+def find_window(pid, timeout=30):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True)
+        ids = found.stdout.split()
+        if ids:
+            return int(ids[0])
+        time.sleep(0.1)
+    fail("the Tapclock window did not appear within %d s" % timeout)
+
+
+def read_ab(path):
+    """(count, total) of the pair ab in the key-time file, or None."""
+    try:
+        with open(path, "rb") as f:
+            text = f.read().decode("latin-1")
+    except OSError:
+        return None
+    match = re.search(r"^ab (\d+) (\d+)\r$", text, re.M)
+    return (int(match.group(1)), int(match.group(2))) if match else None
+
+
+def wait_for_count(path, count, timeout=10):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        record = read_ab(path)
+        if record and record[0] == count:
+            return record
+        time.sleep(0.05)
+    fail("save.log never held %d samples of ab (last seen: %s)" % (count, read_ab(path)))
+
+
+def inside(binary):
+    workspace = tempfile.mkdtemp(prefix="tapclock_e2e_")
+    try:
+        with open(os.path.join(workspace, "AllKey.txt"), "wb") as f:
+            f.write(b"ab\r\n")
+        # Every pair but ab has a sample, so ab is drilled first.
+        with open(os.path.join(workspace, "save.log"), "wb") as f:
+            f.write(b"aa 1 100\r\nba 1 100\r\nab 0 0\r\nbb 1 100\r\n")
+        save_log = os.path.join(workspace, "save.log")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        program = subprocess.Popen([binary], cwd=workspace, env=env)
+        keyboard = XKeyboard()
+        try:
+            window = find_window(program.pid)
+            keyboard.focus(window)
+            time.sleep(0.5)  # the window takes the focus and settles
+            keyboard.tap("space")  # Start: drill ab
+            time.sleep(0.3)
+
+            total = 0
+            for n, gap in enumerate(GAPS_MS, start=1):
+                first = keyboard.tap("a")
+                time.sleep(gap / 1000)
+                second = keyboard.tap("b")
+                # The gap between the two stamps, as closely as this process
+                # could observe it (it may be descheduled around a send).
+                shortest = (second[0] - first[1]) * 1000
+                longest = (second[1] - first[0]) * 1000
+                keyboard.chord("Control_L", "s")
+                count, new_total = wait_for_count(save_log, n)
+                recorded = new_total - total
+                total = new_total
+                print("repetition %d: gap asked %d ms, sent %.1f..%.1f ms, recorded %d ms" %
+                      (n, gap, shortest, longest, recorded))
+                if not shortest - TOLERANCE_MS <= recorded <= longest + TOLERANCE_MS:
+                    fail("recorded %d ms for a gap of %.1f..%.1f ms" % (recorded, shortest, longest))
+                time.sleep(0.3)  # a pause between repetitions is not measured
+            if program.poll() is not None:
+                fail("Tapclock ended early with code %d" % program.returncode)
+        finally:
+            keyboard.close()
+            program.terminate()
+            try:
+                program.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        print("PASS: %d samples of ab, each within %d ms of the gap sent" %
+              (len(GAPS_MS), TOLERANCE_MS))
+        return 0
+    finally:
+        shutil.rmtree(workspace, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[2] == "--inside":
+        return inside(sys.argv[1])
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    binary = os.path.abspath(sys.argv[1])
+    if not os.access(binary, os.X_OK):
+        fail("no program at " + binary)
+    if shutil.which("xvfb-run") is None:
+        print("SKIP: xvfb-run is not installed (package xvfb); no X server to type into")
+        return SKIP
+    for tool in ("xdotool",):
+        if shutil.which(tool) is None:
+            fail(tool + " is not installed (scripts/install-deps.sh installs it)")
+    return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
+                           os.path.abspath(__file__), binary, "--inside"]).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

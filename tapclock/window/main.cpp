@@ -1,0 +1,13 @@
+// Tapclock: the timing drill that measures a typist's key-pair times into
+// save.log in the working folder.
+#include <QApplication>
+
+#include "tapclock/window/form.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tapclock"));
+    TForm1 form;
+    form.show();
+    return app.exec();
+}
