@@ -174,7 +174,7 @@ TEST(LoadSettings, LoadsPairTimesAndSamples) {
 }
 
 TEST(LoadSettings, NamesEveryInputItCannotUseAndSaysWhenNothingIsLeftToOptimise) {
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = Dir().Path() + "/";
     const std::string keys = WriteFile("ok-keys.log", "ao 2 300\r\n");
     const std::string junk = WriteFile("junk-keys.log", "# no pair here\r\nao two 300\r\n");
     const std::string sample = WriteFile("ok-sample.txt", "\xB1 10\n");
@@ -215,7 +215,7 @@ TEST(LoadSettings, NamesEveryInputItCannotUseAndSaysWhenNothingIsLeftToOptimise)
     };
     std::vector<str> sunk;
     const TSettingsSink old = SetSettingsSink([&sunk](const str& p) { sunk.push_back(p); });
-    TestMemo();
+    testsupport::TMemoCapture memo;  // the first load's sample report
     for (const Case& c : cases) {
         std::remove(ini.c_str());
         if (c.ini != "-") WriteFile("problems.ini", c.ini);
