@@ -8,13 +8,15 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
+  mozc-server emacs-mozc-bin
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
   locales libc-bin
   manpages-ja kakasi
   python3
   clang-format
   xvfb xauth xdotool imagemagick
+  libx11-6 libxtst6
 )
 
 missing=()

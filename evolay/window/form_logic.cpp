@@ -10,6 +10,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/layout_source.h"
 #include "evolay/search/rng.h"
 #include "evolay/window/analysis.h"
 #include "formlib/clock.h"
@@ -109,11 +110,9 @@ str FileNameOnly(const str& path) {
 }
 
 Gene ImportedLayout(const strs& fileLines) {
-    strs section;
-    GetSection(section, fileLines, "BEST");
     Gene g;
     g.Clear();
-    g.Parse(section.empty() ? fileLines : section);
+    g.Parse(LayoutSectionLines(fileLines));
     g.alive = 1;
     g.Score(NO_CUTOFF);
     return g;

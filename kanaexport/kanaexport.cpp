@@ -1,0 +1,209 @@
+#include "kanaexport/kanaexport.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "corelib/atomic_file.h"
+#include "corelib/terminal.h"
+#include "evolay/search/layout_source.h"
+#include "kanaexport/layout_picture.h"
+#include "kanaexport/mozc_config.h"
+#include "kanaexport/tables.h"
+#include "sub/sub.h"
+
+namespace {
+
+const char USAGE[] =
+    "usage: kanaexport [--format mozc|anthy|svg|png] [-o FILE] LAYOUT\n"
+    "       kanaexport --install-mozc LAYOUT\n"
+    "LAYOUT is a layout file (.vy1), a snapshot or a bare layout section; the BEST\n"
+    "section is used when the file has one.\n"
+    "  --format mozc   Mozc romaji table, tab-separated (the default)\n"
+    "  --format anthy  kana style file (.sty) for fcitx5-anthy\n"
+    "  --format svg    picture of the layout as SVG\n"
+    "  --format png    the same picture as PNG (needs -o FILE)\n"
+    "  -o FILE         write to FILE instead of standard output\n"
+    "  --install-mozc  write the romaji table into $HOME/.config/mozc/config1.db\n"
+    "                  (the old file is kept as config1.db.bak); restart Mozc after it\n";
+
+enum class Format { Mozc, Anthy, Svg, Png };
+
+struct Options {
+    Format format = Format::Mozc;
+    bool formatGiven = false;
+    bool installMozc = false;
+    str output;
+    str layout;
+};
+
+// 0 or 1 when the program should end with that code, -1 to go on.
+int ParseOptions(int argc, char** argv, Options& o, std::FILE* out, std::FILE* err) {
+    if (argc < 2) {
+        std::fputs(USAGE, err);
+        return 1;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const str arg = argv[i];
+        const auto value = [&](const char* name) -> const char* {
+            const size_t n = std::strlen(name);
+            if (arg.compare(0, n, name) == 0 && arg.size() > n && arg[n] == '=')
+                return argv[i] + n + 1;
+            if (arg == name && i + 1 < argc) return argv[++i];
+            return nullptr;
+        };
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(USAGE, out);
+            return 0;
+        } else if (arg == "--install-mozc") {
+            o.installMozc = true;
+        } else if (const char* f = value("--format")) {
+            const str name = f;
+            if (name == "mozc")
+                o.format = Format::Mozc;
+            else if (name == "anthy")
+                o.format = Format::Anthy;
+            else if (name == "svg")
+                o.format = Format::Svg;
+            else if (name == "png")
+                o.format = Format::Png;
+            else {
+                std::fprintf(err, "kanaexport: unknown format '%s' (mozc, anthy, svg or png)\n", f);
+                return 1;
+            }
+            o.formatGiven = true;
+        } else if (const char* path =
+                       (arg.rfind("--output", 0) == 0 ? value("--output") : value("-o"))) {
+            o.output = path;
+        } else if (!arg.empty() && arg[0] == '-') {
+            std::fprintf(err, "kanaexport: unknown or incomplete option '%s'\n%s", argv[i], USAGE);
+            return 1;
+        } else if (o.layout.empty()) {
+            o.layout = arg;
+        } else {
+            std::fprintf(err, "kanaexport: more than one layout file given ('%s')\n", argv[i]);
+            return 1;
+        }
+    }
+    if (o.layout.empty()) {
+        std::fprintf(err, "kanaexport: no layout file given\n%s", USAGE);
+        return 1;
+    }
+    if (o.installMozc && ((o.formatGiven && o.format != Format::Mozc) || !o.output.empty())) {
+        std::fputs("kanaexport: --install-mozc writes the Mozc table only; drop --format/-o\n",
+                   err);
+        return 1;
+    }
+    if (o.format == Format::Png && o.output.empty()) {
+        std::fputs("kanaexport: --format png needs -o FILE\n", err);
+        return 1;
+    }
+    return -1;
+}
+
+// Lines that say the layout is dead or alive: the export takes the layout as
+// alive whatever the file says and judges its consistency itself, so that
+// Gene::Parse neither reports it on the debugger channel nor scores it.
+bool IsAliveLine(const str& line) {
+    str key, value;
+    return SplitKeyValue(key, value, line) && key == "ALIVE";
+}
+
+str FileName(const str& path) { return std::filesystem::path(path.c_str()).filename().string(); }
+
+}  // namespace
+
+bool ReadExportLayout(const str& path, Gene& gene, str& problem) {
+    strs lines;
+    if (lines.load(path) != 0) {
+        problem = "cannot be read";
+        return false;
+    }
+    strs body;
+    bool hasKey = false;
+    for (const str& line : LayoutSectionLines(lines)) {
+        if (IsAliveLine(line)) continue;
+        str key, value;
+        if (SplitKeyValue(key, value, line) && key == "KEY") hasKey = true;
+        body.push_back(line);
+    }
+    if (!hasKey) {
+        problem = "holds no layout (no KEY lines)";
+        return false;
+    }
+    if (!gene.Parse(body)) {
+        problem = "a KEY line holds more than one byte that is no part code";
+        return false;
+    }
+    gene.alive = 1;
+    const str text = Validate(gene);
+    if (!text.empty()) {
+        problem = "not a consistent layout:" + text +
+                  " (Multi: parts on several keys, No: parts on no key, Fix: fixed parts on a "
+                  "wrong key)";
+        return false;
+    }
+    return true;
+}
+
+int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWriter png) {
+    Options o;
+    if (const int code = ParseOptions(argc, argv, o, out, err); code >= 0) return code;
+    if (o.format == Format::Png && png == nullptr) {
+        std::fputs("kanaexport: this build has no PNG output (built without Qt)\n", err);
+        return 1;
+    }
+
+    Gene gene;
+    str problem;
+    if (!ReadExportLayout(o.layout, gene, problem)) {
+        std::fprintf(err, "kanaexport: %s: ", o.layout.c_str());
+        TerminalPrint(err, (problem + "\n").c_str());
+        return 1;
+    }
+
+    if (o.installMozc) {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home == '\0') {
+            std::fputs("kanaexport: HOME is not set; cannot find Mozc's settings\n", err);
+            return 1;
+        }
+        const MozcInstall done = InstallMozcTable(home, MozcTable(gene));
+        std::fprintf(err, "kanaexport: installed the romaji table of %s into %s\n",
+                     o.layout.c_str(), done.configPath.c_str());
+        if (!done.backupPath.empty())
+            std::fprintf(err, "kanaexport: the old settings are saved as %s\n",
+                         done.backupPath.c_str());
+        std::fputs(
+            "kanaexport: restart the Mozc server for the table to take effect (end the "
+            "mozc_server process; it starts again with the next key)\n",
+            err);
+        return 0;
+    }
+
+    if (o.format == Format::Png) {
+        png(LayoutSvg(gene), o.output);
+        return 0;
+    }
+    str text;
+    switch (o.format) {
+        case Format::Mozc:
+            text = MozcTable(gene);
+            break;
+        case Format::Anthy:
+            text = AnthyStyle(gene, "kanaexport " + FileName(o.layout));
+            break;
+        default:
+            text = LayoutSvg(gene);
+            break;
+    }
+    if (o.output.empty()) {
+        if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+            std::fputs("kanaexport: cannot write to standard output\n", err);
+            return 1;
+        }
+    } else {
+        WriteFileAtomic(o.output, text);
+    }
+    return 0;
+}

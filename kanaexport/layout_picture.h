@@ -1,0 +1,16 @@
+// A picture of a layout as an SVG document: the keyboard with both layers'
+// kana on every physical key (the shifted kana above the unshifted one),
+// keys tinted by finger, fixed parts in blue, the two shift keys framed in
+// red, a legend, and under it the summary lines (score, finger shares) as
+// the batch mode prints them. Text uses the IPA Gothic font.
+#pragma once
+
+#include "corelib/str.h"
+#include "evolay/engine/gene.h"
+
+// The size of every picture, in pixels.
+inline constexpr int PICTURE_WIDTH = 870;
+inline constexpr int PICTURE_HEIGHT = 390;
+
+// The SVG document (UTF-8) of a consistent layout.
+str LayoutSvg(const Gene& gene);
