@@ -90,7 +90,3 @@ int ConsoleMain(const std::function<int()>& body) {
         return report("unknown error");
     }
 }
-
-int RunConsoleTool(int argc, char** argv, const std::function<int(int, char**)>& body) {
-    return ConsoleMain([&] { return body(argc, argv); });
-}

@@ -30,7 +30,3 @@ void TerminalPrintf(std::FILE* f, const char* format, ...) __attribute__((format
 // EAssertionFailed and any std::exception are reported on standard error
 // ("<program>: <message>") and give 1; so does any other exception.
 int ConsoleMain(const std::function<int()>& body);
-int RunConsoleTool(int argc, char** argv, const std::function<int(int, char**)>& body);
-inline int RunTool(int argc, char** argv, int (*body)(int, char**)) {
-    return RunConsoleTool(argc, argv, body);
-}

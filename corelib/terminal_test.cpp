@@ -52,12 +52,7 @@ TEST(TerminalTest, ConsoleMainTurnsErrorsIntoExitCodeOne) {
         EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
     }
     EXPECT_EQ(ConsoleMain([] { return 0; }), 0);
-    char arg0[] = "tool";
-    char* argv[] = {arg0, nullptr};
-    EXPECT_EQ(
-        RunConsoleTool(1, argv,
-                       [](int argc, char** av) { return argc == 1 && av[0][0] == 't' ? 3 : 4; }),
-        3);
+    EXPECT_EQ(ConsoleMain([] { return 3; }), 3);
 }
 
 TEST(ProgramDirTest, FallsBackToTheStateFolder) {

@@ -4,8 +4,8 @@
 #include "corelib/terminal.h"
 #include "foldfix/foldfix.h"
 
-int main(int argc, char** argv) {
-    return RunConsoleTool(argc, argv, [](int, char**) {
+int main() {
+    return ConsoleMain([] {
 #if FOLDFIX_WIDE
         RunFoldfix(FOLDFIX2_LIMITS);
 #else

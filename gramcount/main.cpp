@@ -4,6 +4,5 @@
 #include "gramcount/gramcount.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleTool(argc, argv,
-                          [](int ac, char** av) { return RunGramcount(ac, av, stderr); });
+    return ConsoleMain([&] { return RunGramcount(argc, argv, stderr); });
 }

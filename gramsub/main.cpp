@@ -4,6 +4,5 @@
 #include "gramsub/gramsub.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleTool(argc, argv,
-                          [](int ac, char** av) { return RunGramsub(ac, av, stdout, stderr); });
+    return ConsoleMain([&] { return RunGramsub(argc, argv, stdout, stderr); });
 }

@@ -4,33 +4,14 @@
 
 #include <vector>
 
+#include "formlib/recording_canvas.h"
 #include "formlib/software_canvas.h"
 #include "keytime/pair_time.h"
 #include "keytime/stroke_time.h"
 
 namespace {
 
-struct TTextCall {
-    int x, y;
-    std::string text;
-    TColor color;
-    int bkMode;
-};
-std::vector<TTextCall> gCalls;
-
-// The software canvas, also recording every text output.
-class TRecordingCanvas : public TSoftwareCanvas {
-public:
-    using TSoftwareCanvas::TSoftwareCanvas;
-    void TextOut(int x, int y, const AnsiString& text) override {
-        gCalls.push_back({x, y, text.c_str(), Font->Color, GetBkMode()});
-        TSoftwareCanvas::TextOut(x, y, text);
-    }
-};
-
-std::unique_ptr<TCanvas> NewRecordingCanvas(TBitmap& bitmap) {
-    return std::make_unique<TRecordingCanvas>(bitmap);
-}
+const std::vector<TTextCall>& gCalls = RecordedTexts();
 
 TEST(StrokeMap, KeyRectIndentsRowsAndSeparatesPhysicalRows) {
     TBitmap bitmap;
@@ -49,8 +30,8 @@ TEST(StrokeMap, KeyRectIndentsRowsAndSeparatesPhysicalRows) {
 TEST(StrokeMap, DrawsEachKeyWithTheTimeOfItsStrokes) {
     pairTime.clear();
     LoadPairTime(pairTime, strs{"tp 1 120", "ht 1 90", "ed 1 70", "ae 1 40"});
-    const TCanvasFactory previous = SetCanvasFactory(NewRecordingCanvas);
-    gCalls.clear();
+    const TCanvasFactory previous = SetCanvasFactory(NewRecordingCanvas<TSoftwareCanvas>);
+    RecordedTexts().clear();
     TBitmap bitmap;
     bitmap.SetSize(400, 200);
     const int bottom = dvorak.DrawStrokeMap(&bitmap, 7, 9);

@@ -4,6 +4,5 @@
 #include "narrowconv/narrowconv.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleTool(argc, argv,
-                          [](int ac, char** av) { return RunNarrowconv(ac, av, stderr); });
+    return ConsoleMain([&] { return RunNarrowconv(argc, argv, stderr); });
 }

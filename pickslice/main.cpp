@@ -6,10 +6,10 @@
 #include "pickslice/pickslice.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleTool(argc, argv, [](int ac, char** av) {
+    return ConsoleMain([&] {
         // Seeded from the millisecond clock, so every run draws differently.
         CMtRand rng;
         rng.Seed(GetTickCount());
-        return RunPickslice(ac, av, stdin, stdout, stderr, rng);
+        return RunPickslice(argc, argv, stdin, stdout, stderr, rng);
     });
 }

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -10,24 +9,12 @@
 #include "corelib/terminal.h"
 #include "evolay/app/layout_text.h"
 #include "evolay/search/driver.h"
+#include "evolay/search/run_controller.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/memo.h"
 
 namespace {
-
-volatile std::sig_atomic_t gStopRequested = 0;
-
-// The first Ctrl+C / SIGTERM asks for a stop at the next step boundary; a
-// second one, while that stop is still pending, ends the program at once.
-void OnStopSignal(int sig) {
-    if (gStopRequested) {
-        std::signal(sig, SIG_DFL);
-        std::raise(sig);
-        return;
-    }
-    gStopRequested = 1;
-}
 
 // The memo of the batch mode: every appended text goes to standard output,
 // converted for the terminal, with the memo's CR LF line ends as LF.
@@ -57,32 +44,7 @@ public:
     TMemoBinding& operator=(const TMemoBinding&) = delete;
 };
 
-// Installs the stop handlers for the life of the object.
-class TStopSignals {
-public:
-    TStopSignals() {
-        gStopRequested = 0;
-        struct sigaction sa = {};
-        sa.sa_handler = OnStopSignal;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGINT, &sa, &mOldInt);
-        sigaction(SIGTERM, &sa, &mOldTerm);
-    }
-    ~TStopSignals() {
-        sigaction(SIGINT, &mOldInt, nullptr);
-        sigaction(SIGTERM, &mOldTerm, nullptr);
-    }
-    TStopSignals(const TStopSignals&) = delete;
-    TStopSignals& operator=(const TStopSignals&) = delete;
-
-private:
-    struct sigaction mOldInt = {}, mOldTerm = {};
-};
-
-bool KnownState(uint32_t state) {
-    return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
-           state == ST_CHILDREN || state == ST_END;
-}
+bool NoEnd(const CMain&) { return false; }
 
 void PrintBest(const CMain& m) {
     TerminalPrintf(stdout, "\nBest layout (seed %u, generation %u):\n", m.mSeed, m.mYear);
@@ -95,14 +57,14 @@ void PrintBest(const CMain& m) {
 
 }  // namespace
 
-void RequestBatchStop() { gStopRequested = 1; }
-
 int RunBatch(const TBatchOptions& opt) {
     TStdoutMemo memo;
     TMemoBinding binding(&memo);
-    TStopSignals signals;
 
     auto m = std::make_unique<CMain>();
+    // Signals stop the run from here on, also while the settings load.
+    CRunController run(*m);
+    TStopSignals signals(run);
     if (!opt.snapshotDir.empty()) m->SetSnapshotFolder(opt.snapshotDir);
     m->Init(opt.hasSeed ? opt.seed : GetTickCount());
 
@@ -114,7 +76,7 @@ int RunBatch(const TBatchOptions& opt) {
             return 1;
         }
         m->Load(opt.loadFile.c_str());
-        if (!KnownState(m->mState)) {
+        if (!m->StateKnown()) {
             TerminalPrintf(
                 stderr,
                 "Evolay: \"%s\" holds the unknown driver state %u; it cannot be continued\n",
@@ -123,16 +85,9 @@ int RunBatch(const TBatchOptions& opt) {
         }
     }
 
-    bool interrupted = false;
-    for (;;) {
-        if (gStopRequested) {
-            interrupted = true;
-            break;
-        }
-        uint64_t begun = m->YearsBegun();
-        m->Step();
-        if (opt.hasGenerations && m->YearsBegun() != begun && m->mYear >= opt.generations) break;
-    }
+    const TRunEnd end =
+        opt.hasGenerations ? run.RunUntilGeneration(opt.generations) : run.RunUntil(NoEnd);
+    const bool interrupted = end == TRunEnd::Stopped;
     std::fflush(stdout);
 
     int code = 0;

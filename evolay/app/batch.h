@@ -11,7 +11,3 @@
 // file to load is missing or holds a state the driver cannot continue, or
 // when the run cannot be saved (the message goes to standard error).
 int RunBatch(const TBatchOptions& opt);
-
-// Asks a running RunBatch to stop at the next step boundary (what the
-// SIGINT/SIGTERM handler does); safe to call from a signal handler.
-void RequestBatchStop();

@@ -22,6 +22,7 @@
 #include "evolay/engine/swap_pricer.h"
 #include "evolay/engine/test_layout.h"
 #include "evolay/search/driver.h"
+#include "evolay/search/run_controller.h"
 #include "formlib/memo.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
@@ -152,14 +153,13 @@ void TrialSwaps(benchmark::State& state, Decide decide) {
 
 void BM_TrialSwap_Engine(benchmark::State& state) {
     CSwapPricer pricer;
-    TrialSwaps(state,
-               [&](const Gene& base, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
-                   return pricer.ScoreBelow(base, trial, cutoff, s);
-               });
+    TrialSwaps(state, [&](const Gene& base, Gene& trial, uint64_t cutoff, const CTextSample& s) {
+        return pricer.ScoreBelow(base, trial, cutoff, s);
+    });
 }
 
 void BM_TrialSwap_Oracle(benchmark::State& state) {
-    TrialSwaps(state, [](const Gene&, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
+    TrialSwaps(state, [](const Gene&, Gene& trial, uint64_t cutoff, const CTextSample& s) {
         return reference::ScoreBelow(trial, cutoff, s);
     });
 }
@@ -176,17 +176,14 @@ BENCHMARK(BM_TrialSwap_Oracle)->Arg(0)->Arg(1)->Arg(20000);
 void BM_BatchGeneration(benchmark::State& state) {
     Setup();
     testsupport::TScratchWorkspace ws(kDemo);
-    int64_t steps = 0;
+    uint64_t steps = 0;
     for (auto _ : state) {
         auto m = std::make_unique<CMain>();
         m->SetSnapshotFolder((ws / "snap").c_str());
         m->Init(1);
-        for (;;) {
-            const uint64_t begun = m->YearsBegun();
-            m->Step();
-            ++steps;
-            if (m->YearsBegun() != begun && m->mYear >= 1) break;
-        }
+        CRunController run(*m);
+        run.RunUntilGeneration(1);
+        steps += run.Steps();
     }
     state.counters["steps"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "evolay/search/run_controller.h"
 #include "evolay/search/search_test_support.h"
 #include "keytime/stroke_time.h"
 
@@ -32,11 +33,7 @@ std::string RunAndSave(const TGoldenRun& run) {
     m->SetSnapshotFolder((ws / "snap").c_str());
     m->mTimeText = [] { return str("00:00:00"); };
     m->Init(run.seed);
-    for (;;) {
-        const uint64_t begun = m->YearsBegun();
-        m->Step();
-        if (m->YearsBegun() != begun && m->mYear >= run.generations) break;
-    }
+    CRunController(*m).RunUntilGeneration(run.generations);
     m->Save((ws / "out.vy1").c_str());
     return testsupport::ReadFile(ws / "out.vy1");
 }

@@ -11,6 +11,7 @@
 #include "corelib/channels.h"
 #include "evolay/engine/settings.h"
 #include "evolay/search/rng.h"
+#include "evolay/search/run_controller.h"
 #include "formlib/fcreate_error.h"
 
 uint32_t Triangular(uint32_t n) {
@@ -74,10 +75,9 @@ void CMain::Init(uint32_t seed) {
 }
 
 void CMain::Run() {
-    for (;;) {
-        Step();
-        Yield();
-    }
+    CRunController run(*this);
+    run.mAfterStep = [this] { Yield(); };
+    run.RunUntil([](const CMain&) { return false; });
 }
 
 void CMain::Step() {
@@ -103,6 +103,11 @@ void CMain::Step() {
         default:
             break;
     }
+}
+
+bool CMain::StateKnown() const {
+    return mState == ST_START || mState == ST_INIT || mState == ST_IMPROVE ||
+           mState == ST_DUPCHECK || mState == ST_CHILDREN || mState == ST_END;
 }
 
 void CMain::RankAll() {
@@ -220,8 +225,9 @@ void CMain::StepImprove() {
         T.Swap(pivot, q, false);
         uint64_t cutoff = DataScore();
         // The same decision as T.Score(cutoff) < cutoff, pricing only the
-        // evaluation texts that hold one of the two swapped parts. A rejected
-        // trial is dropped, so its partial score is never needed.
+        // evaluation texts that hold one of the two swapped parts; an accepted
+        // trial comes back with its full score. A rejected trial is dropped,
+        // so its partial score is never needed.
         if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
             SetDataScore(T.Score(NO_CUTOFF));
             mData[3] = q;
@@ -238,7 +244,7 @@ void CMain::StepImprove() {
         mData[1] = 255;
     } else {
         L.Swap(pivot, mData[3], false);
-        L.Score(NO_CUTOFF);
+        mSwapPricer.Score(L, textSample);  // by difference from L before the swap
         L.ResetSettled();
         mData[1] = mData[3];
         mData[2] = 1;

@@ -3,7 +3,8 @@
 // and a state machine whose every step does a small, bounded piece of work
 // (one random layout, one trial swap, one duplicate test or one child).
 // Step() performs one step; Run() is the endless loop of steps and yields
-// that the worker fiber runs. Save/Load/SaveLog keep a whole run in a layout
+// that the worker fiber runs; CRunController (run_controller.h) runs steps
+// up to a limit or a stop request. Save/Load/SaveLog keep a whole run in a layout
 // file (layout_file.cpp). The driver uses the program's globals: iniData,
 // textSample, the pair-time table and rng.
 #pragma once
@@ -66,10 +67,15 @@ public:
     // and mBest cleared, rankings zeroed, mYear 0, state ST_START, mData zero,
     // mStatus empty, marks cleared. mComment keeps its text.
     void Init(uint32_t seed) override;
-    // The endless loop: Step, then Yield of the fiber. Never returns.
+    // The endless loop of the worker fiber: a CRunController whose every step
+    // is followed by Yield. Never returns.
     void Run() override;
     // One step of the current state; a state outside the table does nothing.
     void Step();
+    // True when mState is one of the ST_ states, so that Step advances the
+    // run; a loaded file may hold any other number, and such a run cannot be
+    // continued.
+    bool StateKnown() const;
 
     // Scores every layout (NO_CUTOFF), sorts mRank ascending, copies it to
     // mDispRank, and takes a strictly better top layout into mBest (printing
@@ -110,7 +116,7 @@ public:
     static str EndFileName(uint32_t seed);
 
     // How many improve phases have started in this object (BeginYear calls);
-    // the batch mode stops right after one whose mYear reaches its limit.
+    // CRunController stops right after one whose mYear reaches its limit.
     uint64_t YearsBegun() const { return mYearsBegun; }
     // The time-of-day text at the front of progress messages; replaceable so
     // that tests see fixed texts.

@@ -12,6 +12,7 @@
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"
 #include "evolay/search/rng.h"
+#include "evolay/search/run_controller.h"
 #include "evolay/search/search_fixture.h"
 #include "formlib/memo.h"
 
@@ -33,7 +34,7 @@ struct TBench {
         m = std::make_unique<CMain>();
         m->SetSnapshotFolder("snap");
         m->Init(1);
-        while (m->mState != ST_IMPROVE) m->Step();
+        CRunController(*m).RunUntilGeneration(0);
         m->Save("start.vy1");
         std::fprintf(stderr, "fixture: %s, %zu evaluation entries\n",
                      demo.empty() ? "test fixture" : "demo/", textSample.size());
@@ -50,7 +51,7 @@ TBench& Bench() {
 Gene LocalOptimum() {
     CMain& m = *Bench().m;
     m.Load("start.vy1");
-    while (m.mData[0] == 0) m.Step();
+    CRunController(m).RunUntil([](const CMain& d) { return d.mData[0] != 0; });
     return m.mGene[0];
 }
 
@@ -103,19 +104,16 @@ BENCHMARK(BM_ImproveStep);
 
 void BM_Generation(benchmark::State& state) {
     CMain& m = *Bench().m;
-    int64_t steps = 0;
+    CRunController run(m);
     for (auto _ : state) {
         state.PauseTiming();
         m.Load("start.vy1");
-        uint64_t begun = m.YearsBegun();
         state.ResumeTiming();
-        while (m.YearsBegun() == begun) {
-            m.Step();
-            ++steps;
-        }
+        // From the start of one improve phase to the start of the next.
+        run.RunUntilGeneration(0);
     }
     state.counters["steps"] =
-        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(run.Steps()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Generation)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -8,6 +8,7 @@
 
 #include "corelib/channels.h"
 #include "evolay/search/driver.h"
+#include "evolay/search/run_controller.h"
 #include "evolay/search/search_fixture.h"
 #include "formlib/memo.h"
 #include "testsupport/memo_capture.h"
@@ -40,9 +41,8 @@ inline std::unique_ptr<CMain> NewDriver() {
 // Steps until done() holds; false when that took more than limit steps.
 template <class Pred>
 bool StepUntil(CMain& m, Pred done, long limit = 5000000) {
-    for (long i = 0; i < limit; ++i) {
-        if (done()) return true;
-        m.Step();
-    }
+    if (done() || limit <= 0) return done();
+    long steps = 0;
+    CRunController(m).RunUntil([&](const CMain&) { return done() || ++steps >= limit; });
     return done();
 }

@@ -70,7 +70,8 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
 
     mView = new TBitmapView(&mLogic.View());
     mView->setObjectName("viewBitmap");
-    mView->setMinimumSize(FORM_WIDTH - MEMO_WIDTH, 0);
+    // The layouts are drawn within this width; a wider window widens the memo.
+    mView->setFixedWidth(FORM_WIDTH - MEMO_WIDTH);
     mView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     top->addWidget(mView);
 

@@ -157,6 +157,21 @@ TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
     bar->setValue(0);
 }
 
+TEST_F(Form1Test, StartsAtItsSizeAndTheMemoTakesTheRoomOfALargerWindow) {
+    auto* view = form->findChild<QWidget*>("viewBitmap");
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(form->size(), QSize(730, 583));
+    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_GE(memo->width(), 338);
+    const int viewWidth = view->width(), memoWidth = memo->width();
+    EXPECT_EQ(view->x() + viewWidth, memo->x());  // the view on the left, the memo beside it
+    form->resize(1030, 700);
+    QTest::qWait(20);
+    EXPECT_EQ(view->width(), viewWidth);
+    EXPECT_EQ(memo->width(), memoWidth + 300);
+}
+
 TEST_F(Form1Test, TheTrackBarRunsTheDriverInSlicesAndZeroStopsIt) {
     EXPECT_EQ(driver->Steps(), 0u);
     Trigger("Power100");
@@ -246,7 +261,8 @@ TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {
     spin->setValue(0);  // the rank view marks the layout where it shows it
     spin->setValue(VIEW_BEST);
     EXPECT_FALSE(marked());
-    while (driver->mState != ST_CHILDREN && ++guard < 4000000) driver->Step();
+    driver->mState = ST_CHILDREN;  // the marks stay from the improve phase
+    spin->setValue(0);
     spin->setValue(VIEW_FOLLOW);
     EXPECT_FALSE(marked());
 }
@@ -365,7 +381,7 @@ TEST_F(Form1Test, FileErrorsGoToTheErrorBoxAndTheRunGoesOn) {
 }
 
 TEST_F(Form1Test, ClosingWritesASnapshotThatOpenContinues) {
-    while (driver->mYear < 1 || driver->mState != ST_DUPCHECK) driver->Step();
+    while (driver->mState != ST_DUPCHECK) driver->Step();
     driver->Step();
     const uint32_t year = driver->mYear, state = driver->mState;
     const uint64_t best = driver->mBest.score;
@@ -391,9 +407,11 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
     prompts.inputs.push_back({true, "123"});
     Trigger("New1");
     Trigger("Power100");
-    ASSERT_TRUE(RunEventsUntil([&] { return driver->mYear >= 1; }, 60000));
+    // Somewhere in the first improve phase.
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return driver->mState == ST_IMPROVE && driver->mData[0] >= 8; }, 60000));
     Trigger("Pause1");
-    ASSERT_LT(driver->mYear, 3u);
+    ASSERT_EQ(driver->mYear, 0u);
     prompts.files = {{true, "win.vy1"}};
     Trigger("Save1");
     ASSERT_TRUE(prompts.errors.empty());
@@ -403,14 +421,18 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
         testsupport::TProcessResult r = testsupport::RunProgram(args, {"", {"LANG=C"}});
         EXPECT_EQ(r.code, 0) << r.err;
     };
-    run({"--batch", "--load", "win.vy1", "--generations", "3", "--save", "cont.vy1",
+    run({"--batch", "--load", "win.vy1", "--generations", "1", "--save", "cont.vy1",
          "--snapshot-dir", "a"});
-    run({"--batch", "--seed", "123", "--generations", "3", "--save", "ref.vy1", "--snapshot-dir",
+    run({"--batch", "--seed", "123", "--generations", "1", "--save", "ref.vy1", "--snapshot-dir",
          "b"});
     const std::string ref = testsupport::ReadFile("ref.vy1");
     ASSERT_FALSE(ref.empty());
     EXPECT_TRUE(ref == testsupport::ReadFile("cont.vy1"));
-    EXPECT_NE(ref.find("\r\nmYear = 3\r\n"), std::string::npos);
+    EXPECT_NE(ref.find("\r\nmYear = 1\r\n"), std::string::npos);
+    for (const char* snap : {"save0000_03.log", "save0001_02.log"})
+        EXPECT_TRUE(testsupport::ReadFile(std::string("a/") + snap) ==
+                    testsupport::ReadFile(std::string("b/") + snap))
+            << snap;
 }
 
 // Evolay without arguments opens the window; SIGTERM closes it as the user

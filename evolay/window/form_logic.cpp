@@ -36,12 +36,6 @@ void FillWhite(TBitmap& bitmap) {
     canvas->Brush->Color = old;
 }
 
-// A state the driver's steps move on from; a file may hold any number.
-bool KnownState(uint32_t state) {
-    return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
-           state == ST_CHILDREN || state == ST_END;
-}
-
 // Throws EFOpenError when path is not a regular file that can be read.
 void CheckReadable(const str& path) {
     struct stat st {};
@@ -184,7 +178,7 @@ void TEvolayForm::OpenCommand() {
     mDriver.Load(path);
     mSaveDialog.fileName = path;
     RefreshView();
-    if (!KnownState(mDriver.mState))
+    if (!mDriver.StateKnown())
         mPrompts.ShowError(strfmt("\"%s\" holds the unknown driver state %u; the run cannot go on",
                                   path.c_str(), mDriver.mState));
 }

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     // Fonts are found and loaded at the first paints; keep that out of the figures.
     RunEvents(0.5);
 
-    // The batch mode's loop beside it: the progress lines discarded as a
+    // The batch mode's run controller beside it: the progress lines discarded as a
     // terminal would take them.
     auto batch = std::make_unique<CMain>();
     batch->SetSnapshotFolder("bench-snapshots");
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     mprintf.SetMemo(&discard);
     batch->Init(SEED);
     mprintf.SetMemo(windowMemo);
+    CRunController batchRun(*batch);
 
     double load[1] = {0};
     getloadavg(load, 1);
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     std::vector<double> ratios;
     uint64_t totalSteps = 0;
     double windowWall = 0, batchWall = 0;
+    const uint64_t fullBusy0 = run.TotalBusyTime();
     for (int r = 0; r < rounds; ++r) {
         const uint64_t before = driver->Steps();
         run.PowerCommand(100);
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
 
         mprintf.SetMemo(&discard);
         const double b0 = WallSeconds();
-        for (uint64_t i = 0; i < steps; ++i) batch->Step();
+        batchRun.RunSteps(steps);
         const double b = WallSeconds() - b0;
         mprintf.SetMemo(windowMemo);
 
@@ -112,11 +114,14 @@ int main(int argc, char** argv) {
         windowWall += w;
         batchWall += b;
     }
+    const double fullBusy = (run.TotalBusyTime() - fullBusy0) / 1000.0;
     std::sort(ratios.begin(), ratios.end());
     std::printf("window at Power 100%%: %.0f steps/s; batch mode: %.0f steps/s\n",
                 totalSteps / windowWall, totalSteps / batchWall);
     std::printf("ratio window/batch: %.3f in total, %.3f median of rounds (target at least 0.90)\n",
                 batchWall / windowWall, ratios[ratios.size() / 2]);
+    std::printf("at Power 100%% the driver's slices and redraws had %.1f%% of the time\n",
+                100.0 * fullBusy / windowWall);
 
     constexpr int REDRAWS = 50;
     double cpu = CpuSeconds();

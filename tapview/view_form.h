@@ -1,0 +1,43 @@
+// TViewForm: the viewer's main window. It owns the view logic (CKeyView) and
+// its 640 x 640 bitmap, shows the bitmap at (0, 0), and forwards the menu
+// "表示(&V)" (Next/Prev/Up/Down on the arrow keys, Reload on F5, View on F2)
+// to the logic; every command redraws the whole bitmap. Errors raised while
+// reloading or drawing are shown in the error box and the window goes on. A
+// file that could not be read is named, with the folder, in the status line.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+#include "formlib/canvas.h"
+#include "formlib/qt/bitmap_view.h"
+#include "tapview/key_view.h"
+
+class TViewForm : public QMainWindow {
+public:
+    // folder: where the files are read; "" is the working directory.
+    explicit TViewForm(const str& folder = "", QWidget* parent = nullptr);
+
+    CKeyView& View() { return mView; }
+    const TBitmap& Bitmap() const { return mBitmap; }
+
+protected:
+    // The first show builds the table and loads everything (FormShow).
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Command(const std::function<void()>& action);
+    void UpdateStatus();
+
+    CKeyView mView;
+    TBitmap mBitmap;
+    TBitmapView* mBitmapView;
+    QLabel* mStatus;
+    bool mStarted = false;
+};
+
+// "cannot read AllKey.txt, save.log in /the/folder", or "" when all files
+// were read.
+QString MissingFilesText(const CKeyView& view);
