@@ -8,8 +8,8 @@
 
 namespace {
 
-const char kMincho[] = "ＭＳ 明朝";
-const char kGothic[] = "ＭＳ ゴシック";
+const char MINCHO[] = "ＭＳ 明朝";
+const char GOTHIC[] = "ＭＳ ゴシック";
 
 }  // namespace
 
@@ -28,26 +28,26 @@ str CKeyView::ReadKeySet(const char* name) {
 }
 
 void CKeyView::Start() {
-    mTable.NewTable(PathOf(kKeyListFile), 0);  // the viewer never shuffles
+    mTable.NewTable(PathOf(KEY_LIST_FILE), 0);  // the viewer never shuffles
     Reload();
 }
 
 void CKeyView::Reload() {
     mMissing.clear();
     strs rows;
-    if (rows.load(PathOf(kKeyListFile)) != 0) mMissing.push_back(kKeyListFile);
+    if (rows.load(PathOf(KEY_LIST_FILE)) != 0) mMissing.push_back(KEY_LIST_FILE);
     mRows = std::move(rows);
     // Only an empty key list is built again: the user who started in a
     // folder without "AllKey.txt" and put it there expects F5 to show it.
     if (mTable.KeyList().empty() && !mRows.empty()) {
-        mTable.NewTable(PathOf(kKeyListFile), 0);
+        mTable.NewTable(PathOf(KEY_LIST_FILE), 0);
         mSelected = 0;
     }
-    mHomeLeft = ReadKeySet(kLeftHomeFile);
-    mHomeRight = ReadKeySet(kRightHomeFile);
-    mLeft = ReadKeySet(kLeftKeysFile);
-    mRight = ReadKeySet(kRightKeysFile);
-    if (mTable.LoadTable(PathOf(kKeyTimeFile)) != 0) mMissing.push_back(kKeyTimeFile);
+    mHomeLeft = ReadKeySet(LEFT_HOME_FILE);
+    mHomeRight = ReadKeySet(RIGHT_HOME_FILE);
+    mLeft = ReadKeySet(LEFT_KEYS_FILE);
+    mRight = ReadKeySet(RIGHT_KEYS_FILE);
+    if (mTable.LoadTable(PathOf(KEY_TIME_FILE)) != 0) mMissing.push_back(KEY_TIME_FILE);
     ComputeStatistics();
 }
 
@@ -90,9 +90,9 @@ TColor CKeyView::ScoreColor(int score) {
 }
 
 TRect CKeyView::CellRect(int row, int position) {
-    int left = (row / 2) * kCell / 3 + kCell * position + kCell;
-    int top = kCell * row + kCell;
-    return Bounds(left, top, kCell, kCell);
+    int left = (row / 2) * CELL_SIZE / 3 + CELL_SIZE * position + CELL_SIZE;
+    int top = CELL_SIZE * row + CELL_SIZE;
+    return Bounds(left, top, CELL_SIZE, CELL_SIZE);
 }
 
 void CKeyView::Move(TMove move) {
@@ -149,11 +149,11 @@ uint32_t CKeyView::HomeTime() const {
 }
 
 void CKeyView::Draw(TBitmap& bitmap) const {
-    bitmap.SetSize(kBitmapSize, kBitmapSize);
+    bitmap.SetSize(BITMAP_SIZE, BITMAP_SIZE);
     TCanvas* canvas = bitmap.Canvas();
     FillRectColor(canvas, GraphicRect(bitmap), clSilver);
     TFont& font = *canvas->Font;
-    font.Name = kMincho;
+    font.Name = MINCHO;
     font.Height = 32;
     font.Color = clBlack;
     canvas->Brush->Color = clWhite;
@@ -176,16 +176,16 @@ void CKeyView::Draw(TBitmap& bitmap) const {
                     score = Score(t);
                     FillRectColor(canvas, cell, ScoreColor(score));
                 }
-                font.Name = kMincho;
+                font.Name = MINCHO;
                 font.Height = 32;
                 font.Color = k == selected ? clBlue : clBlack;
                 CanvasPrintLines(canvas, TRANSPARENT, cell.Left, cell.Top, "%c", k);
                 if (k == selected) FrameRectColor(canvas, cell, clBlue);
-                font.Name = kGothic;
+                font.Name = GOTHIC;
                 font.Height = 10;
-                if (mViewMode == vmTime)
+                if (mViewMode == VIEW_TIME)
                     CanvasPrintLines(canvas, TRANSPARENT, cell.Left + 16, cell.Top, "%u", t);
-                else if (mViewMode == vmDataCnt)
+                else if (mViewMode == VIEW_DATACNT)
                     CanvasPrintLines(canvas, TRANSPARENT, cell.Left + 16, cell.Top, "%u",
                                      static_cast<uint32_t>(rec.count));
                 else

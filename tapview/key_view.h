@@ -17,19 +17,18 @@
 
 enum class TMove { Next, Prev, Up, Down };
 
-// The data files, read from the view's folder.
-inline constexpr char kKeyListFile[] = "AllKey.txt";
-inline constexpr char kLeftHomeFile[] = "AllHomeL.txt";
-inline constexpr char kRightHomeFile[] = "AllHomeR.txt";
-inline constexpr char kLeftKeysFile[] = "AllL.txt";
-inline constexpr char kRightKeysFile[] = "AllR.txt";
-inline constexpr char kKeyTimeFile[] = "save.log";
-
 class CKeyView {
 public:
-    static constexpr int kBitmapSize = 640;
-    static constexpr int kCell = 32;
-    enum TViewMode { vmTime = 0, vmDataCnt = 1, vmStdDev = 2 };
+    // The data files, read from the view's folder.
+    static constexpr char KEY_LIST_FILE[] = "AllKey.txt";
+    static constexpr char LEFT_HOME_FILE[] = "AllHomeL.txt";
+    static constexpr char RIGHT_HOME_FILE[] = "AllHomeR.txt";
+    static constexpr char LEFT_KEYS_FILE[] = "AllL.txt";
+    static constexpr char RIGHT_KEYS_FILE[] = "AllR.txt";
+    static constexpr char KEY_TIME_FILE[] = "save.log";
+    static constexpr int BITMAP_SIZE = 640;
+    static constexpr int CELL_SIZE = 32;
+    enum TViewMode { VIEW_TIME = 0, VIEW_DATACNT = 1, VIEW_STDDEV = 2 };
 
     // folder: where the files are read; "" is the working directory.
     explicit CKeyView(str folder = "");
@@ -99,7 +98,7 @@ private:
     strs mRows;
     str mLeft, mRight, mHomeLeft, mHomeRight;
     int mSelected = 0;
-    int mViewMode = vmTime;
+    int mViewMode = VIEW_TIME;
     double mMean = 0;
     double mDeviation = 0;
     std::vector<str> mMissing;

@@ -91,7 +91,7 @@ TEST_F(KeyViewTest, TheViewCyclesThroughItsThreeModes) {
     EXPECT_STREQ(view.ViewName(), "StdDev");
     view.NextView();
     EXPECT_STREQ(view.ViewName(), "Time");
-    EXPECT_EQ(view.ViewMode(), CKeyView::vmTime);
+    EXPECT_EQ(view.ViewMode(), CKeyView::VIEW_TIME);
 }
 
 TEST_F(KeyViewTest, StatisticsAreTheMeanAndSampleDeviationOfThePairAverages) {

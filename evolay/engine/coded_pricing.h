@@ -27,12 +27,37 @@ struct TDensePairTimes {
     uint32_t TimeOr0(uint32_t key) const { return key < SIZE ? time[key] : 0; }
 };
 
+// The strokes of every part under one layout: count (1, or 2 for a part on a
+// shifted key: shift prefix and twin) and the unshifted-key indices.
+struct TPartStrokes {
+    uint8_t count[KEY_MAX];
+    uint8_t key[KEY_MAX][2];
+};
+
 // The tables one pricing needs. strokes: the stroke table's entries;
-// finger: the finger of each unshifted-key index.
+// finger: the finger of each unshifted-key index. The strokes of a part
+// depend only on its key, so the price of an entry of one or two parts is a
+// function of their key positions: keyStrokes holds the strokes of the part
+// on each key position, onePrice and twoPrice the prices of one part and of
+// two parts by key positions (twoPrice[a * KEY_MAX + b]). complete: every
+// pair of unshifted keys and every start time is present; minTime and
+// maxTime: the least and greatest of those times; leastThree and mostThree:
+// the least and greatest price of three strokes in the stroke table.
 struct TPricingTables {
     const uint16_t* strokes = nullptr;
     uint8_t finger[TBL] = {};
     TDensePairTimes pairs;
+    TPartStrokes keyStrokes;
+    uint32_t onePrice[KEY_MAX];
+    uint32_t twoPrice[KEY_MAX * KEY_MAX];
+    bool complete;
+    uint32_t minTime, maxTime;
+    uint32_t leastThree, mostThree;
+    // The direct pair times of the strokes of the part on key k: from the
+    // start (startChain[k]) or from the last stroke of the part on key j
+    // (linkChain[j * KEY_MAX + k]), its second stroke from its first included.
+    uint32_t startChain[KEY_MAX];
+    uint32_t linkChain[KEY_MAX * KEY_MAX];
 };
 
 // The tables, brought up to date with pairTime (rebuilt when pairTimeVersion
@@ -40,19 +65,32 @@ struct TPricingTables {
 // lines, as StrokeTimeCached does).
 const TPricingTables& PricingTables();
 
-// The strokes of every part under one layout: count (1, or 2 for a part on a
-// shifted key: shift prefix and twin) and the unshifted-key indices.
-struct TPartStrokes {
-    uint8_t count[KEY_MAX];
-    uint8_t key[KEY_MAX][2];
-};
+// The strokes of every part under layout g.
 void BuildPartStrokes(const Gene& g, TPartStrokes& m);
 // The same for part p alone.
 void SetPartStrokes(const Gene& g, unsigned p, TPartStrokes& m);
+// Entry p of m: the strokes of the part on key position k.
+void SetStrokesOfKey(unsigned p, unsigned k, TPartStrokes& m);
 
 // The price of one coded entry (its parts) under m.
 uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
                     uint32_t length);
+
+// The sum of the direct pair times of the strokes of the parts on the keys
+// part2pos gives them: every stroke priced from the stroke before it (the
+// first from its start time) without roll corrections. When every pair is
+// present and no sum wraps it is at most the price of four or more strokes.
+inline uint32_t PairChain(const TPricingTables& t, const uint8_t* part2pos, const uint8_t* parts,
+                          uint32_t length) {
+    unsigned k = part2pos[parts[0]];
+    uint32_t sum = t.startChain[k];
+    for (uint32_t i = 1; i < length; ++i) {
+        const unsigned next = part2pos[parts[i]];
+        sum += t.linkChain[k * KEY_MAX + next];
+        k = next;
+    }
+    return sum;
+}
 
 // Adds count to the load of the finger of every stroke of the parts.
 inline void AddFingerLoads(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
@@ -63,3 +101,9 @@ inline void AddFingerLoads(const TPricingTables& t, const TPartStrokes& m, const
         if (m.count[p] == 2) loads[t.finger[m.key[p][1]]] += count;
     }
 }
+
+// The finger penalty of Gene::FingerPenalty in two factors: penalty =
+// FingerMisses(loads) x raw (low 64 bits) / PenaltyDenominator().
+// FingerMisses is 0 when all loads are 0.
+uint64_t FingerMisses(const uint32_t loads[8]);
+uint64_t PenaltyDenominator();

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -24,12 +23,14 @@
 #include "evolay/engine/test_layout.h"
 #include "evolay/search/driver.h"
 #include "evolay/search/run_controller.h"
-#include "evolay/search/search_fixture.h"
 #include "formlib/memo.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/workspace.h"
 
 namespace {
 
-const std::string kDemo = std::string(WB_SOURCE_DIR) + "/demo/";
+const std::string kDemo = testsupport::SourcePath("demo/");
 
 // The demo's settings and key times, loaded once before anything is priced.
 void Setup() {
@@ -57,16 +58,11 @@ CTextSample MakeSamples(int entries) {
         for (int j = 0; j < n; ++j) text += char(kana(rng));
         text += " " + std::to_string(1 + 5000000 / (i + 10)) + "\n";
     }
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("engine_bench_" + std::to_string(entries) + ".txt"))
-                                 .string();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    const testsupport::TScratchDir dir("engine_bench");
+    const std::string path = dir.Write("samples.txt", text);
     CTextSample s;
     s.Clear();
     s.Add(path, uint32_t(entries), 1.0f);
-    std::filesystem::remove(path);
     return s;
 }
 
@@ -157,14 +153,13 @@ void TrialSwaps(benchmark::State& state, Decide decide) {
 
 void BM_TrialSwap_Engine(benchmark::State& state) {
     CSwapPricer pricer;
-    TrialSwaps(state,
-               [&](const Gene& base, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
-                   return pricer.ScoreBelow(base, trial, cutoff, s);
-               });
+    TrialSwaps(state, [&](const Gene& base, Gene& trial, uint64_t cutoff, const CTextSample& s) {
+        return pricer.ScoreBelow(base, trial, cutoff, s);
+    });
 }
 
 void BM_TrialSwap_Oracle(benchmark::State& state) {
-    TrialSwaps(state, [](const Gene&, const Gene& trial, uint64_t cutoff, const CTextSample& s) {
+    TrialSwaps(state, [](const Gene&, Gene& trial, uint64_t cutoff, const CTextSample& s) {
         return reference::ScoreBelow(trial, cutoff, s);
     });
 }
@@ -180,11 +175,11 @@ BENCHMARK(BM_TrialSwap_Oracle)->Arg(0)->Arg(1)->Arg(20000);
 // the next improve phase.
 void BM_BatchGeneration(benchmark::State& state) {
     Setup();
-    TScratchWorkspace ws(kDemo, {});
+    testsupport::TScratchWorkspace ws(kDemo);
     uint64_t steps = 0;
     for (auto _ : state) {
         auto m = std::make_unique<CMain>();
-        m->SetSnapshotFolder(ws.File("snap").c_str());
+        m->SetSnapshotFolder((ws / "snap").c_str());
         m->Init(1);
         CRunController run(*m);
         run.RunUntilGeneration(1);

@@ -1,5 +1,6 @@
 #include "evolay/engine/evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -69,6 +70,23 @@ uint64_t CostOf(const TCodeKeys& m, const char* text, size_t len, uint32_t* coun
     return dvorak.StrokeTimeCached(std::string_view(keys, n));
 }
 
+// d^E as the double-precision power truncated to 64 bits. A power below 2^53
+// is exact in double, and pow is off by less than one unit in the last place,
+// so the product in integers gives the same value without calling pow. A
+// power beyond the 64-bit range saturates instead of converting undefined.
+uint64_t IntegerPower(uint32_t d, int exponent) {
+    constexpr uint64_t EXACT = uint64_t(1) << 53;
+    uint64_t product = 1;
+    int i = 0;
+    for (; i < exponent && product < EXACT; ++i) {
+        if (d != 0 && product > EXACT / d) break;
+        product *= d;
+    }
+    if (i == exponent) return product;
+    const double power = std::pow(static_cast<double>(d), exponent);
+    return power < 18446744073709551616.0 ? static_cast<uint64_t>(power) : ~uint64_t(0);
+}
+
 std::unique_ptr<TPricingTables> pricingTables;
 uint64_t pricingVersion = 0;
 
@@ -99,12 +117,48 @@ const TPricingTables& PricingTables() {
             t.pairs.present[prev | ch << 8] = 1;
         }
     }
+    t.complete = true;
+    t.minTime = ~uint32_t(0);
+    t.maxTime = 0;
+    for (unsigned ch = 1; ch <= unsigned(TBL); ++ch)
+        for (unsigned prev = 0; prev <= unsigned(TBL); ++prev) {
+            const uint32_t key = prev | ch << 8;
+            if (!t.pairs.present[key]) t.complete = false;
+            t.minTime = std::min(t.minTime, t.pairs.time[key]);
+            t.maxTime = std::max(t.maxTime, t.pairs.time[key]);
+        }
+    for (unsigned k = 0; k < unsigned(KEY_MAX); ++k) SetStrokesOfKey(k, k, t.keyStrokes);
+    for (unsigned a = 0; a < unsigned(KEY_MAX); ++a) {
+        const uint8_t one[1] = {static_cast<uint8_t>(a)};
+        t.onePrice[a] = PriceParts(t, t.keyStrokes, one, 1);
+        for (unsigned b = 0; b < unsigned(KEY_MAX); ++b) {
+            const uint8_t two[2] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
+            t.twoPrice[a * KEY_MAX + b] = PriceParts(t, t.keyStrokes, two, 2);
+        }
+    }
+    auto time = [&](unsigned prev, unsigned ch) { return t.pairs.time[prev | (ch + 1) << 8]; };
+    for (unsigned k = 0; k < unsigned(KEY_MAX); ++k) {
+        const uint8_t* keys = t.keyStrokes.key[k];
+        const uint32_t inner = t.keyStrokes.count[k] == 2 ? time(keys[0] + 1, keys[1]) : 0;
+        t.startChain[k] = time(0, keys[0]) + inner;
+        for (unsigned j = 0; j < unsigned(KEY_MAX); ++j) {
+            const unsigned last = t.keyStrokes.key[j][t.keyStrokes.count[j] - 1];
+            t.linkChain[j * KEY_MAX + k] = time(last + 1, keys[0]) + inner;
+        }
+    }
+    const auto three = strokeTable.strokeTable.begin() + 33 + 33 * 33;
+    const auto [least, most] = std::minmax_element(three, strokeTable.strokeTable.end());
+    t.leastThree = *least;
+    t.mostThree = *most;
     pricingVersion = pairTimeVersion;
     return t;
 }
 
 void SetPartStrokes(const Gene& g, unsigned p, TPartStrokes& m) {
-    const unsigned k = g.part2pos[p];
+    SetStrokesOfKey(p, g.part2pos[p], m);
+}
+
+void SetStrokesOfKey(unsigned p, unsigned k, TPartStrokes& m) {
     const unsigned char c = static_cast<unsigned char>(dvorak.all[k]);
     if (dvorak.isShifted[c]) {
         m.count[p] = 2;
@@ -122,6 +176,37 @@ void SetPartStrokes(const Gene& g, unsigned p, TPartStrokes& m) {
 void BuildPartStrokes(const Gene& g, TPartStrokes& m) {
     for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) SetPartStrokes(g, p, m);
 }
+
+namespace {
+
+// The dense pair times of a table where every pair is present: the step rule
+// then never takes its absent-pair branch.
+struct TCompletePairTimes {
+    const TDensePairTimes& dense;
+    TCompletePairTimes(const TDensePairTimes& d) : dense(d) {}
+    bool Find(uint32_t key, uint32_t& t) const {
+        t = dense.time[key];
+        return true;
+    }
+    uint32_t TimeOr0(uint32_t key) const { return dense.TimeOr0(key); }
+};
+
+// Prices the strokes first[0..n) and then the strokes of parts[0..rest).
+template <class Table>
+uint32_t StepThrough(const TDensePairTimes& pairs, const TPartStrokes& m, const unsigned* first,
+                     unsigned n, const uint8_t* parts, uint32_t rest) {
+    const Table table(pairs);
+    TStepPricer<Table> pricer(table);
+    for (unsigned j = 0; j < n; ++j) pricer.Step(static_cast<unsigned char>(first[j] + 1));
+    for (uint32_t i = 0; i < rest; ++i) {
+        const unsigned p = parts[i];
+        pricer.Step(static_cast<unsigned char>(m.key[p][0] + 1));
+        if (m.count[p] == 2) pricer.Step(static_cast<unsigned char>(m.key[p][1] + 1));
+    }
+    return pricer.Total();
+}
+
+}  // namespace
 
 uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
                     uint32_t length) {
@@ -149,14 +234,9 @@ uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_
                 return t.strokes[1122 + 1089 * first[0] + 33 * first[1] + first[2]];
         }
     }
-    TStepPricer<TDensePairTimes> pricer(t.pairs);
-    for (unsigned j = 0; j < n; ++j) pricer.Step(static_cast<unsigned char>(first[j] + 1));
-    for (++i; i < length; ++i) {
-        const unsigned p = parts[i];
-        pricer.Step(static_cast<unsigned char>(m.key[p][0] + 1));
-        if (m.count[p] == 2) pricer.Step(static_cast<unsigned char>(m.key[p][1] + 1));
-    }
-    return pricer.Total();
+    if (t.complete)
+        return StepThrough<TCompletePairTimes>(t.pairs, m, first, n, parts + i + 1, length - i - 1);
+    return StepThrough<TDensePairTimes>(t.pairs, m, first, n, parts + i + 1, length - i - 1);
 }
 
 str Gene::KeyString(const str& text) const {
@@ -202,20 +282,15 @@ uint64_t Gene::Score(uint64_t cutoff, const CTextSample& samples) {
     return score;
 }
 
-uint64_t Gene::FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty) {
+uint64_t FingerMisses(const uint32_t loads[8]) {
     uint32_t sum = 0;
     for (unsigned f = 0; f < 8; ++f) sum += loads[f];
-    if (sum == 0) {
-        penalty = 0;
-        return raw;
-    }
+    if (sum == 0) return 0;
     const uint64_t scale = static_cast<uint32_t>(iniData.fingerSum);
-    // Settings that cannot be meant (negative factors, a divisor or exponent
-    // below 1) fall back to the values that keep the penalty defined: no extra
-    // weight for the little fingers, divisor 1, exponent 1.
+    // Settings that cannot be meant (negative factors, an exponent below 1)
+    // fall back to the values that keep the penalty defined: no extra weight
+    // for the little fingers, exponent 1.
     const uint64_t little = iniData.finger4Penalty > 0 ? uint64_t(iniData.finger4Penalty) : 0;
-    const uint64_t denominator =
-        iniData.fingerPenaltyDenominator > 0 ? uint64_t(iniData.fingerPenaltyDenominator) : 1;
     const int exponent = iniData.fingerPenaltyExponent > 0 ? iniData.fingerPenaltyExponent : 1;
 
     uint64_t total = 0;
@@ -223,13 +298,20 @@ uint64_t Gene::FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& pe
         const uint32_t target = static_cast<uint32_t>(iniData.finger[f]);
         const uint32_t share = static_cast<uint32_t>(uint64_t(loads[f]) * scale / sum);
         const uint32_t d = target > share ? target - share : share - target;
-        // d^E beyond the 64-bit range saturates instead of converting undefined.
-        const double power = std::pow(static_cast<double>(d), exponent);
-        uint64_t p = power < 18446744073709551616.0 ? static_cast<uint64_t>(power) : ~uint64_t(0);
+        uint64_t p = IntegerPower(d, exponent);
         if (f >= 6 && share > target) p *= little;
         total += p;
         if (total < p) dprintf("finger delta overflow\n");
     }
-    penalty = total * raw / denominator;
+    return total;
+}
+
+uint64_t PenaltyDenominator() {
+    // A divisor below 1 cannot be meant; 1 keeps the penalty defined.
+    return iniData.fingerPenaltyDenominator > 0 ? uint64_t(iniData.fingerPenaltyDenominator) : 1;
+}
+
+uint64_t Gene::FingerPenalty(uint64_t raw, const uint32_t loads[8], uint64_t& penalty) {
+    penalty = FingerMisses(loads) * raw / PenaltyDenominator();
     return raw + penalty;
 }

@@ -68,9 +68,15 @@ void ExpectSameScore(const Gene& layout, uint64_t cutoff, const CTextSample& sam
     ASSERT_EQ(0, std::memcmp(fast.finger, plain.finger, sizeof fast.finger));
 }
 
-// Scores layouts and trial swaps of them both ways. keyCount: how many of
-// the keys a swap draws from (free keys first, then the fixed ones, which
-// a trial may also move).
+void ExpectSameCache(const Gene& fast, const Gene& plain) {
+    ASSERT_EQ(fast.score, plain.score);
+    ASSERT_EQ(fast.penalty, plain.penalty);
+    ASSERT_EQ(0, std::memcmp(fast.finger, plain.finger, sizeof fast.finger));
+}
+
+// Scores layouts and trial swaps of them both ways. Now and then a trial is
+// taken as the new base, as the improve step does after a better swap, so
+// that the pricer carries its base's prices over by difference.
 void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32_t seed) {
     std::mt19937 rng(seed);
     const std::vector<unsigned> freeKeys = FreeKeys();
@@ -79,13 +85,14 @@ void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32
     for (int n = 0; n < layouts; ++n) {
         const Gene layout = RandomLayout(rng, freeKeys);
         Gene base = layout;
-        const uint64_t full = reference::Score(base, NO_CUTOFF, samples);
+        uint64_t full = reference::Score(base, NO_CUTOFF, samples);
         ExpectSameScore(layout, NO_CUTOFF, samples);
         ExpectSameScore(layout, std::uniform_int_distribution<uint64_t>(0, full)(rng), samples);
         if (::testing::Test::HasFatalFailure()) return;
 
         for (int i = 0; i < swapsPerLayout; ++i) {
             Gene trial = base;
+            trial.score = 0;
             // Mostly two free keys; now and then any two keys, or the base itself.
             const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
             if (kind < 8) {
@@ -94,8 +101,6 @@ void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32
             } else if (kind == 8) {
                 std::uniform_int_distribution<unsigned> pick(0, KEY_MAX - 1);
                 SwapKeys(trial, pick(rng), pick(rng));
-            } else {
-                trial.score = 0;
             }
             Gene scored = trial;
             const uint64_t trialFull = reference::Score(scored, NO_CUTOFF, samples);
@@ -105,9 +110,21 @@ void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32
                 full, trialFull, trialFull + 1, trialRaw, trialRaw - 1, trialRaw + 1, 0, NO_CUTOFF};
             for (uint64_t c : cutoffs) {
                 const bool expected = reference::ScoreBelow(trial, c, samples);
-                ASSERT_EQ(pricer.ScoreBelow(base, trial, c, samples), expected)
+                Gene decidedTrial = trial;
+                ASSERT_EQ(pricer.ScoreBelow(base, decidedTrial, c, samples), expected)
                     << "layout " << n << " swap " << i << " cut-off " << c;
+                // A trial below the cut-off comes back scored in full, another
+                // one untouched.
+                ExpectSameCache(decidedTrial, expected ? scored : trial);
+                if (::testing::Test::HasFatalFailure()) return;
                 ++decided[expected];
+            }
+            if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
+                base = trial;
+                ASSERT_EQ(pricer.Score(base, samples), trialFull)
+                    << "layout " << n << " swap " << i;
+                ExpectSameCache(base, scored);
+                full = trialFull;
             }
         }
     }
@@ -116,6 +133,8 @@ void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32
     EXPECT_GT(decided[1], 0);
 }
 
+// The demo workspace with its line limits, and with every line (most
+// entries then are kana pairs and single kana).
 TEST(EvaluationDiff, DemoWorkspace) {
     const std::string dir = testsupport::SourcePath("demo/");
     ReadIni(dir + "Evolay.ini");
@@ -124,13 +143,18 @@ TEST(EvaluationDiff, DemoWorkspace) {
     pairTime.clear();
     LoadPairTime(pairTime, lines);
     PairTimesChanged();
-    CTextSample samples;
-    samples.Clear();
-    for (uint32_t i = 0; i < iniData.sampleCount; ++i)
-        samples.Add(str(dir) + iniData.sample[i].file, iniData.sample[i].maxLines,
-                    iniData.sample[i].weight);
-    ASSERT_GT(samples.size(), 100u);
-    Compare(samples, 400, 4, 1);
+    for (bool allLines : {false, true}) {
+        SCOPED_TRACE(allLines ? "every line" : "line limits");
+        CTextSample samples;
+        samples.Clear();
+        for (uint32_t i = 0; i < iniData.sampleCount; ++i)
+            samples.Add(str(dir) + iniData.sample[i].file,
+                        allLines ? ~uint32_t(0) : iniData.sample[i].maxLines,
+                        iniData.sample[i].weight);
+        ASSERT_GT(samples.size(), allLines ? 3000u : 100u);
+        Compare(samples, allLines ? 40 : 400, allLines ? 8 : 4, 1);
+        if (HasFatalFailure()) return;
+    }
 }
 
 struct TFixture {
@@ -190,6 +214,7 @@ TEST(EvaluationDiff, RandomFixtures) {
         {"absent pairs, prices beyond 16 bits", 12, 90000, 100000, 15},
         {"many absent pairs", 13, 2000, 5000, 60},
         {"sums beyond 64 bits", 14, 4000000000u, 4000000000u, 5},
+        {"every pair, three strokes beyond 16 bits", 15, 40000, 100000, 0},
     };
     for (const TFixture& fx : fixtures) {
         SCOPED_TRACE(fx.name);

@@ -74,7 +74,6 @@ void CTextSample::Encode() {
     mVersion = ++lastVersion;
     mCoded.clear();
     mParts.clear();
-    for (std::vector<uint32_t>& list : mEntriesWith) list.clear();
     mCoded.reserve(mList.size());
     for (size_t i = 0; i < mList.size(); ++i) {
         const str& text = mList[i].first;
@@ -82,13 +81,44 @@ void CTextSample::Encode() {
                      text.size() == 1 ? 1u : 0u};
         for (unsigned char b : text) {
             const unsigned p = PartOfCode(b);
-            if (p == NO_PART) continue;
-            mParts.push_back(static_cast<uint8_t>(p));
-            std::vector<uint32_t>& with = mEntriesWith[p];
-            if (with.empty() || with.back() != i) with.push_back(static_cast<uint32_t>(i));
+            if (p != NO_PART) mParts.push_back(static_cast<uint8_t>(p));
         }
         c.length = static_cast<uint32_t>(mParts.size()) - c.start;
         mCoded.push_back(c);
+    }
+    GroupByPart();
+}
+
+void CTextSample::GroupByPart() {
+    std::memset(mOnePart, 0, sizeof mOnePart);
+    std::memset(mSingleLoad, 0, sizeof mSingleLoad);
+    for (std::vector<uint32_t>& list : mLongWith) list.clear();
+    std::vector<uint64_t> pairs(KEY_MAX * KEY_MAX, 0);  // summed counts of p q at p * KEY_MAX + q
+    for (size_t i = 0; i < mCoded.size(); ++i) {
+        const CodedEntry& e = mCoded[i];
+        const uint8_t* parts = mParts.data() + e.start;
+        if (e.length == 1) {
+            mOnePart[parts[0]] += e.count;
+            if (e.single) mSingleLoad[parts[0]] += e.count;
+        } else if (e.length == 2) {
+            pairs[parts[0] * KEY_MAX + parts[1]] += e.count;
+        } else if (e.length > 2) {
+            for (uint32_t j = 0; j < e.length; ++j) {
+                std::vector<uint32_t>& with = mLongWith[parts[j]];
+                if (with.empty() || with.back() != i) with.push_back(static_cast<uint32_t>(i));
+            }
+        }
+    }
+    mTotalCount = 0;
+    for (const CodedEntry& e : mCoded) mTotalCount += e.count;
+    for (unsigned p = 0; p < KEY_MAX; ++p) {
+        mLinks[p].clear();
+        for (unsigned q = 0; q < KEY_MAX; ++q) {
+            const uint64_t forward = pairs[p * KEY_MAX + q];
+            const uint64_t backward = q == p ? 0 : pairs[q * KEY_MAX + p];
+            if (forward != 0 || backward != 0)
+                mLinks[p].push_back({static_cast<uint8_t>(q), forward, backward});
+        }
     }
 }
 

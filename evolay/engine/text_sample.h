@@ -48,20 +48,44 @@ public:
     };
     const std::vector<CodedEntry>& Coded() const { return mCoded; }
     const std::vector<uint8_t>& Parts() const { return mParts; }
-    // Indices of the entries whose text holds part p (below KEY_MAX), ascending, each
-    // once.
-    const std::vector<uint32_t>& EntriesWith(unsigned p) const { return mEntriesWith[p]; }
+
+    // The entries of one or two parts summed by part and by part pair. Their
+    // price depends only on the keys of those parts, so a trial swap prices
+    // the sums of the moved parts' rows and columns instead of every entry
+    // that holds a moved part. Parts p below KEY_MAX.
+    struct PartLink {
+        uint8_t other;      // the other part q (q == p for the entry of p twice)
+        uint64_t forward;   // summed counts of the two-part entries p q
+        uint64_t backward;  // of q p; 0 when q == p
+    };
+    // Summed counts of the entries whose text holds part p alone.
+    uint64_t OnePartCount(unsigned p) const { return mOnePart[p]; }
+    // Summed counts (32-bit, wrapping as the finger loads do) of the one-byte
+    // texts of part p: the only entries that feed the finger loads.
+    uint32_t SingleLoad(unsigned p) const { return mSingleLoad[p]; }
+    // The part pairs with p whose summed counts are not 0, each once.
+    const std::vector<PartLink>& Links(unsigned p) const { return mLinks[p]; }
+    // The sum of the entries' counts (each of the sums above is at most this).
+    uint64_t TotalCount() const { return mTotalCount; }
+    // Indices of the entries of three or more parts that hold part p,
+    // ascending, each once.
+    const std::vector<uint32_t>& LongEntriesWith(unsigned p) const { return mLongWith[p]; }
     // A number that changes with every Clear and Add (unique among all lists of
     // the process), so that data derived from the list knows when to rebuild.
     uint64_t Version() const { return mVersion; }
 
 private:
     void Encode();
+    void GroupByPart();
 
     std::vector<Entry> mList;
     std::vector<CodedEntry> mCoded;
     std::vector<uint8_t> mParts;
-    std::vector<uint32_t> mEntriesWith[KEY_MAX];
+    uint64_t mOnePart[KEY_MAX] = {};
+    uint64_t mTotalCount = 0;
+    uint32_t mSingleLoad[KEY_MAX] = {};
+    std::vector<PartLink> mLinks[KEY_MAX];
+    std::vector<uint32_t> mLongWith[KEY_MAX];
     uint64_t mVersion = 0;
 };
 

@@ -225,8 +225,9 @@ void CMain::StepImprove() {
         T.Swap(pivot, q, false);
         uint64_t cutoff = DataScore();
         // The same decision as T.Score(cutoff) < cutoff, pricing only the
-        // evaluation texts that hold one of the two swapped parts. A rejected
-        // trial is dropped, so its partial score is never needed.
+        // evaluation texts that hold one of the two swapped parts; an accepted
+        // trial comes back with its full score. A rejected trial is dropped,
+        // so its partial score is never needed.
         if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
             SetDataScore(T.Score(NO_CUTOFF));
             mData[3] = q;
@@ -243,7 +244,7 @@ void CMain::StepImprove() {
         mData[1] = 255;
     } else {
         L.Swap(pivot, mData[3], false);
-        L.Score(NO_CUTOFF);
+        mSwapPricer.Score(L, textSample);  // by difference from L before the swap
         L.ResetSettled();
         mData[1] = mData[3];
         mData[2] = 1;

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     // Fonts are found and loaded at the first paints; keep that out of the figures.
     RunEvents(0.5);
 
-    // The batch mode's loop beside it: the progress lines discarded as a
+    // The batch mode's run controller beside it: the progress lines discarded as a
     // terminal would take them.
     auto batch = std::make_unique<CMain>();
     batch->SetSnapshotFolder("bench-snapshots");
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     mprintf.SetMemo(&discard);
     batch->Init(SEED);
     mprintf.SetMemo(windowMemo);
+    CRunController batchRun(*batch);
 
     double load[1] = {0};
     getloadavg(load, 1);
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
 
         mprintf.SetMemo(&discard);
         const double b0 = WallSeconds();
-        for (uint64_t i = 0; i < steps; ++i) batch->Step();
+        batchRun.RunSteps(steps);
         const double b = WallSeconds() - b0;
         mprintf.SetMemo(windowMemo);
 

@@ -1,9 +1,9 @@
 #include "evolay/window/window_driver.h"
 
+CWindowDriver::CWindowDriver() : mControl(*this) {
+    mControl.mAfterStep = [this] { Yield(); };
+}
+
 void CWindowDriver::Run() {
-    for (;;) {
-        Step();
-        ++mSteps;
-        Yield();
-    }
+    mControl.RunUntil([](const CMain&) { return false; });
 }
