@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -117,8 +118,15 @@ private:
 int strs::load(const str& path, TProgress progress, std::uintptr_t user) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return -1;
+    // Closing must not change errno, which tells the caller why the load failed.
+    auto fail = [&file](int error) {
+        file.reset();
+        errno = error;
+        return -1;
+    };
     struct stat st {};
-    if (fstat(fileno(file.get()), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+    if (fstat(fileno(file.get()), &st) != 0) return fail(errno);
+    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
     std::int64_t size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
     if (progress) progress(0, size, user);
 
@@ -127,6 +135,7 @@ int strs::load(const str& path, TProgress progress, std::uintptr_t user) {
     LineSplitter splitter(lines);
     std::unique_ptr<char[]> buf(new char[kChunk]);
     std::int64_t done = 0;
+    errno = 0;
     for (;;) {
         size_t got = std::fread(buf.get(), 1, kChunk, file.get());
         if (got == 0) break;
@@ -134,7 +143,7 @@ int strs::load(const str& path, TProgress progress, std::uintptr_t user) {
         if (progress) progress(done, size, user);
         splitter.Feed(buf.get(), got);
     }
-    if (std::ferror(file.get())) return -1;
+    if (std::ferror(file.get())) return fail(errno != 0 ? errno : EIO);
     splitter.Finish();
     clear();
     std::vector<str>::operator=(std::move(lines));

@@ -65,9 +65,10 @@ public:
     // Reads the file into lines: CR, LF, CR LF (also split across reads) and
     // NUL each end a line, one optional NUL after a line break is skipped, a
     // final line break gives no empty last line, a last line without one is
-    // kept. Returns 0 when read; -1 when the file cannot be opened or read,
-    // leaving the list unchanged. progress (when given) is called with 0 and
-    // the size first, then after every read.
+    // kept. Returns 0 when read; -1 when the file cannot be opened or read
+    // (errno then tells why; EISDIR for a folder), leaving the list unchanged.
+    // progress (when given) is called with 0 and the size first, then after
+    // every read.
     int load(const str& path, TProgress progress = nullptr, std::uintptr_t user = 0);
 
     // Writes every line (up to its first NUL) followed by CR LF, replacing the

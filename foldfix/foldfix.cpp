@@ -33,12 +33,12 @@ bool IsVoicedPair(const str& gram) {
            (mark == SEMI_VOICED_MARK && InSet(SEMI_VOICEABLE_SET, gram[0]));
 }
 
-void RunFoldfix(const FoldLimits& limits, const str& dir) {
+void RunFoldfix(const FoldLimits& limits, const str& dir, std::FILE* err) {
     FreqList single;
-    ReadFreqFile(dir + "freq01.txt", single);
+    ReadFreqFile(dir + "freq01.txt", single, err);
 
     FreqList pairs;
-    ReadFreqFile(dir + "freq02.txt", pairs);
+    ReadFreqFile(dir + "freq02.txt", pairs, err);
     DropFixed(pairs);
     FreqList rest;
     for (FreqEntry& e : pairs) {
@@ -49,7 +49,7 @@ void RunFoldfix(const FoldLimits& limits, const str& dir) {
 
     for (int n = 3; n <= 6; ++n) {
         FreqList list;
-        ReadFreqFile(dir + strfmt("freq%02d.txt", n), list);
+        ReadFreqFile(dir + strfmt("freq%02d.txt", n), list, err);
         DropFixed(list);
         WriteFreqFile(dir + strfmt("freq%02d_fx.txt", n), list);
         WriteFreqFile(dir + strfmt("freq%02d_fxrk.txt", n), list, limits.rank[n - 3]);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 #include "corelib/str.h"
 #include "foldfix/freqfile.h"
@@ -28,8 +29,9 @@ struct FoldLimits {
 constexpr FoldLimits FOLDFIX_LIMITS = {{256, 128, 64, 32}};
 constexpr FoldLimits FOLDFIX2_LIMITS = {{1024, 512, 256, 128}};
 
-// Reads dir + "freq01.txt" .. "freq06.txt" (a missing file is an empty list)
-// and writes freq01_dk.txt, freq02_foldfix.txt, freq0n_fx.txt and
-// freq0n_fxrk.txt (n = 3..6) into dir. dir is empty or ends with '/'.
-// A file that cannot be created raises EFCreateError.
-void RunFoldfix(const FoldLimits& limits, const str& dir = str());
+// Reads dir + "freq01.txt" .. "freq06.txt" (a file that cannot be read is an
+// empty list, and is named on err when err is given) and writes
+// freq01_dk.txt, freq02_foldfix.txt, freq0n_fx.txt and freq0n_fxrk.txt
+// (n = 3..6) into dir. dir is empty or ends with '/'. A file that cannot be
+// created raises EFCreateError.
+void RunFoldfix(const FoldLimits& limits, const str& dir = str(), std::FILE* err = nullptr);

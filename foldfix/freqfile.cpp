@@ -1,8 +1,10 @@
 #include "foldfix/freqfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
+#include "corelib/input_file.h"
 #include "sub/sub.h"
 
 namespace {
@@ -36,10 +38,13 @@ bool ParseFreqLine(const str& line, FreqEntry& entry) {
     return true;
 }
 
-bool ReadFreqFile(const str& path, FreqList& list) {
+bool ReadFreqFile(const str& path, FreqList& list, std::FILE* err) {
     list.clear();
     strs lines;
-    if (lines.load(path) != 0) return false;
+    if (lines.load(path) != 0) {
+        if (err) ReportCannotOpen(err, path, errno);
+        return false;
+    }
     StripComments(lines);
     list.reserve(lines.size());
     FreqEntry entry;

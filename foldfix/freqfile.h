@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "corelib/str.h"
@@ -29,8 +30,9 @@ bool ParseFreqLine(const str& line, FreqEntry& entry);
 
 // Empties list and fills it from the file: lines loaded, comments and blank
 // lines stripped, each line parsed by ParseFreqLine (failures skipped).
-// Returns false when the file cannot be opened; the list is then empty.
-bool ReadFreqFile(const str& path, FreqList& list);
+// Returns false when the file cannot be read; the list is then empty, and
+// the file and the reason are reported on err when err is given.
+bool ReadFreqFile(const str& path, FreqList& list, std::FILE* err = nullptr);
 
 // Higher count first; equal counts by ascending unsigned bytes of the n-gram
 // (a prefix before the longer string).

@@ -7,9 +7,9 @@
 int main() {
     return ConsoleMain([] {
 #if FOLDFIX_WIDE
-        RunFoldfix(FOLDFIX2_LIMITS);
+        RunFoldfix(FOLDFIX2_LIMITS, str(), stderr);
 #else
-        RunFoldfix(FOLDFIX_LIMITS);
+        RunFoldfix(FOLDFIX_LIMITS, str(), stderr);
 #endif
         return 0;
     });

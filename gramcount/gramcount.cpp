@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "corelib/input_file.h"
 #include "corelib/terminal.h"
 
 namespace {
@@ -82,7 +83,7 @@ int RunGramcount(int argc, char** argv, std::FILE* err) {
     }
     CGramCounter counter;
     if (!CountGramFile(argv[1], counter)) {
-        std::fprintf(err, "gramcount: cannot open %s: %s\n", argv[1], std::strerror(errno));
+        ReportCannotOpen(err, argv[1], errno);
         return 1;
     }
     WriteGramFiles(counter);

@@ -34,7 +34,8 @@ private:
     int mRun = 0;               // length of the current run
 };
 
-// Counts the file at path into counter; false when it cannot be opened.
+// Counts the file at path into counter; false when it cannot be opened
+// (errno then tells why).
 bool CountGramFile(const str& path, CGramCounter& counter);
 
 // Writes dir + "freq01.txt" .. "freq06.txt" (dir empty or ending in '/').

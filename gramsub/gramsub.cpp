@@ -33,11 +33,8 @@ int RunGramsub(int argc, char** argv, std::FILE* out, std::FILE* err) {
         return 1;
     }
     FreqList nlist, mlist;
-    for (int i = 1; i <= 2; ++i) {
-        if (!ReadFreqFile(argv[i], i == 1 ? nlist : mlist)) {
-            std::fprintf(err, "gramsub: cannot open %s\n", argv[i]);
-        }
-    }
+    ReadFreqFile(argv[1], nlist, err);
+    ReadFreqFile(argv[2], mlist, err);
     if (!SubtractGrams(nlist, mlist)) return 0;
     for (const str& line : FreqLines(nlist)) {
         std::fwrite(line.data(), 1, line.size(), out);

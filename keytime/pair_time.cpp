@@ -8,10 +8,12 @@
 __attribute__((init_priority(1000))) TPairTime pairTime;
 uint64_t pairTimeVersion = 0;
 
-void LoadPairTime(TPairTime& table, const strs& lines) {
+size_t LoadPairTime(TPairTime& table, const strs& lines) {
+    size_t taken = 0;
     for (const str& line : lines) {
         TWordLine fields;
         if (!ScanWordLine(line, fields)) continue;
+        ++taken;
         const auto first = static_cast<unsigned char>(fields.word[0]);
         // A one-byte word has the second byte 0: an entry no lookup asks for.
         const auto second = fields.word.size() > 1 ? static_cast<unsigned char>(fields.word[1]) : 0;
@@ -39,6 +41,7 @@ void LoadPairTime(TPairTime& table, const strs& lines) {
         }
     }
     NotePairTimeChanged();
+    return taken;
 }
 
 void LoadPairTime(const str& fileName) {

@@ -46,5 +46,5 @@ void LoadPairTime(const str& fileName);
 
 // The same on a given table and the lines of a key-time file. Each line is
 // "word count total"; a line that does not read as that, or whose numbers do
-// not fit 32 bits unsigned, is skipped.
-void LoadPairTime(TPairTime& table, const strs& lines);
+// not fit 32 bits unsigned, is skipped. Returns the number of lines taken.
+size_t LoadPairTime(TPairTime& table, const strs& lines);

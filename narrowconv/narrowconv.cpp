@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "corelib/input_file.h"
 #include "corelib/strutil.h"
 #include "corelib/terminal.h"
 
@@ -145,10 +146,9 @@ int RunNarrowconv(int argc, char** argv, std::FILE* err) {
         TerminalPrint(err, "narrowconv infile.txt outfile.txt\n");
         return 1;
     }
+    // An input that cannot be read gives an empty output file.
     strs in;
-    if (in.load(argv[1]) != 0) {
-        std::fprintf(err, "narrowconv: cannot open %s; writing an empty %s\n", argv[1], argv[2]);
-    }
+    LoadInput(in, argv[1], err);
     strs out;
     NarrowLines(in, out, err);
     in.clear();  // only moved-from lines are left; free them before the save

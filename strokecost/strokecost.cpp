@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "corelib/input_file.h"
 #include "corelib/terminal.h"
 #include "keytime/key_time_line.h"
 #include "keytime/pair_key.h"
@@ -134,8 +135,10 @@ int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* o
         std::fputs(TerminalText(USAGE).c_str(), out);
         return 1;
     }
+    // A file that cannot be read prices every key string as 0, as before;
+    // the message tells the user why.
     strs lines;
-    lines.load(argv[1]);
+    LoadInput(lines, argv[1], err);
     auto cost = std::make_unique<CStrokecost>();
     cost->Load(lines);
     if (argc > 2) {

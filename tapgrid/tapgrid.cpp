@@ -1,11 +1,10 @@
 #include "tapgrid/tapgrid.h"
 
-#include <cerrno>
-#include <cstring>
 #include <map>
 #include <set>
 
 #include "corelib/atomic_file.h"
+#include "corelib/input_file.h"
 #include "corelib/strutil.h"
 #include "keytime/key_time_line.h"
 
@@ -45,17 +44,8 @@ str TapgridText(const strs& lines) {
 
 int RunTapgrid(const str& inPath, const str& outPath, std::FILE* err) {
     // The log is required: a missing one is an error, not an empty table.
-    std::FILE* probe = std::fopen(inPath.c_str(), "rb");
-    if (!probe) {
-        std::fprintf(err, "tapgrid: cannot open %s: %s\n", inPath.c_str(), std::strerror(errno));
-        return 1;
-    }
-    std::fclose(probe);
     strs lines;
-    if (lines.load(inPath) != 0) {
-        std::fprintf(err, "tapgrid: cannot read %s\n", inPath.c_str());
-        return 1;
-    }
+    if (!LoadInput(lines, inPath, err)) return 1;
     try {
         WriteFileAtomic(outPath, TapgridText(lines));
     } catch (const EFCreateError& e) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "corelib/atomic_file.h"
+#include "corelib/input_file.h"
 #include "corelib/terminal.h"
 #include "keytime/key_time_line.h"
 
@@ -43,9 +44,10 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
         std::fputs(TerminalText("tapjoin (file1) (file2) (outfile)\n").c_str(), err);
         return 1;
     }
+    // An input that cannot be read counts as empty; it is named on err.
     strs lines1, lines2;
-    lines1.load(argv[1]);
-    lines2.load(argv[2]);
+    LoadInput(lines1, argv[1], err);
+    LoadInput(lines2, argv[2], err);
     const TJoinTable merged = MergeJoinTables(ReadJoinTable(lines1), ReadJoinTable(lines2));
     try {
         WriteFileAtomic(argv[3], JoinText(merged));

@@ -85,7 +85,7 @@ TEST_F(TapjoinProgram, AnOutputThatCannotBeOpenedIsReported) {
     const std::string out = P("no/dir/out.log");
     std::string err;
     EXPECT_EQ(Run({P("a"), P("b"), out}, err), 1);
-    EXPECT_EQ(err.rfind("cant open " + out + ": ", 0), 0u) << err;
+    EXPECT_NE(err.find("\ncant open " + out + ": "), std::string::npos) << err;
     EXPECT_NE(err.find("No such file"), std::string::npos) << err;
 }
 

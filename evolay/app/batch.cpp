@@ -8,6 +8,8 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/app/layout_text.h"
+#include "evolay/engine/settings.h"
+#include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"
 #include "evolay/search/run_controller.h"
 #include "formlib/clock.h"
@@ -44,6 +46,21 @@ public:
     TMemoBinding& operator=(const TMemoBinding&) = delete;
 };
 
+// Sends the settings' problems to standard error for the life of the object.
+class TSettingsProblemsToStderr {
+public:
+    TSettingsProblemsToStderr()
+        : mOld(SetSettingsSink([](const str& problem) {
+              TerminalPrintf(stderr, "Evolay: %s\n", problem.c_str());
+          })) {}
+    ~TSettingsProblemsToStderr() { SetSettingsSink(std::move(mOld)); }
+    TSettingsProblemsToStderr(const TSettingsProblemsToStderr&) = delete;
+    TSettingsProblemsToStderr& operator=(const TSettingsProblemsToStderr&) = delete;
+
+private:
+    TSettingsSink mOld;
+};
+
 bool NoEnd(const CMain&) { return false; }
 
 void PrintBest(const CMain& m) {
@@ -61,12 +78,20 @@ int RunBatch(const TBatchOptions& opt) {
     TStdoutMemo memo;
     TMemoBinding binding(&memo);
 
+    TSettingsProblemsToStderr problemsToStderr;
+
     auto m = std::make_unique<CMain>();
     // Signals stop the run from here on, also while the settings load.
     CRunController run(*m);
     TStopSignals signals(run);
     if (!opt.snapshotDir.empty()) m->SetSnapshotFolder(opt.snapshotDir);
     m->Init(opt.hasSeed ? opt.seed : GetTickCount());
+    // The settings' problems are on standard error by now; without a single
+    // evaluation entry every layout would score 0 and the search find nothing.
+    if (textSample.empty()) {
+        TerminalPrint(stderr, "Evolay: stopping before the search; nothing was saved\n");
+        return 1;
+    }
 
     if (!opt.loadFile.empty()) {
         // Loading a missing file would silently start from an empty run.

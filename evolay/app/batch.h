@@ -3,11 +3,13 @@
 // standard output, readable on the terminal; the run stops after the
 // requested generation or at Ctrl+C / SIGTERM (always at a step boundary),
 // is saved when asked, and the best layout is printed as a keyboard of kana.
+// Inputs of the settings that cannot be used are named on standard error.
 #pragma once
 
 #include "evolay/app/batch_options.h"
 
-// Runs the batch mode and returns the exit code: 0 after a stop, 1 when a
-// file to load is missing or holds a state the driver cannot continue, or
+// Runs the batch mode and returns the exit code: 0 after a stop, 1 when the
+// settings load no evaluation entry (before any search, nothing written), when
+// a file to load is missing or holds a state the driver cannot continue, or
 // when the run cannot be saved (the message goes to standard error).
 int RunBatch(const TBatchOptions& opt);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -141,6 +142,62 @@ TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
     testsupport::TProcessResult odd = RunEvolay("--batch --load odd.vy1");
     EXPECT_EQ(odd.code, 1);
     EXPECT_NE(odd.err.find("unknown driver state 7"), std::string::npos) << odd.err;
+}
+
+// The names of the files in the working directory, sorted.
+std::vector<std::string> WorkspaceFiles() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(EvolayBatch, MissingInputsAreNamedAndWithoutEntriesNothingIsSearchedOrWritten) {
+    struct Case {
+        std::vector<std::string> remove;  // files taken out of the workspace
+        std::vector<std::string> named;   // what standard error must say
+        std::vector<std::string> unnamed;
+    };
+    const Case cases[] = {
+        // An empty folder.
+        {{"Evolay.ini", "keytime.log", "sample1.txt", "sample2.txt"},
+         {"Evolay: cannot open Evolay.ini: No such file or directory"},
+         {"keytime.log", "Tapclock", "sample1.txt"}},
+        // Only the sample files are missing: each is named, the rest is fine.
+        {{"sample1.txt", "sample2.txt"},
+         {"Evolay: cannot open sample1.txt: No such file or directory",
+          "Evolay: cannot open sample2.txt: No such file or directory"},
+         {"cannot open Evolay.ini", "keytime.log"}},
+    };
+    for (const Case& c : cases) {
+        TWorkspace ws;
+        for (const std::string& f : c.remove) std::filesystem::remove(f);
+        const std::vector<std::string> before = WorkspaceFiles();
+        testsupport::TProcessResult r =
+            RunEvolay("--batch --seed 1 --generations 0 --save out.vy1 --snapshot-dir snaps");
+        EXPECT_EQ(r.code, 1) << r.err;
+        for (const std::string& text : c.named)
+            EXPECT_NE(r.err.find(text), std::string::npos) << r.err;
+        for (const std::string& text : c.unnamed)
+            EXPECT_EQ(r.err.find(text), std::string::npos) << text << " in " << r.err;
+        EXPECT_NE(r.err.find("Evolay: no evaluation entry was loaded"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("stopping before the search"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Best layout"), std::string::npos) << r.out;
+        EXPECT_EQ(WorkspaceFiles(), before);
+    }
+}
+
+TEST(EvolayBatch, AnUnreadableSampleIsNamedAndTheOthersAreSearched) {
+    TWorkspace ws;
+    std::filesystem::remove("sample2.txt");
+    testsupport::TProcessResult r =
+        RunEvolay("--batch --seed 1 --generations 0 --save out.vy1 --snapshot-dir snaps");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "Evolay: cannot open sample2.txt: No such file or directory (a sample file "
+              "named in Evolay.ini)\n");
+    EXPECT_NE(ReadFile("out.vy1").find("<MAIN>"), std::string::npos);
 }
 
 TEST(EvolayBatch, UnwritableSnapshotFolderIsReportedAndTheSearchGoesOn) {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,10 +22,13 @@
 #include "evolay/engine/swap_pricer.h"
 #include "evolay/engine/test_layout.h"
 #include "formlib/memo.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+#include "testsupport/workspace.h"
 
 namespace {
 
-const std::string kDemo = std::string(WB_SOURCE_DIR) + "/demo/";
+const std::string kDemo = testsupport::SourcePath("demo/");
 
 // The demo's settings and key times, loaded once before anything is priced.
 void Setup() {
@@ -52,16 +56,11 @@ CTextSample MakeSamples(int entries) {
         for (int j = 0; j < n; ++j) text += char(kana(rng));
         text += " " + std::to_string(1 + 5000000 / (i + 10)) + "\n";
     }
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("engine_bench_" + std::to_string(entries) + ".txt"))
-                                 .string();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    const testsupport::TScratchDir dir("engine_bench");
+    const std::string path = dir.Write("samples.txt", text);
     CTextSample s;
     s.Clear();
     s.Add(path, uint32_t(entries), 1.0f);
-    std::filesystem::remove(path);
     return s;
 }
 

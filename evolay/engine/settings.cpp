@@ -1,7 +1,13 @@
 #include "evolay/engine/settings.h"
 
-#include <cstdlib>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "corelib/input_file.h"
+#include "corelib/strs.h"
 #include "corelib/tostr.h"
 #include "evolay/engine/text_sample.h"
 #include "formlib/inifile.h"
@@ -12,6 +18,8 @@ TIniData iniData;
 namespace {
 
 const char* const kSection = "Evolay";
+
+TSettingsSink gSettingsSink;
 
 // Finger keys in finger index order (L1, R1, L2, R2, L3, R3, L4, R4).
 const char* const kFingerKeys[8] = {"fingerL1", "fingerR1", "fingerL2", "fingerR2",
@@ -70,17 +78,56 @@ void ReadIni(const str& path) {
     iniData.fingerPenaltyExponent = ini.ReadInteger(kSection, "fingerPenaltyExponent", 1);
 }
 
-void LoadSettings(const str& iniPath) {
+const char* const NO_EVALUATION_ENTRY =
+    "no evaluation entry was loaded from the sample files: there is nothing to optimise";
+
+TSettingsSink SetSettingsSink(TSettingsSink sink) {
+    std::swap(gSettingsSink, sink);
+    return sink;
+}
+
+std::vector<str> LoadSettings(const str& iniPath) {
     static bool reported = false;
+    std::vector<str> problems;
+    const bool iniRead = access(iniPath.c_str(), R_OK) == 0;
+    if (!iniRead) {
+        problems.push_back(CannotOpenText(iniPath, errno) + " (every setting takes its default)");
+    }
     ReadIni(iniPath);
-    LoadPairTime(iniData.tapclockFile);
+
+    // The pair table is loaded from the lines read, none when the file
+    // cannot be read, so that the start times and the fill-in still apply.
+    const str& timeFile = iniData.tapclockFile;
+    strs lines;
+    const int timeStatus = timeFile.empty() ? 0 : lines.load(timeFile);
+    const int timeError = errno;
+    const size_t taken = LoadPairTime(pairTime, lines);
+    if (timeFile.empty()) {
+        // A missing ini file has said why already.
+        if (iniRead) problems.push_back(iniPath + " names no key-time file (key Tapclock)");
+    } else if (timeStatus != 0) {
+        problems.push_back(CannotOpenText(timeFile, timeError) + " (the key-time file named in " +
+                           iniPath + ")");
+    } else if (taken == 0) {
+        problems.push_back("the key-time file " + timeFile + " holds no valid line");
+    }
+
     textSample.Clear();
     for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
         const SampleSpec& s = iniData.sample[i];
-        textSample.Add(s.file, s.maxLines, s.weight);
+        if (textSample.Add(s.file, s.maxLines, s.weight) != 0) {
+            problems.push_back(CannotOpenText(s.file, errno) + " (a sample file named in " +
+                               iniPath + ")");
+        }
     }
+    if (textSample.empty()) problems.push_back(NO_EVALUATION_ENTRY);
+
     if (!reported) {
         reported = true;
         textSample.Report();
     }
+    if (gSettingsSink) {
+        for (const str& p : problems) gSettingsSink(p);
+    }
+    return problems;
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "corelib/str.h"
 
@@ -36,7 +38,30 @@ extern TIniData iniData;
 // gives the defaults.
 void ReadIni(const str& path);
 
+// Problems with the inputs of the settings, for the user. LoadSettings goes on
+// with what it could read (a file that cannot be read counts as empty), but
+// names each such file in one line of text (Shift-JIS, no line end), e.g.
+// "cannot open Evolay.ini: No such file or directory (every setting takes its
+// default)". When textSample is empty afterwards, there is nothing to optimise:
+// the last problem is then NO_EVALUATION_ENTRY, and a search must not start.
+using TSettingsSink = std::function<void(const str& problem)>;
+
+// Sets where every later LoadSettings sends its problems, one call per
+// problem in the order found; an empty sink (the default) drops them. The
+// window passes one that writes to its memo, the batch mode one that writes
+// to standard error. LoadSettings runs at every Init of the driver (start,
+// New, the restart after a run ends) and at Import, so set the sink before
+// the driver's first Init and keep it; it must stay callable until it is
+// replaced. Returns the sink set before.
+TSettingsSink SetSettingsSink(TSettingsSink sink);
+
+// The last problem of a LoadSettings that loaded no evaluation entry.
+extern const char* const NO_EVALUATION_ENTRY;
+
 // ReadIni(iniPath), then LoadPairTime of the key-time file it names, then
 // textSample cleared and filled from the configured samples in order; the
 // first call in the process also writes textSample's report to mprintf.
-void LoadSettings(const str& iniPath = "Evolay.ini");
+// Returns the problems found, in order (also given to the sink): a missing
+// ini file; a key-time file that is not named, cannot be read or holds no
+// valid line; each sample file that cannot be read; NO_EVALUATION_ENTRY.
+std::vector<str> LoadSettings(const str& iniPath = "Evolay.ini");

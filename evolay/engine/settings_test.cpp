@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "evolay/engine/test_layout.h"
 #include "evolay/engine/text_sample.h"
@@ -170,6 +171,61 @@ TEST(LoadSettings, LoadsPairTimesAndSamples) {
     const std::string text = memo.RawText();
     EXPECT_NE(text.find("TextSample 2 entry"), std::string::npos);
     EXPECT_EQ(text.find("TextSample 1 entry"), std::string::npos);
+}
+
+TEST(LoadSettings, NamesEveryInputItCannotUseAndSaysWhenNothingIsLeftToOptimise) {
+    const std::string dir = Dir().Path() + "/";
+    const std::string keys = WriteFile("ok-keys.log", "ao 2 300\r\n");
+    const std::string junk = WriteFile("junk-keys.log", "# no pair here\r\nao two 300\r\n");
+    const std::string sample = WriteFile("ok-sample.txt", "\xB1 10\n");
+    const std::string gone = dir + "gone.txt";
+    const std::string enoent = ": No such file or directory";
+    struct Case {
+        std::string ini;  // text of the ini file; "-" for none
+        std::vector<std::string> problems;
+        size_t entries;
+    };
+    const std::string ini = dir + "problems.ini";
+    const std::string okSample = "sample01=" + sample + " 9 1\n";
+    const Case cases[] = {
+        {"[Evolay]\nTapclock=" + keys + "\n" + okSample, {}, 1},
+        {"-",
+         {"cannot open " + ini + enoent + " (every setting takes its default)",
+          NO_EVALUATION_ENTRY},
+         0},
+        {"[Evolay]\n" + okSample, {ini + " names no key-time file (key Tapclock)"}, 1},
+        {"[Evolay]\nTapclock=" + dir + "gone.log\n" + okSample,
+         {"cannot open " + dir + "gone.log" + enoent + " (the key-time file named in " + ini + ")"},
+         1},
+        {"[Evolay]\nTapclock=" + dir + "\n" + okSample,
+         {"cannot open " + dir + ": Is a directory (the key-time file named in " + ini + ")"},
+         1},
+        {"[Evolay]\nTapclock=" + junk + "\n" + okSample,
+         {"the key-time file " + junk + " holds no valid line"},
+         1},
+        {"[Evolay]\nTapclock=" + keys + "\nsample00=" + gone + " 9 1\n" + okSample +
+             "sample02=" + gone + " 9 2\n",
+         {"cannot open " + gone + enoent + " (a sample file named in " + ini + ")",
+          "cannot open " + gone + enoent + " (a sample file named in " + ini + ")"},
+         1},
+        {"[Evolay]\nTapclock=" + keys + "\nsample00=" + gone + " 9 1\n",
+         {"cannot open " + gone + enoent + " (a sample file named in " + ini + ")",
+          NO_EVALUATION_ENTRY},
+         0},
+    };
+    std::vector<str> sunk;
+    const TSettingsSink old = SetSettingsSink([&sunk](const str& p) { sunk.push_back(p); });
+    testsupport::TMemoCapture memo;  // the first load's sample report
+    for (const Case& c : cases) {
+        std::remove(ini.c_str());
+        if (c.ini != "-") WriteFile("problems.ini", c.ini);
+        sunk.clear();
+        const std::vector<str> problems = LoadSettings(ini);
+        EXPECT_EQ(std::vector<std::string>(problems.begin(), problems.end()), c.problems) << c.ini;
+        EXPECT_EQ(sunk, problems) << c.ini;
+        EXPECT_EQ(textSample.size(), c.entries) << c.ini;
+    }
+    SetSettingsSink(old);
 }
 
 }  // namespace

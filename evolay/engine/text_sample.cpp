@@ -1,6 +1,7 @@
 #include "evolay/engine/text_sample.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -130,9 +131,10 @@ void CTextSample::Clear() {
         isFreeCode[CodeOfPart(p)] = fixedKey[p] == NO_KEY ? 1 : 0;
 }
 
-void CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
+int CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
     strs lines;
-    lines.load(fileName);
+    const int status = lines.load(fileName);
+    const int loadError = errno;
     StripComments(lines);
     const size_t n = std::min<size_t>(maxLines, lines.size());
     str text;
@@ -146,6 +148,8 @@ void CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
     }
     std::sort(mList.begin(), mList.end(), EntryLess);
     Encode();
+    errno = loadError;
+    return status;
 }
 
 void CTextSample::Report() const {

@@ -19,9 +19,10 @@ public:
     // Empties the list and prepares isFreeCode.
     void Clear();
     // Appends the entries of one sample file (at most maxLines non-comment
-    // lines), counts multiplied by weight, then sorts the whole list. A file
-    // that cannot be opened adds nothing.
-    void Add(const str& fileName, uint32_t maxLines, float weight);
+    // lines), counts multiplied by weight, then sorts the whole list. Returns
+    // 0; -1 when the file cannot be read (errno then tells why), which adds
+    // nothing.
+    int Add(const str& fileName, uint32_t maxLines, float weight);
     // Writes the list and the use of every kana part to mprintf.
     void Report() const;
 

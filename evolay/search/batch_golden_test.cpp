@@ -31,12 +31,12 @@ std::string RunAndSave(const TGoldenRun& run) {
     // A fresh process builds the stroke table from its own key-time file.
     strokeTable = CStrokeTable();
     auto m = std::make_unique<CMain>();
-    m->SetSnapshotFolder(ws.File("snap").c_str());
+    m->SetSnapshotFolder((ws / "snap").c_str());
     m->mTimeText = [] { return str("00:00:00"); };
     m->Init(run.seed);
     CRunController(*m).RunUntilGeneration(run.generations);
-    m->Save(ws.File("out.vy1").c_str());
-    return ReadWholeFile(ws.File("out.vy1"));
+    m->Save((ws / "out.vy1").c_str());
+    return testsupport::ReadFile(ws / "out.vy1");
 }
 
 TEST(BatchGolden, RunsWriteTheSameLayoutFilesAsBefore) {
@@ -46,7 +46,8 @@ TEST(BatchGolden, RunsWriteTheSameLayoutFilesAsBefore) {
     };
     for (const TGoldenRun& run : runs) {
         SCOPED_TRACE(run.name);
-        const std::string expected = ReadWholeFile(SearchTestDataDir() + "/golden/" + run.golden);
+        const std::string expected =
+            testsupport::ReadFile(SearchTestDataDir() + "/golden/" + run.golden);
         ASSERT_FALSE(expected.empty()) << run.golden;
         EXPECT_EQ(FirstDifference(RunAndSave(run), expected), "");
     }
@@ -58,7 +59,7 @@ TEST(BatchGolden, ImproveStatusTextAsFormatted) {
     TMemoCapture memo;
     TScratchWorkspace ws;
     auto m = std::make_unique<CMain>();
-    m->SetSnapshotFolder(ws.File("snap").c_str());
+    m->SetSnapshotFolder((ws / "snap").c_str());
     m->Init(3);
     while (m->mState != ST_IMPROVE) m->Step();
     for (uint32_t c : {0u, 7u, 42u, 255u}) {

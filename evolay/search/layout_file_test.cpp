@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 
 #include "evolay/search/driver.h"
@@ -25,9 +24,8 @@ void ExpectSameGene(const Gene& a, const Gene& b, const std::string& what) {
     EXPECT_EQ(std::memcmp(a.settled, b.settled, sizeof a.settled), 0) << what;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class LayoutFileTest : public ::testing::Test {
 protected:
@@ -76,7 +74,7 @@ TEST_F(LayoutFileTest, SaveThenLoadRestoresTheRunAndTheRandomStream) {
     CMtRand expected = saved;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(rng.Next(), expected.Next()) << i;
 
-    const std::string text = ReadWholeFile("run.vy1");
+    const std::string text = ReadFile("run.vy1");
     EXPECT_EQ(text.rfind("<MAIN>\r\nmComment = first run\r\nmSeed = 11\r\n", 0), 0u);
     EXPECT_NE(text.find(" 9 -1 "), std::string::npos);
     EXPECT_NE(text.find("\r\n<GENE000000FF>\r\nalive = "), std::string::npos);
@@ -95,8 +93,7 @@ void ExpectResumeMatches(CMain& m, const std::string& name, int steps) {
     n->Load((name + "-a.vy1").c_str());
     for (int i = 0; i < steps; ++i) n->Step();
     n->Save((name + "-b2.vy1").c_str());
-    EXPECT_EQ(FirstDifference(ReadWholeFile(name + "-b.vy1"), ReadWholeFile(name + "-b2.vy1")), "")
-        << name;
+    EXPECT_EQ(FirstDifference(ReadFile(name + "-b.vy1"), ReadFile(name + "-b2.vy1")), "") << name;
 }
 
 TEST_F(LayoutFileTest, ResumedRunWritesTheSameFilesAsTheRunThatNeverStopped) {
@@ -120,15 +117,14 @@ TEST_F(LayoutFileTest, ResumedRunWritesTheSameFilesAsTheRunThatNeverStopped) {
     ExpectResumeMatches(*m, "children", 3000);
     EXPECT_EQ(m->mYear, 1u);
     EXPECT_EQ(m->mState, ST_IMPROVE);
-    EXPECT_EQ(FirstDifference(ReadWholeFile("snap/save0001_02.log"),
-                              ReadWholeFile("snap2/save0001_02.log")),
+    EXPECT_EQ(FirstDifference(ReadFile("snap/save0001_02.log"), ReadFile("snap2/save0001_02.log")),
               "");
 }
 
 TEST_F(LayoutFileTest, KeysAndTagsAreCaseInsensitive) {
     m->mComment = "c";
     m->Save("run.vy1");
-    std::string text = ReadWholeFile("run.vy1");
+    std::string text = ReadFile("run.vy1");
     for (const char* key : {"mComment", "mSeed", "mYear", "mState", "RANK", "DATA", "RAND"}) {
         std::string k = key;
         std::string lower;
@@ -193,7 +189,7 @@ TEST_F(LayoutFileTest, MissingFileClearsTheLayoutsAndKeepsTheCounters) {
 
 TEST_F(LayoutFileTest, TruncatedAndGarbledFilesLoadWithoutHarm) {
     m->Save("run.vy1");
-    const std::string text = ReadWholeFile("run.vy1");
+    const std::string text = ReadFile("run.vy1");
     // Cut inside the section of layout 100: earlier layouts load, later are
     // cleared; a missing section does not stop the following ones.
     const size_t cut = text.find("<GENE00000064>");
@@ -237,7 +233,7 @@ TEST_F(LayoutFileTest, SnapshotThatCannotBeWrittenIsReportedAndSaveThrows) {
     EXPECT_NO_THROW(m->SaveLog());
     EXPECT_NE(memo.Text().find("blocked/tmp/save0000_02.log"), std::string::npos) << memo.Text();
     EXPECT_THROW(m->Save("blocked/tmp/x.vy1"), EFCreateError);
-    EXPECT_EQ(ReadWholeFile("blocked/tmp"), "a file where the folder should be");
+    EXPECT_EQ(ReadFile("blocked/tmp"), "a file where the folder should be");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "corelib/channels.h"
 #include "evolay/search/rng.h"
 #include "formlib/memo.h"
+#include "testsupport/memo_capture.h"
 
 namespace {
 
@@ -17,16 +18,7 @@ constexpr unsigned kKeys = KEY_MAX;
 const std::set<unsigned> kFixedKeys = {0,  9,  10, 22, 32, 35, 40, 41,
                                        43, 44, 53, 54, 62, 63, 64, 65};
 
-// Binds the memo channel to a memory memo for the life of the object.
-class TMemoCapture {
-public:
-    TMemoCapture() { mprintf.SetMemo(&mMemo); }
-    ~TMemoCapture() { mprintf.SetMemo(nullptr); }
-    std::string Text() const { return mMemo.GetText().Std(); }
-
-private:
-    TMemoryMemo mMemo;
-};
+using testsupport::TMemoCapture;
 
 // Advances a reference generator by n draws.
 CMtRand After(uint32_t seed, int n) {

@@ -131,7 +131,7 @@ void BM_BatchGeneration(benchmark::State& state) {
     uint64_t steps = 0;
     for (auto _ : state) {
         auto m = std::make_unique<CMain>();
-        m->SetSnapshotFolder(ws.File("snap").c_str());
+        m->SetSnapshotFolder((ws / "snap").c_str());
         m->Init(1);
         CRunController run(*m);
         run.RunUntilGeneration(1);

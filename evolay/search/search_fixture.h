@@ -1,40 +1,31 @@
-// Test and benchmark support for the search: a scratch working directory
-// holding a copy of the small fixture workspace (Evolay.ini, a key-time file
-// and two sample files from testdata/), entered for the life of the object,
-// so that LoadSettings and the layout files work as in a real run.
+// Test and benchmark support for the search: where its fixture files are,
+// and a scratch copy of the small fixture workspace (Evolay.ini, a key-time
+// file and two sample files from testdata/) entered as the working
+// directory, so that LoadSettings and the layout files work as in a real run.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
-class TScratchWorkspace {
-public:
-    // Copies testdata/ into a fresh temporary folder and makes it the working
-    // directory. Each "key=value" of iniOverrides replaces the line of that
-    // key in the copied Evolay.ini (or is added to it).
-    explicit TScratchWorkspace(std::initializer_list<std::string> iniOverrides = {});
-    // The same with the files of another folder (for example the demo
-    // workspace) in place of testdata/.
-    TScratchWorkspace(const std::string& sourceDir,
-                      std::initializer_list<std::string> iniOverrides);
-    ~TScratchWorkspace();
-    TScratchWorkspace(const TScratchWorkspace&) = delete;
-    TScratchWorkspace& operator=(const TScratchWorkspace&) = delete;
-
-    const std::string& Path() const { return mPath; }
-    // Path of a file inside the workspace.
-    std::string File(const std::string& name) const { return mPath + "/" + name; }
-
-private:
-    std::string mPath;
-    std::string mOldCwd;
-};
+#include "testsupport/files.h"
+#include "testsupport/workspace.h"
 
 // The folder holding the fixture files (testdata/ beside this file).
-std::string SearchTestDataDir();
+inline std::string SearchTestDataDir() { return testsupport::SourcePath("evolay/search/testdata"); }
 
 // The demo workspace of the project (demo/), "" when it is not there.
-std::string DemoDir();
+inline std::string DemoDir() {
+    const std::string dir = testsupport::SourcePath("demo");
+    return std::filesystem::exists(dir + "/Evolay.ini") ? dir : std::string();
+}
 
-// The whole content of a file, "" when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
+// testsupport::TScratchWorkspace made from testdata/ unless another folder
+// (for example the demo workspace) is named.
+class TScratchWorkspace : public testsupport::TScratchWorkspace {
+public:
+    explicit TScratchWorkspace(std::initializer_list<std::string> iniOverrides = {})
+        : testsupport::TScratchWorkspace(SearchTestDataDir(), iniOverrides) {}
+    TScratchWorkspace(const std::string& sourceDir, std::initializer_list<std::string> iniOverrides)
+        : testsupport::TScratchWorkspace(sourceDir, iniOverrides) {}
+};

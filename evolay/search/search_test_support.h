@@ -1,5 +1,6 @@
 // Helpers shared by the driver and layout-file tests: the memo channel bound
-// to a memory memo, and a driver set up in a scratch workspace.
+// to a memory memo (testsupport's capture), and a driver set up in a scratch
+// workspace.
 #pragma once
 
 #include <memory>
@@ -10,24 +11,9 @@
 #include "evolay/search/run_controller.h"
 #include "evolay/search/search_fixture.h"
 #include "formlib/memo.h"
+#include "testsupport/memo_capture.h"
 
-// Binds the memo channel to a memory memo for the life of the object.
-class TMemoCapture {
-public:
-    TMemoCapture() { mprintf.SetMemo(&mMemo); }
-    ~TMemoCapture() { mprintf.SetMemo(nullptr); }
-    // The text so far with the memo's CR LF line ends turned back into LF.
-    std::string Text() const {
-        std::string s = mMemo.GetText().Std(), out;
-        for (char c : s)
-            if (c != '\r') out += c;
-        return out;
-    }
-    void Clear() { mMemo.SetText(""); }
-
-private:
-    TMemoryMemo mMemo;
-};
+using testsupport::TMemoCapture;
 
 // "" when the two texts are equal, else the number and the two versions of
 // the first line (CR LF separated) in which they differ.

@@ -1,0 +1,110 @@
+// A missing input is never a silent success: every console tool names each
+// input file it cannot read on standard error, with the reason, and otherwise
+// behaves as it always has (the same standard output, files and exit code).
+// The programs run as a user runs them, in a scratch folder holding nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "testsupport/files.h"
+#include "testsupport/process.h"
+#include "testsupport/scratch_dir.h"
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+
+namespace {
+
+// Names and contents of the files in dir, sorted by name.
+std::vector<std::pair<std::string, std::string>> Files(const fs::path& dir) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        files.emplace_back(e.path().filename().string(), ReadFile(e.path().string()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct Case {
+    std::string program;  // the binary's path
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+    std::string err;
+    std::vector<std::pair<std::string, std::string>> files;  // left in the folder
+};
+
+const std::string ENOENT_TEXT = ": No such file or directory\n";
+
+std::vector<std::pair<std::string, std::string>> EmptyFiles(std::vector<std::string> names) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& n : names) files.emplace_back(n, "");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string NoFreq(const std::string& tool) {
+    std::string err;
+    for (int n = 1; n <= 6; ++n)
+        err += tool + ": cannot open freq0" + std::to_string(n) + ".txt" + ENOENT_TEXT;
+    return err;
+}
+
+const std::vector<std::string> FOLD_OUTPUTS = {
+    "freq01_dk.txt", "freq02_foldfix.txt", "freq03_fx.txt", "freq03_fxrk.txt",
+    "freq04_fx.txt", "freq04_fxrk.txt",    "freq05_fx.txt", "freq05_fxrk.txt",
+    "freq06_fx.txt", "freq06_fxrk.txt"};
+
+TEST(MissingInput, EveryToolNamesTheFileAndKeepsItsOutputAndExitCode) {
+    const Case cases[] = {
+        {STROKECOST,
+         {"nofile.log", "abc"},
+         0,
+         "0\n",
+         "strokecost: cannot open nofile.log" + ENOENT_TEXT,
+         {}},
+        {TAPJOIN,
+         {"a", "b", "c"},
+         0,
+         "",
+         "tapjoin: cannot open a" + ENOENT_TEXT + "tapjoin: cannot open b" + ENOENT_TEXT,
+         EmptyFiles({"c"})},
+        // The only tool that needs its input: it ends with code 1 and writes nothing.
+        {TAPGRID, {}, 1, "", "tapgrid: cannot open ../save.log" + ENOENT_TEXT, {}},
+        {FOLDFIX, {}, 0, "", NoFreq("foldfix"), EmptyFiles(FOLD_OUTPUTS)},
+        {FOLDFIX2, {}, 0, "", NoFreq("foldfix2"), EmptyFiles(FOLD_OUTPUTS)},
+        {GRAMSUB,
+         {"n.txt", "m.txt"},
+         0,
+         "",
+         "gramsub: cannot open n.txt" + ENOENT_TEXT + "gramsub: cannot open m.txt" + ENOENT_TEXT,
+         {}},
+        // The line after the message ends the (empty) progress display.
+        {NARROWCONV,
+         {"in.txt", "out.txt"},
+         0,
+         "",
+         "narrowconv: cannot open in.txt" + ENOENT_TEXT + "\n",
+         EmptyFiles({"out.txt"})},
+        {GRAMCOUNT, {"in.txt"}, 1, "", "gramcount: cannot open in.txt" + ENOENT_TEXT, {}},
+    };
+    testsupport::TScratchDir base("missing-input");
+    // An empty working folder inside an empty folder (tapgrid reads ../save.log).
+    const fs::path dir = base / "work";
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        std::vector<std::string> args = {c.program};
+        for (const std::string& a : c.args) args.push_back(a);
+        const testsupport::TProcessResult r =
+            testsupport::RunProgram(args, {dir.string(), {"LANG=C"}});
+        EXPECT_EQ(r.code, c.code) << c.program;
+        EXPECT_EQ(r.out, c.out) << c.program;
+        EXPECT_EQ(r.err, c.err) << c.program;
+        EXPECT_EQ(Files(dir), c.files) << c.program;
+    }
+}
+
+}  // namespace
