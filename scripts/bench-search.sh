@@ -118,7 +118,7 @@ cpu() {  # runs one binary in a fresh copy of a workspace; prints "CPU wall" sec
   local TIMEFORMAT='%U %S %R'
   { time ( cd "$dir" && "$3" --batch --seed 1 --generations 1 --save out.vy1 --snapshot-dir snap \
       >log.txt ); } 2>"$dir/time.txt" || { echo "bench-search.sh: $3 failed" >&2; exit 1; }
-  awk '{printf "%.2f %.2f", $1 + $2, $3}' "$dir/time.txt"
+  awk '{printf "%.2f %.2f\n", $1 + $2, $3}' "$dir/time.txt"
 }
 for set in limits all; do
   if [ $set = limits ]; then
