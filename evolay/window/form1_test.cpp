@@ -21,11 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "evolay/engine/settings.h"
 #include "formlib/clock.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
+#include "testsupport/scratch_dir.h"
 #include "testsupport/streams.h"
 #include "testsupport/workspace.h"
 
@@ -437,6 +439,42 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
 
 // Evolay without arguments opens the window; SIGTERM closes it as the user
 // would, so the run is saved and named.
+// Started in a folder without Evolay.ini or sample files: the memo names the
+// missing settings file, and Run, Step and the track bar are refused with the
+// error box, so that no empty search runs.
+TEST(Form1EmptyFolder, TheMemoNamesTheMissingFilesAndARunIsRefused) {
+    testsupport::TScratchDir dir("evolay-empty");
+    testsupport::TWorkingDir cwd(dir.Path());
+    TScriptedPrompts prompts;
+    CWindowDriver driver;
+    driver.SetSnapshotFolder(dir / "snaps");
+    {
+        TForm1 form(driver, prompts);
+        form.SetFirstSeed(1);
+        form.show();
+        auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+        auto* bar = form.findChild<QSlider*>("MoveBar");
+        ASSERT_NE(memo, nullptr);
+        ASSERT_NE(bar, nullptr);
+        const std::string text = ToAnsiString(memo->toPlainText()).Std();
+        EXPECT_NE(text.find("cannot open Evolay.ini"), std::string::npos) << text;
+        EXPECT_NE(text.find(NO_EVALUATION_ENTRY), std::string::npos) << text;
+
+        const uint64_t steps = driver.Steps();
+        for (const char* action : {"Run1", "Step1", "Power100"}) {
+            form.findChild<QAction*>(action)->trigger();
+            EXPECT_EQ(bar->value(), 0) << action;
+        }
+        bar->setValue(5);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(form.Logic().Run().Position(), 0);
+        QTest::qWait(50);
+        EXPECT_EQ(driver.Steps(), steps);
+        ASSERT_EQ(prompts.errors.size(), 4u);
+        for (const std::string& e : prompts.errors) EXPECT_EQ(e, NO_EVALUATION_ENTRY);
+    }
+}
+
 TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesItWithASnapshot) {
     testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
                                       kFewSamples);

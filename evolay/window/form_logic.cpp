@@ -10,6 +10,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/engine/settings.h"
+#include "evolay/engine/text_sample.h"
 #include "evolay/search/layout_source.h"
 #include "evolay/search/rng.h"
 #include "evolay/window/analysis.h"
@@ -114,6 +115,14 @@ Gene ImportedLayout(const strs& fileLines) {
 
 TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
     : mDriver(driver), mPrompts(prompts), mRun(driver, [this] { RefreshView(); }) {
+    mOldSettingsSink =
+        SetSettingsSink([](const str& problem) { mprintf("%s\n", problem.c_str()); });
+    mRun.mMayRun = [this] {
+        if (!textSample.empty()) return true;
+        mprintf("%s\n", NO_EVALUATION_ENTRY);
+        mPrompts.ShowError(NO_EVALUATION_ENTRY);
+        return false;
+    };
     mView.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
     mView.Canvas()->Font->Name = "ＭＳ 明朝";
     mView.Canvas()->Font->Height = 12;
@@ -122,6 +131,8 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
     mSaveDialog.filter = SAVE_FILTER;
     mSaveDialog.defaultExt = "vy1";
 }
+
+TEvolayForm::~TEvolayForm() { SetSettingsSink(std::move(mOldSettingsSink)); }
 
 void TEvolayForm::ViewChanged() {
     if (mOnViewChanged) mOnViewChanged();

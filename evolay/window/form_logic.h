@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "corelib/str.h"
+#include "evolay/engine/settings.h"
 #include "evolay/window/prompts.h"
 #include "evolay/window/run_control.h"
 #include "evolay/window/window_driver.h"
@@ -40,8 +41,14 @@ Gene ImportedLayout(const strs& fileLines);
 
 class TEvolayForm {
 public:
-    // The driver and the prompts must outlive the form logic.
+    // The driver and the prompts must outlive the form logic. While the
+    // form logic lives, the problems of every settings load (a missing
+    // Evolay.ini, key-time or sample file) go to the memo channel, and a run
+    // or step with no evaluation entry loaded is refused with the error box.
     TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts);
+    ~TEvolayForm();
+    TEvolayForm(const TEvolayForm&) = delete;
+    TEvolayForm& operator=(const TEvolayForm&) = delete;
 
     CWindowDriver& Driver() { return mDriver; }
     TRunControl& Run() { return mRun; }
@@ -93,6 +100,7 @@ private:
 
     CWindowDriver& mDriver;
     TWindowPrompts& mPrompts;
+    TSettingsSink mOldSettingsSink;
     TRunControl mRun;
     TBitmap mView;
     TFileDialog mOpenDialog, mSaveDialog;

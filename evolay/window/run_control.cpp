@@ -6,17 +6,26 @@
 
 void TRunControl::SetPosition(int position) {
     position = std::clamp(position, 0, BAR_MAX);
+    if (mPosition == 0 && position > 0 && !MayRun()) {
+        if (mOnPosition) mOnPosition(0);
+        return;
+    }
+    Move(position);
+}
+
+void TRunControl::Move(int position) {
     if (position == mPosition) return;
     mPosition = position;
     if (mOnPosition) mOnPosition(mPosition);
 }
 
 void TRunControl::StepCommand() {
-    SetPosition(1);
+    if (mPosition == 0 && !MayRun()) return;
+    Move(1);
     mFiber.mSlice = 0;
     mFiber.Resume();
     if (mRedraw) mRedraw();
-    SetPosition(0);
+    Move(0);
 }
 
 int TRunControl::WaitBeforeSlice() {

@@ -26,6 +26,8 @@ public:
 
     int Position() const { return mPosition; }
     // Clamped to 0..BAR_MAX; calls mOnPosition when the position changes.
+    // Leaving position 0 asks mMayRun first: when it says no, the position
+    // stays 0 (and mOnPosition(0) puts a track bar that moved back).
     void SetPosition(int position);
 
     // Run: 1 at position 0, else 0 (start at 10 % or stop).
@@ -61,8 +63,14 @@ public:
 
     // Called with the new position whenever it changes.
     std::function<void(int)> mOnPosition;
+    // Asked before a run or a step starts from position 0; false keeps the
+    // search stopped (the callee tells the user why). Empty: always true.
+    std::function<bool()> mMayRun;
 
 private:
+    bool MayRun() const { return !mMayRun || mMayRun(); }
+    void Move(int position);
+
     CGeneFiber& mFiber;
     std::function<void()> mRedraw;
     int mPosition = 0;
