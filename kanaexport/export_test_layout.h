@@ -8,7 +8,7 @@
 
 #include "evolay/engine/test_layout.h"
 
-// The kana of parts 0..62 in part order, UTF-8, three bytes each.
+// The kana of the parts numbered 0..62, in part order, UTF-8, three bytes each.
 inline const char* const PART_KANA_UTF8 =
     "。「」、・をぁぃぅぇぉゃゅょっーあいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ"
     "まみむめもやゆよらりるれろわん゛゜";
