@@ -26,6 +26,19 @@
 // look-back reads 0.
 inline constexpr uint32_t NO_BACK = 0x10000;
 
+// What a step pricer holds between bytes: a pricer taken to a saved state
+// prices the rest of the string as the one that saved it would. Held as
+// 32-bit values, not bytes: a store through a byte type may alias anything
+// and would keep the state out of registers in a pricing loop. Only the two
+// newest step times reach a price (S2 = T0 + T1, S3 = S2 + T2 with T0 the
+// current step), so the history keeps those two.
+struct TStepState {
+    uint32_t total = 0;
+    uint32_t prev = 0;
+    uint32_t t0 = 0, t1 = 0;                                     // the two newest step times
+    uint32_t back1 = NO_BACK, back2 = NO_BACK, back3 = NO_BACK;  // the last three bytes
+};
+
 // Prices one key string byte by byte, so that a string of any length can be
 // priced as a stream without holding it. The table must outlive the pricer.
 template <class Table>
@@ -34,57 +47,48 @@ public:
     explicit TStepPricer(const Table& table) : mTable(table) {}
 
     // Back to the state before the first byte of a key string.
-    void Reset() {
-        mTotal = 0;
-        mPrev = 0;
-        mT0 = mT1 = 0;
-        mBack1 = mBack2 = mBack3 = NO_BACK;
-    }
+    void Reset() { mState = TStepState(); }
+    const TStepState& State() const { return mState; }
+    void SetState(const TStepState& state) { mState = state; }
 
     // Prices the next byte of the key string. A present pair is the common
     // case and is left to the branch predictor, so that the next byte's
     // lookup need not wait for this one; the look-back hits come at random
     // and are computed with selects instead of branches.
     void Step(unsigned char byte) {
+        TStepState& s = mState;
         const uint32_t ch = uint32_t(byte) << 8;
         uint32_t t = 0;
-        if (mTable.Find(mPrev | ch, t)) {
+        if (mTable.Find(s.prev | ch, t)) {
             // Chained times of the last two and three priced steps (T0 = t).
-            const uint32_t s2 = t + mT0;
-            const uint32_t s3 = s2 + mT1;
+            const uint32_t s2 = t + s.t0;
+            const uint32_t s3 = s2 + s.t1;
             // Look-backs count byte positions, skipped bytes included; before
             // the third (fourth) byte they reach NO_BACK and read 0.
-            const uint32_t v2 = mTable.TimeOr0(mBack2 | ch);
-            const uint32_t v3 = mTable.TimeOr0(mBack3 | ch);
+            const uint32_t v2 = mTable.TimeOr0(s.back2 | ch);
+            const uint32_t v3 = mTable.TimeOr0(s.back3 | ch);
             const uint32_t extra2 = v2 > s2 ? v2 - s2 : 0;
             const uint32_t extra3 = v3 > s3 ? v3 - s3 : 0;
-            mTotal += t + (extra2 > extra3 ? extra2 : extra3);
-            mT1 = mT0;
-            mT0 = t;
-            mPrev = byte;
+            s.total += t + (extra2 > extra3 ? extra2 : extra3);
+            s.t1 = s.t0;
+            s.t0 = t;
+            s.prev = byte;
         } else {
             // Adds nothing and keeps the history; the next byte is priced
             // from its start time.
-            mPrev = 0;
+            s.prev = 0;
         }
-        mBack3 = mBack2;
-        mBack2 = mBack1;
-        mBack1 = byte;
+        s.back3 = s.back2;
+        s.back2 = s.back1;
+        s.back1 = byte;
     }
 
     // The price of the bytes stepped since the last Reset.
-    uint32_t Total() const { return mTotal; }
+    uint32_t Total() const { return mState.total; }
 
 private:
-    // Held as 32-bit values, not bytes: a store through a byte type may alias
-    // anything and would keep the state out of registers in a pricing loop.
-    // Only the two newest step times reach a price (S2 = T0 + T1, S3 = S2 +
-    // T2 with T0 the current step), so the history keeps those two.
     const Table& mTable;
-    uint32_t mTotal = 0;
-    uint32_t mPrev = 0;
-    uint32_t mT0 = 0, mT1 = 0;                                      // the two newest step times
-    uint32_t mBack1 = NO_BACK, mBack2 = NO_BACK, mBack3 = NO_BACK;  // the last three bytes
+    TStepState mState;
 };
 
 // The price of the key string s.

@@ -11,6 +11,7 @@
 #include "evolay/engine/gene.h"
 #include "evolay/engine/text_sample.h"
 #include "keytime/keyboard_layout.h"
+#include "keytime/step_rule.h"
 
 // Pair times over stroke bytes for the step rule (step_rule.h): a stroke byte
 // is 1 + the unshifted-key index, 0 stands for "no previous key", so a pair
@@ -27,6 +28,18 @@ struct TDensePairTimes {
     uint32_t TimeOr0(uint32_t key) const { return key < SIZE ? time[key] : 0; }
 };
 
+// The dense pair times of a table where every pair is present: the step rule
+// then never takes its absent-pair branch.
+struct TCompletePairTimes {
+    const TDensePairTimes& dense;
+    TCompletePairTimes(const TDensePairTimes& d) : dense(d) {}
+    bool Find(uint32_t key, uint32_t& t) const {
+        t = dense.time[key];
+        return true;
+    }
+    uint32_t TimeOr0(uint32_t key) const { return dense.TimeOr0(key); }
+};
+
 // The strokes of every part under one layout: count (1, or 2 for a part on a
 // shifted key: shift prefix and twin) and the unshifted-key indices.
 struct TPartStrokes {
@@ -40,9 +53,7 @@ struct TPartStrokes {
 // function of their key positions: keyStrokes holds the strokes of the part
 // on each key position, onePrice and twoPrice the prices of one part and of
 // two parts by key positions (twoPrice[a * KEY_MAX + b]). complete: every
-// pair of unshifted keys and every start time is present; minTime and
-// maxTime: the least and greatest of those times; leastThree and mostThree:
-// the least and greatest price of three strokes in the stroke table.
+// pair of unshifted keys and every start time is present.
 struct TPricingTables {
     const uint16_t* strokes = nullptr;
     uint8_t finger[TBL] = {};
@@ -51,13 +62,6 @@ struct TPricingTables {
     uint32_t onePrice[KEY_MAX];
     uint32_t twoPrice[KEY_MAX * KEY_MAX];
     bool complete;
-    uint32_t minTime, maxTime;
-    uint32_t leastThree, mostThree;
-    // The direct pair times of the strokes of the part on key k: from the
-    // start (startChain[k]) or from the last stroke of the part on key j
-    // (linkChain[j * KEY_MAX + k]), its second stroke from its first included.
-    uint32_t startChain[KEY_MAX];
-    uint32_t linkChain[KEY_MAX * KEY_MAX];
 };
 
 // The tables, brought up to date with pairTime (rebuilt when pairTimeVersion
@@ -76,20 +80,47 @@ void SetStrokesOfKey(unsigned p, unsigned k, TPartStrokes& m);
 uint32_t PriceParts(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
                     uint32_t length);
 
-// The sum of the direct pair times of the strokes of the parts on the keys
-// part2pos gives them: every stroke priced from the stroke before it (the
-// first from its start time) without roll corrections. When every pair is
-// present and no sum wraps it is at most the price of four or more strokes.
-inline uint32_t PairChain(const TPricingTables& t, const uint8_t* part2pos, const uint8_t* parts,
-                          uint32_t length) {
-    unsigned k = part2pos[parts[0]];
-    uint32_t sum = t.startChain[k];
-    for (uint32_t i = 1; i < length; ++i) {
-        const unsigned next = part2pos[parts[i]];
-        sum += t.linkChain[k * KEY_MAX + next];
-        k = next;
+// With complete tables (every pair present) the step rule's state after
+// three bytes depends on those bytes and the running total alone, so an
+// entry whose strokes changed in a few parts is priced from the state before
+// the first changed part up to three strokes past the last one, and its
+// remaining price taken from the states of the unchanged strokes.
+//
+// Fills states[0..length]: the step rule's state under m before each part
+// of the entry and after the last one.
+inline void PartStates(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
+                       uint32_t length, TStepState* states) {
+    const TCompletePairTimes table(t.pairs);
+    TStepPricer<TCompletePairTimes> pricer(table);
+    for (uint32_t i = 0; i < length; ++i) {
+        states[i] = pricer.State();
+        const unsigned p = parts[i];
+        pricer.Step(static_cast<unsigned char>(m.key[p][0] + 1));
+        if (m.count[p] == 2) pricer.Step(static_cast<unsigned char>(m.key[p][1] + 1));
     }
-    return sum;
+    states[length] = pricer.State();
+}
+
+// PriceParts(t, m, parts, length) for complete tables and more than three
+// strokes under m, where states are PartStates under strokes that differ
+// from m only in parts[first..last].
+inline uint32_t ResumePrice(const TPricingTables& t, const TPartStrokes& m, const uint8_t* parts,
+                            uint32_t length, const TStepState* states, uint32_t first,
+                            uint32_t last) {
+    const TCompletePairTimes table(t.pairs);
+    TStepPricer<TCompletePairTimes> pricer(table);
+    pricer.SetState(states[first]);
+    uint32_t i = first;
+    unsigned after = 0;  // strokes past the last changed part
+    for (; i < length && after < 3; ++i) {
+        const unsigned p = parts[i];
+        pricer.Step(static_cast<unsigned char>(m.key[p][0] + 1));
+        if (m.count[p] == 2) pricer.Step(static_cast<unsigned char>(m.key[p][1] + 1));
+        if (i > last) after += m.count[p];
+    }
+    // From here on the state equals the one kept, but for the total; all
+    // sums wrap in 32 bits as the step rule's do.
+    return pricer.Total() + (states[length].total - states[i].total);
 }
 
 // Adds count to the load of the finger of every stroke of the parts.

@@ -80,7 +80,9 @@ uint64_t IntegerPower(uint32_t d, int exponent) {
     uint64_t product = 1;
     int i = 0;
     for (; i < exponent && product < EXACT; ++i) {
-        if (d != 0 && product > EXACT / d) break;
+        // product x d > EXACT exactly when product > EXACT / d, without the
+        // division.
+        if (static_cast<unsigned __int128>(product) * d > EXACT) break;
         product *= d;
     }
     if (i == exponent) return product;
@@ -119,15 +121,9 @@ const TPricingTables& PricingTables() {
         }
     }
     t.complete = true;
-    t.minTime = ~uint32_t(0);
-    t.maxTime = 0;
     for (unsigned ch = 1; ch <= unsigned(TBL); ++ch)
-        for (unsigned prev = 0; prev <= unsigned(TBL); ++prev) {
-            const uint32_t key = prev | ch << 8;
-            if (!t.pairs.present[key]) t.complete = false;
-            t.minTime = std::min(t.minTime, t.pairs.time[key]);
-            t.maxTime = std::max(t.maxTime, t.pairs.time[key]);
-        }
+        for (unsigned prev = 0; prev <= unsigned(TBL); ++prev)
+            if (!t.pairs.present[prev | ch << 8]) t.complete = false;
     for (unsigned k = 0; k < unsigned(KEY_MAX); ++k) SetStrokesOfKey(k, k, t.keyStrokes);
     for (unsigned a = 0; a < unsigned(KEY_MAX); ++a) {
         const uint8_t one[1] = {static_cast<uint8_t>(a)};
@@ -137,20 +133,6 @@ const TPricingTables& PricingTables() {
             t.twoPrice[a * KEY_MAX + b] = PriceParts(t, t.keyStrokes, two, 2);
         }
     }
-    auto time = [&](unsigned prev, unsigned ch) { return t.pairs.time[prev | (ch + 1) << 8]; };
-    for (unsigned k = 0; k < unsigned(KEY_MAX); ++k) {
-        const uint8_t* keys = t.keyStrokes.key[k];
-        const uint32_t inner = t.keyStrokes.count[k] == 2 ? time(keys[0] + 1, keys[1]) : 0;
-        t.startChain[k] = time(0, keys[0]) + inner;
-        for (unsigned j = 0; j < unsigned(KEY_MAX); ++j) {
-            const unsigned last = t.keyStrokes.key[j][t.keyStrokes.count[j] - 1];
-            t.linkChain[j * KEY_MAX + k] = time(last + 1, keys[0]) + inner;
-        }
-    }
-    const auto three = strokeTable.strokeTable.begin() + 33 + 33 * 33;
-    const auto [least, most] = std::minmax_element(three, strokeTable.strokeTable.end());
-    t.leastThree = *least;
-    t.mostThree = *most;
     pricingVersion = pairTimeVersion;
     return t;
 }
@@ -179,18 +161,6 @@ void BuildPartStrokes(const Gene& g, TPartStrokes& m) {
 }
 
 namespace {
-
-// The dense pair times of a table where every pair is present: the step rule
-// then never takes its absent-pair branch.
-struct TCompletePairTimes {
-    const TDensePairTimes& dense;
-    TCompletePairTimes(const TDensePairTimes& d) : dense(d) {}
-    bool Find(uint32_t key, uint32_t& t) const {
-        t = dense.time[key];
-        return true;
-    }
-    uint32_t TimeOr0(uint32_t key) const { return dense.TimeOr0(key); }
-};
 
 // Prices the strokes first[0..n) and then the strokes of parts[0..rest).
 template <class Table>

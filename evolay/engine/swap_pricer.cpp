@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "keytime/pair_time.h"
 
@@ -34,8 +35,22 @@ inline Sum Weighted(uint64_t count, uint32_t now, uint32_t was) {
 }  // namespace
 
 bool CSwapPricer::MovedParts(const Gene& layout, unsigned moved[MOVED_MAX], unsigned& count) const {
+    // Eight key positions at a time: a trial differs from the base in a few
+    // parts, so most words are equal.
     count = 0;
-    for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) {
+    unsigned p = 0;
+    for (; p + 8 <= unsigned(KEY_MAX); p += 8) {
+        uint64_t was, now;
+        std::memcpy(&was, mBasePart2Pos + p, 8);
+        std::memcpy(&now, layout.part2pos + p, 8);
+        if (was == now) continue;
+        for (unsigned q = p; q < p + 8; ++q) {
+            if (mBasePart2Pos[q] == layout.part2pos[q]) continue;
+            if (count == MOVED_MAX) return false;
+            moved[count++] = q;
+        }
+    }
+    for (; p < unsigned(KEY_MAX); ++p) {
         if (mBasePart2Pos[p] == layout.part2pos[p]) continue;
         if (count == MOVED_MAX) return false;
         moved[count++] = p;
@@ -43,17 +58,77 @@ bool CSwapPricer::MovedParts(const Gene& layout, unsigned moved[MOVED_MAX], unsi
     return true;
 }
 
+void CSwapPricer::BuildPartOnKey() {
+    const TPricingTables& t = *mTables;
+    const CTextSample& samples = *mSamples;
+    const uint32_t* two = t.twoPrice;
+    mPartOnKey.resize(KEY_MAX * KEY_MAX);
+    for (unsigned x = 0; x < unsigned(KEY_MAX); ++x) {
+        uint64_t* row = &mPartOnKey[x * KEY_MAX];
+        const uint64_t one = samples.OnePartCount(x), self = samples.PairCount(x, x);
+        for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
+            row[k] = one * t.onePrice[k] + self * two[k * KEY_MAX + k];
+        for (const CTextSample::PartLink& link : samples.Links(x)) {
+            if (link.other == x) continue;
+            const unsigned q = mBasePart2Pos[link.other];
+            for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
+                row[k] +=
+                    link.forward * two[k * KEY_MAX + q] + link.backward * two[q * KEY_MAX + k];
+        }
+    }
+}
+
+void CSwapPricer::MovePartOnKey(const uint8_t* now, const unsigned* moved, unsigned movedCount) {
+    const uint32_t* two = mTables->twoPrice;
+    for (unsigned j = 0; j < movedCount; ++j) {
+        const unsigned y = moved[j], a = mBasePart2Pos[y], b = now[y];
+        // Every other part's row holds y's entries with it, priced with y on a.
+        for (const CTextSample::PartLink& link : mSamples->Links(y)) {
+            const unsigned x = link.other;
+            if (x == y) continue;
+            uint64_t* row = &mPartOnKey[x * KEY_MAX];
+            for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
+                row[k] += link.backward * (uint64_t(two[k * KEY_MAX + b]) - two[k * KEY_MAX + a]) +
+                          link.forward * (uint64_t(two[b * KEY_MAX + k]) - two[a * KEY_MAX + k]);
+        }
+    }
+}
+
+uint64_t CSwapPricer::ShortChange(const uint8_t* now, const unsigned* moved,
+                                  unsigned movedCount) const {
+    const uint8_t* was = mBasePart2Pos;
+    const uint32_t* two = mTables->twoPrice;
+    uint64_t change = 0;
+    for (unsigned j = 0; j < movedCount; ++j) {
+        const uint64_t* row = &mPartOnKey[moved[j] * KEY_MAX];
+        change += row[now[moved[j]]] - row[was[moved[j]]];
+    }
+    // The rows price a pair of two moved parts with the other one on its
+    // base key, once in each row: replace both by the pair's change.
+    for (unsigned j = 0; j < movedCount; ++j) {
+        for (unsigned i = 0; i < movedCount; ++i) {
+            const unsigned x = moved[j], y = moved[i];
+            if (i == j) continue;
+            const uint64_t n = mSamples->PairCount(x, y);
+            if (n == 0) continue;
+            const unsigned xa = was[x], xb = now[x], ya = was[y], yb = now[y];
+            change += n * (uint64_t(two[xb * KEY_MAX + yb]) + two[xa * KEY_MAX + ya] -
+                           two[xb * KEY_MAX + ya] - two[xa * KEY_MAX + yb]);
+        }
+    }
+    return change;
+}
+
 void CSwapPricer::PrepareBase(const Gene& base, const CTextSample& samples) {
     const TPricingTables& t = PricingTables();
     if (mValid && mSamples == &samples && mSamplesVersion == samples.Version() &&
         mPairVersion == pairTimeVersion && mStrokes == t.strokes) {
+        if (std::memcmp(mBasePart2Pos, base.part2pos, KEY_MAX) == 0) return;
         unsigned moved[MOVED_MAX];
         unsigned movedCount = 0;
         if (MovedParts(base, moved, movedCount)) {
-            if (movedCount != 0) {
-                mRaw += Change(base, moved, movedCount, mLoads, true);
-                std::memcpy(mBasePart2Pos, base.part2pos, KEY_MAX);
-            }
+            mRaw += Change(base, moved, movedCount, mLoads, true);
+            std::memcpy(mBasePart2Pos, base.part2pos, KEY_MAX);
             return;
         }
     }
@@ -62,147 +137,135 @@ void CSwapPricer::PrepareBase(const Gene& base, const CTextSample& samples) {
     BuildPartStrokes(base, m);
     const auto& coded = samples.Coded();
     const uint8_t* parts = samples.Parts().data();
-    mPrice.resize(coded.size());
-    if (mStamp.size() != coded.size()) {
-        mStamp.assign(coded.size(), 0);
-        mCall = 0;
-    }
     mRaw = 0;
     std::memset(mLoads, 0, sizeof mLoads);
-    for (size_t i = 0; i < coded.size(); ++i) {
-        const CTextSample::CodedEntry& e = coded[i];
-        mPrice[i] = PriceParts(t, m, parts + e.start, e.length);
-        mRaw += uint64_t(mPrice[i]) * e.count;
+    for (const CTextSample::CodedEntry& e : coded) {
+        if (e.length >= 3) continue;  // priced with the longer entries below
+        mRaw += uint64_t(PriceParts(t, m, parts + e.start, e.length)) * e.count;
         if (e.single) AddFingerLoads(t, m, parts + e.start, e.length, e.count, mLoads);
     }
-    // Price bounds of the longer entries. With every pair present, four or
-    // more strokes cost at least their pair chain (PairChain: the roll
-    // correction only adds) and at most the greatest time each (it never
-    // raises a step above the direct pair it compares with), as long as no
-    // sum wraps: a step's three chained times and the longest entry's strokes
-    // stay in 32 bits. A part has one or two strokes; three strokes come
-    // from the stroke table and are looked up.
-    uint32_t longest = 0;
-    for (const CTextSample::CodedEntry& e : coded) longest = std::max(longest, e.length);
-    mBounded = t.complete && uint64_t(t.maxTime) * 2 * std::max(longest, 3u) < (uint64_t(1) << 32);
-    mHigh.assign(coded.size(), 0);
-    for (size_t i = 0; mBounded && i < coded.size(); ++i) {
-        const uint32_t n = coded[i].length;
-        if (n >= 3) mHigh[i] = std::max(2 * n * t.maxTime, t.mostThree);
-    }
-    // Each sum of a change (of the moved parts' rows and columns, of the
-    // longer entries' new prices, old prices and bounds) is below 4 x the
-    // total count x 2^32 in size, so with a total count below 2^27 they all
-    // stay far inside 64 bits.
+    // Each sum of a change (of the moved parts' rows, of the longer entries'
+    // new and old prices) is below 4 x the total count x 2^32 in size, so
+    // with a total count below 2^27 they all stay far inside 64 bits.
     mNarrow = samples.TotalCount() < (uint64_t(1) << 27);
     mSamples = &samples;
+    std::memcpy(mBasePart2Pos, base.part2pos, KEY_MAX);
+    if (mNarrow) BuildPartOnKey();
+    // The longer entries' prices and step rule states under the base.
+    mResumable = t.complete;
+    const std::vector<uint32_t>& longEntries = samples.LongEntries();
+    mLong.resize(longEntries.size());
+    mStates.clear();
+    for (size_t j = 0; j < longEntries.size(); ++j) {
+        const CTextSample::CodedEntry& e = coded[longEntries[j]];
+        LongEntry& entry = mLong[j];
+        entry = {e.start, e.length, e.count, PriceParts(t, m, parts + e.start, e.length),
+                 static_cast<uint32_t>(mStates.size())};
+        mRaw += uint64_t(entry.price) * e.count;
+        if (!mResumable) continue;
+        mStates.resize(mStates.size() + e.length + 1);
+        PartStates(t, m, parts + e.start, e.length, &mStates[entry.states]);
+    }
+    if (mStamp.size() != mLong.size()) {
+        mStamp.assign(mLong.size(), Stamp{0, 0});
+        mCall = 0;
+    }
     mSamplesVersion = samples.Version();
     mPairVersion = pairTimeVersion;
     mStrokes = t.strokes;
-    std::memcpy(mBasePart2Pos, base.part2pos, KEY_MAX);
     mValid = true;
 }
 
 __int128 CSwapPricer::Change(const Gene& layout, const unsigned* moved, unsigned movedCount,
                              uint32_t loads[8], bool commit) {
-    if (mNarrow)
-        return ChangeIn<int64_t>(layout, moved, movedCount, loads, commit, NO_CUTOFF, nullptr);
-    return ChangeIn<__int128>(layout, moved, movedCount, loads, commit, NO_CUTOFF, nullptr);
+    if (mNarrow) return ChangeIn<int64_t>(layout, moved, movedCount, loads, commit);
+    return ChangeIn<__int128>(layout, moved, movedCount, loads, commit);
 }
 
-bool CSwapPricer::SureToReach(unsigned __int128 low, unsigned __int128 high,
-                              const uint32_t loads[8], uint64_t cutoff) {
-    // A raw time that stays in 64 bits passes the cut-off on the way.
-    if ((high >> 64) != 0) return false;
-    if (low > cutoff) return true;
-    // The score grows with the raw time as long as the penalty's product
-    // stays in 64 bits.
-    const uint64_t misses = mTrialMisses = FingerMisses(loads);
-    mTrialMissesKnown = true;
-    if (((static_cast<unsigned __int128>(misses) * high) >> 64) != 0) return false;
-    const uint64_t raw = static_cast<uint64_t>(low);
-    const unsigned __int128 score =
-        static_cast<unsigned __int128>(raw) + misses * raw / PenaltyDenominator();
-    return score >= cutoff;
+void CSwapPricer::Touch(const unsigned* moved, unsigned movedCount) {
+    if (++mCall == 0) {  // the stamps wrapped: start them afresh
+        std::fill(mStamp.begin(), mStamp.end(), Stamp{0, 0});
+        mCall = 1;
+    }
+    mTouched.clear();
+    for (unsigned j = 0; j < movedCount; ++j) {
+        for (const CTextSample::LongLink& link : mSamples->LongEntriesWith(moved[j])) {
+            Stamp& stamp = mStamp[link.entry];
+            if (stamp.call != mCall) {
+                stamp = {mCall, static_cast<uint32_t>(mTouched.size())};
+                mTouched.push_back({link.entry, link.first, link.last});
+                continue;
+            }
+            Touched& touched = mTouched[stamp.slot];
+            touched.first = std::min(touched.first, link.first);
+            touched.last = std::max(touched.last, link.last);
+        }
+    }
 }
 
 template <class Sum>
 Sum CSwapPricer::ChangeIn(const Gene& layout, const unsigned* moved, unsigned movedCount,
-                          uint32_t loads[8], bool commit, uint64_t cutoff, bool* reached) {
+                          uint32_t loads[8], bool commit) {
     const TPricingTables& t = *mTables;
     const CTextSample& samples = *mSamples;
     const uint8_t* was = mBasePart2Pos;
     const uint8_t* now = layout.part2pos;
-    const uint32_t* two = t.twoPrice;
     Sum change = 0;
     TPartStrokes newStrokes = mBaseStrokes;
     for (unsigned j = 0; j < movedCount; ++j) {
         const unsigned p = moved[j];
         SetPartStrokes(layout, p, newStrokes);
-        const unsigned a = was[p], b = now[p];
-        change += Weighted<Sum>(samples.OnePartCount(p), t.onePrice[b], t.onePrice[a]);
         if (const uint32_t load = samples.SingleLoad(p)) {
             // Loads wrap like the summed ones: taking the old share back and
             // adding the new one leaves the same 32-bit values.
-            const uint8_t from = static_cast<uint8_t>(a), to = static_cast<uint8_t>(b);
+            const uint8_t from = was[p], to = now[p];
             AddFingerLoads(t, t.keyStrokes, &from, 1, uint32_t(0) - load, loads);
             AddFingerLoads(t, t.keyStrokes, &to, 1, load, loads);
         }
-        for (const CTextSample::PartLink& link : samples.Links(p)) {
-            const unsigned q = link.other;
-            // A pair of two moved parts is counted with the first of them.
-            if (q < p && was[q] != now[q]) continue;
-            const unsigned qa = was[q], qb = now[q];
-            change += Weighted<Sum>(link.forward, two[b * KEY_MAX + qb], two[a * KEY_MAX + qa]);
-            if (link.backward != 0)
-                change +=
-                    Weighted<Sum>(link.backward, two[qb * KEY_MAX + b], two[qa * KEY_MAX + a]);
+    }
+    if constexpr (std::is_same_v<Sum, int64_t>) {
+        // The true change fits in 64 bits, so the sum modulo 2^64 is exact.
+        change = static_cast<int64_t>(ShortChange(now, moved, movedCount));
+        if (commit) MovePartOnKey(now, moved, movedCount);
+    } else {
+        const uint32_t* two = t.twoPrice;
+        for (unsigned j = 0; j < movedCount; ++j) {
+            const unsigned p = moved[j];
+            const unsigned a = was[p], b = now[p];
+            change += Weighted<Sum>(samples.OnePartCount(p), t.onePrice[b], t.onePrice[a]);
+            for (const CTextSample::PartLink& link : samples.Links(p)) {
+                const unsigned q = link.other;
+                // A pair of two moved parts is counted with the first of them.
+                if (q < p && was[q] != now[q]) continue;
+                const unsigned qa = was[q], qb = now[q];
+                change += Weighted<Sum>(link.forward, two[b * KEY_MAX + qb], two[a * KEY_MAX + qa]);
+                if (link.backward != 0)
+                    change +=
+                        Weighted<Sum>(link.backward, two[qb * KEY_MAX + b], two[qa * KEY_MAX + a]);
+            }
         }
     }
 
-    // The longer entries that hold a moved part, each once, with their old
-    // prices and the bounds of their new ones.
-    if (++mCall == 0) {  // the stamps wrapped: start them afresh
-        std::memset(mStamp.data(), 0, mStamp.size() * sizeof mStamp[0]);
-        mCall = 1;
-    }
-    const auto& coded = samples.Coded();
-    mTouched.clear();
-    Sum old = 0, least = 0, most = 0;
-    for (unsigned j = 0; j < movedCount; ++j) {
-        for (uint32_t i : samples.LongEntriesWith(moved[j])) {
-            if (mStamp[i] == mCall) continue;
-            mStamp[i] = mCall;
-            mTouched.push_back(i);
-            const CTextSample::CodedEntry& e = coded[i];
-            old += static_cast<Sum>(e.count) * mPrice[i];
-        }
-    }
-    if (reached && mBounded) {
-        const uint8_t* parts = samples.Parts().data();
-        for (uint32_t i : mTouched) {
-            const CTextSample::CodedEntry& e = coded[i];
-            const uint8_t* ep = parts + e.start;
-            unsigned strokes = 0;
-            for (uint32_t j = 0; j < e.length && strokes <= 3; ++j)
-                strokes += newStrokes.count[ep[j]];
-            const uint32_t low = strokes <= 3 ? PriceParts(t, newStrokes, ep, e.length)
-                                              : PairChain(t, now, ep, e.length);
-            least += static_cast<Sum>(e.count) * low;
-            most += static_cast<Sum>(e.count) * mHigh[i];
-        }
-        const __int128 rest = static_cast<__int128>(mRaw) + change - old;
-        if (SureToReach(rest + least, rest + most, loads, cutoff)) {
-            *reached = true;
-            return change;
-        }
-    }
+    Touch(moved, movedCount);
     const uint8_t* parts = samples.Parts().data();
-    for (uint32_t i : mTouched) {
-        const CTextSample::CodedEntry& e = coded[i];
-        const uint32_t price = PriceParts(t, newStrokes, parts + e.start, e.length);
-        change += Weighted<Sum>(e.count, price, mPrice[i]);
-        if (commit) mPrice[i] = price;
+    for (const Touched& touched : mTouched) {
+        LongEntry& e = mLong[touched.entry];
+        const uint8_t* ep = parts + e.start;
+        // Three strokes or fewer (three parts on unshifted keys) come from the
+        // stroke table.
+        const bool looked =
+            !mResumable ||
+            (e.length == 3 &&
+             newStrokes.count[ep[0]] + newStrokes.count[ep[1]] + newStrokes.count[ep[2]] == 3);
+        TStepState* states = mResumable ? &mStates[e.states] : nullptr;
+        const uint32_t price =
+            looked ? PriceParts(t, newStrokes, ep, e.length)
+                   : ResumePrice(t, newStrokes, ep, e.length, states, touched.first, touched.last);
+        change += Weighted<Sum>(e.count, price, e.price);
+        if (commit) {
+            e.price = price;
+            if (states) PartStates(t, newStrokes, ep, e.length, states);
+        }
     }
     if (commit) mBaseStrokes = newStrokes;
     return change;
@@ -221,21 +284,14 @@ bool CSwapPricer::ScoreBelow(const Gene& base, Gene& trial, uint64_t cutoff,
     if (!MovedParts(trial, moved, movedCount)) return ScoreCopyBelow(trial, cutoff, samples);
     uint32_t loads[8];
     std::memcpy(loads, mLoads, sizeof loads);
-    bool reached = false;
-    mTrialMissesKnown = false;
-    const __int128 change =
-        mNarrow ? ChangeIn<int64_t>(trial, moved, movedCount, loads, false, cutoff, &reached)
-                : ChangeIn<__int128>(trial, moved, movedCount, loads, false, cutoff, &reached);
-    if (reached) return false;
-    const __int128 raw = static_cast<__int128>(mRaw) + change;
+    const __int128 raw =
+        static_cast<__int128>(mRaw) + Change(trial, moved, movedCount, loads, false);
     if (raw < 0 || (raw >> 64) != 0) return ScoreCopyBelow(trial, cutoff, samples);
     const uint64_t total = static_cast<uint64_t>(raw);
     // Score stops (not below) as soon as the running sum passes the cut-off;
     // with no wrap that happens exactly when the total does.
     if (total > cutoff) return false;
-    // The finger loads are the trial's already when the bounds were tried.
-    const uint64_t misses = mTrialMissesKnown ? mTrialMisses : FingerMisses(loads);
-    const uint64_t penalty = misses * total / PenaltyDenominator();
+    const uint64_t penalty = FingerMisses(loads) * total / PenaltyDenominator();
     if (total + penalty >= cutoff) return false;
     trial.score = total + penalty;
     trial.penalty = penalty;

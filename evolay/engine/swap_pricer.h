@@ -2,12 +2,14 @@
 // layout against a cut-off; a swap changes the price only of the entries that
 // hold one of the moved parts. CSwapPricer keeps the base layout's raw time
 // and finger loads and answers for a trial layout what
-// trial.Score(cutoff) < cutoff would answer: the entries of one or two parts
-// are summed by part and part pair (CTextSample::Links), so the moved parts
-// cost one row and one column of those sums with prices looked up by key
-// position; the longer entries that hold a moved part are priced again
-// against their kept base price. The running sum of a score only grows, so it
-// passes the cut-off on the way exactly when the total does.
+// trial.Score(cutoff) < cutoff would answer. The entries of one or two parts
+// are kept as the summed price of each part on each key with the other parts
+// where the base has them, so the moved parts cost a few lookups; the longer
+// entries that hold a moved part are priced again against their kept base
+// price, with complete pair times from the step rule's kept states: only the
+// strokes from the first moved part to three strokes past the last one are
+// stepped. The running sum of a score only grows, so it passes the cut-off on
+// the way exactly when the total does.
 #pragma once
 
 #include <cstdint>
@@ -43,21 +45,25 @@ private:
     bool MovedParts(const Gene& layout, unsigned moved[MOVED_MAX], unsigned& count) const;
     // The change of the raw time from the kept base to layout, which differs
     // from it in the moved parts; loads (the base's on entry) become the
-    // layout's. With commit the kept prices and strokes become the layout's.
+    // layout's. With commit the kept prices, strokes and states become the
+    // layout's.
     __int128 Change(const Gene& layout, const unsigned* moved, unsigned movedCount,
                     uint32_t loads[8], bool commit);
     // The same, summed in Sum: int64_t when the list's counts are small
-    // enough that no sum of the changes can leave it, else __int128. With a
-    // cutoff below NO_CUTOFF the longer entries are first bounded: when the
-    // trial's score is certain to reach the cut-off whatever their new
-    // prices, stops early and sets *reached.
+    // enough that no sum of the changes can leave it, else __int128.
     template <class Sum>
     Sum ChangeIn(const Gene& layout, const unsigned* moved, unsigned movedCount, uint32_t loads[8],
-                 bool commit, uint64_t cutoff, bool* reached);
-    // The trial's score reaches cutoff for every raw time from low to high.
-    // Keeps FingerMisses(loads) in mTrialMisses when it computes it.
-    bool SureToReach(unsigned __int128 low, unsigned __int128 high, const uint32_t loads[8],
-                     uint64_t cutoff);
+                 bool commit);
+    // mPartOnKey for the kept base (its part2pos and samples set).
+    void BuildPartOnKey();
+    // Brings mPartOnKey from the kept base to now, which differs from it in
+    // the moved parts.
+    void MovePartOnKey(const uint8_t* now, const unsigned* moved, unsigned movedCount);
+    // The change of the entries of one or two parts from the kept base to
+    // now, modulo 2^64, by mPartOnKey.
+    uint64_t ShortChange(const uint8_t* now, const unsigned* moved, unsigned movedCount) const;
+    // The longer entries that hold a moved part, each once, in mTouched.
+    void Touch(const unsigned* moved, unsigned movedCount);
 
     const CTextSample* mSamples = nullptr;
     const TPricingTables* mTables = nullptr;
@@ -68,16 +74,38 @@ private:
     bool mNarrow = false;  // the changes are summed in 64 bits
     uint8_t mBasePart2Pos[KEY_MAX] = {};
     TPartStrokes mBaseStrokes = {};
-    std::vector<uint32_t> mPrice;    // price of each entry of three or more parts under the base
-    std::vector<uint32_t> mTouched;  // the longer entries that hold a moved part
-    // When mBounded, every price of a longer entry is at most mHigh and, in
-    // four or more strokes, at least its pair chain.
-    std::vector<uint32_t> mHigh;
-    bool mBounded = false;
-    std::vector<uint32_t> mStamp;  // entry last priced in call mCall
+    // The entries of three or more parts (CTextSample::LongEntries), with
+    // what pricing one of them again needs in one place: its parts, count,
+    // price under the base and, with complete pair times, the step rule's
+    // states under the base (PartStates) from mStates[states].
+    struct LongEntry {
+        uint32_t start, length, count;
+        uint32_t price;
+        uint32_t states;
+    };
+    std::vector<LongEntry> mLong;
+    std::vector<TStepState> mStates;
+    bool mResumable = false;  // mStates are kept
+    // When mNarrow: at x * KEY_MAX + k, the summed price (count x price,
+    // modulo 2^64) of the entries of one or two parts that hold part x, with
+    // x on key k and every other part on its base key. A trial's change of
+    // those entries is then a difference of the moved parts' rows, corrected
+    // for the pairs of two moved parts.
+    std::vector<uint64_t> mPartOnKey;
+    // A longer entry that holds a moved part (its index in mLong), and the
+    // first and last place of a moved part in it.
+    struct Touched {
+        uint32_t entry;
+        uint32_t first, last;
+    };
+    std::vector<Touched> mTouched;
+    // Per longer entry: the call (mCall) that last touched it, and its place
+    // in mTouched then.
+    struct Stamp {
+        uint32_t call, slot;
+    };
+    std::vector<Stamp> mStamp;
     uint32_t mCall = 0;
     unsigned __int128 mRaw = 0;  // the base's raw time, without wrapping
     uint32_t mLoads[8] = {};     // the base's finger loads
-    uint64_t mTrialMisses = 0;   // FingerMisses of the trial's loads, when known
-    bool mTrialMissesKnown = false;
 };

@@ -92,8 +92,10 @@ void CTextSample::Encode() {
 void CTextSample::GroupByPart() {
     std::memset(mOnePart, 0, sizeof mOnePart);
     std::memset(mSingleLoad, 0, sizeof mSingleLoad);
-    for (std::vector<uint32_t>& list : mLongWith) list.clear();
-    std::vector<uint64_t> pairs(KEY_MAX * KEY_MAX, 0);  // summed counts of p q at p * KEY_MAX + q
+    mLong.clear();
+    for (std::vector<LongLink>& list : mLongWith) list.clear();
+    std::vector<uint64_t>& pairs = mPairCount;
+    pairs.assign(KEY_MAX * KEY_MAX, 0);
     for (size_t i = 0; i < mCoded.size(); ++i) {
         const CodedEntry& e = mCoded[i];
         const uint8_t* parts = mParts.data() + e.start;
@@ -103,9 +105,14 @@ void CTextSample::GroupByPart() {
         } else if (e.length == 2) {
             pairs[parts[0] * KEY_MAX + parts[1]] += e.count;
         } else if (e.length > 2) {
+            const auto n = static_cast<uint32_t>(mLong.size());
+            mLong.push_back(static_cast<uint32_t>(i));
             for (uint32_t j = 0; j < e.length; ++j) {
-                std::vector<uint32_t>& with = mLongWith[parts[j]];
-                if (with.empty() || with.back() != i) with.push_back(static_cast<uint32_t>(i));
+                std::vector<LongLink>& with = mLongWith[parts[j]];
+                if (with.empty() || with.back().entry != n)
+                    with.push_back({n, j, j});
+                else
+                    with.back().last = j;
             }
         }
     }

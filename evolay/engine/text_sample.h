@@ -63,13 +63,23 @@ public:
     // Summed counts (32-bit, wrapping as the finger loads do) of the one-byte
     // texts of part p: the only entries that feed the finger loads.
     uint32_t SingleLoad(unsigned p) const { return mSingleLoad[p]; }
+    // Summed counts of the two-part entries p q.
+    uint64_t PairCount(unsigned p, unsigned q) const { return mPairCount[p * KEY_MAX + q]; }
     // The part pairs with p whose summed counts are not 0, each once.
     const std::vector<PartLink>& Links(unsigned p) const { return mLinks[p]; }
     // The sum of the entries' counts (each of the sums above is at most this).
     uint64_t TotalCount() const { return mTotalCount; }
-    // Indices of the entries of three or more parts that hold part p,
-    // ascending, each once.
-    const std::vector<uint32_t>& LongEntriesWith(unsigned p) const { return mLongWith[p]; }
+    // The entries of three or more parts (their indices in Coded()), ascending.
+    const std::vector<uint32_t>& LongEntries() const { return mLong; }
+    // An entry of three or more parts that holds part p (its index in
+    // LongEntries()), and the first and last place of p in its parts.
+    struct LongLink {
+        uint32_t entry;
+        uint32_t first, last;
+    };
+    // The entries of three or more parts that hold part p, ascending, each
+    // once.
+    const std::vector<LongLink>& LongEntriesWith(unsigned p) const { return mLongWith[p]; }
     // A number that changes with every Clear and Add (unique among all lists of
     // the process), so that data derived from the list knows when to rebuild.
     uint64_t Version() const { return mVersion; }
@@ -84,8 +94,11 @@ private:
     uint64_t mOnePart[KEY_MAX] = {};
     uint64_t mTotalCount = 0;
     uint32_t mSingleLoad[KEY_MAX] = {};
+    std::vector<uint64_t> mPairCount =
+        std::vector<uint64_t>(KEY_MAX * KEY_MAX);  // PairCount(p, q) at p * KEY_MAX + q
     std::vector<PartLink> mLinks[KEY_MAX];
-    std::vector<uint32_t> mLongWith[KEY_MAX];
+    std::vector<uint32_t> mLong;
+    std::vector<LongLink> mLongWith[KEY_MAX];
     uint64_t mVersion = 0;
 };
 
