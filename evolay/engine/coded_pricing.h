@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "evolay/engine/gene.h"
 #include "evolay/engine/text_sample.h"
@@ -51,9 +52,10 @@ struct TPartStrokes {
 // finger: the finger of each unshifted-key index. The strokes of a part
 // depend only on its key, so the price of an entry of one or two parts is a
 // function of their key positions: keyStrokes holds the strokes of the part
-// on each key position, onePrice and twoPrice the prices of one part and of
-// two parts by key positions (twoPrice[a * KEY_MAX + b]). complete: every
-// pair of unshifted keys and every start time is present.
+// on each key position, onePrice, twoPrice and threePrice the prices of one,
+// two and three parts by key positions (twoPrice[a * KEY_MAX + b],
+// threePrice[(a * KEY_MAX + b) * KEY_MAX + c]). complete: every pair of
+// unshifted keys and every start time is present.
 struct TPricingTables {
     const uint16_t* strokes = nullptr;
     uint8_t finger[TBL] = {};
@@ -61,6 +63,7 @@ struct TPricingTables {
     TPartStrokes keyStrokes;
     uint32_t onePrice[KEY_MAX];
     uint32_t twoPrice[KEY_MAX * KEY_MAX];
+    std::vector<uint32_t> threePrice;
     bool complete;
 };
 

@@ -133,6 +133,15 @@ const TPricingTables& PricingTables() {
             t.twoPrice[a * KEY_MAX + b] = PriceParts(t, t.keyStrokes, two, 2);
         }
     }
+    t.threePrice.resize(KEY_MAX * KEY_MAX * KEY_MAX);
+    for (unsigned a = 0; a < unsigned(KEY_MAX); ++a)
+        for (unsigned b = 0; b < unsigned(KEY_MAX); ++b)
+            for (unsigned c = 0; c < unsigned(KEY_MAX); ++c) {
+                const uint8_t three[3] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b),
+                                          static_cast<uint8_t>(c)};
+                t.threePrice[(a * KEY_MAX + b) * KEY_MAX + c] =
+                    PriceParts(t, t.keyStrokes, three, 3);
+            }
     pricingVersion = pairTimeVersion;
     return t;
 }

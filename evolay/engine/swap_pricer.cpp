@@ -140,7 +140,7 @@ void CSwapPricer::PrepareBase(const Gene& base, const CTextSample& samples) {
     mRaw = 0;
     std::memset(mLoads, 0, sizeof mLoads);
     for (const CTextSample::CodedEntry& e : coded) {
-        if (e.length >= 3) continue;  // priced with the longer entries below
+        if (e.length >= 3) continue;  // priced below
         mRaw += uint64_t(PriceParts(t, m, parts + e.start, e.length)) * e.count;
         if (e.single) AddFingerLoads(t, m, parts + e.start, e.length, e.count, mLoads);
     }
@@ -152,23 +152,19 @@ void CSwapPricer::PrepareBase(const Gene& base, const CTextSample& samples) {
     std::memcpy(mBasePart2Pos, base.part2pos, KEY_MAX);
     if (mNarrow) BuildPartOnKey();
     // The longer entries' prices and step rule states under the base.
-    mResumable = t.complete;
-    const std::vector<uint32_t>& longEntries = samples.LongEntries();
-    mLong.resize(longEntries.size());
-    mStates.clear();
-    for (size_t j = 0; j < longEntries.size(); ++j) {
-        const CTextSample::CodedEntry& e = coded[longEntries[j]];
-        LongEntry& entry = mLong[j];
-        entry = {e.start, e.length, e.count, PriceParts(t, m, parts + e.start, e.length),
-                 static_cast<uint32_t>(mStates.size())};
-        mRaw += uint64_t(entry.price) * e.count;
-        if (!mResumable) continue;
-        mStates.resize(mStates.size() + e.length + 1);
-        PartStates(t, m, parts + e.start, e.length, &mStates[entry.states]);
+    if (mGrouped != &samples || mGroupedVersion != samples.Version()) Group(samples);
+    const uint8_t* pos = mBasePart2Pos;
+    for (ThreeEntry& e : mThree) {
+        e.price =
+            t.threePrice[(pos[e.parts[0]] * KEY_MAX + pos[e.parts[1]]) * KEY_MAX + pos[e.parts[2]]];
+        mRaw += uint64_t(e.price) * e.count;
     }
-    if (mStamp.size() != mLong.size()) {
-        mStamp.assign(mLong.size(), Stamp{0, 0});
-        mCall = 0;
+    mResumable = t.complete;
+    mStates.resize(mResumable ? mStateCount : 0);
+    for (LongEntry& e : mLong) {
+        e.price = PriceParts(t, m, parts + e.start, e.length);
+        mRaw += uint64_t(e.price) * e.count;
+        if (mResumable) PartStates(t, m, parts + e.start, e.length, &mStates[e.states]);
     }
     mSamplesVersion = samples.Version();
     mPairVersion = pairTimeVersion;
@@ -182,14 +178,49 @@ __int128 CSwapPricer::Change(const Gene& layout, const unsigned* moved, unsigned
     return ChangeIn<__int128>(layout, moved, movedCount, loads, commit);
 }
 
-void CSwapPricer::Touch(const unsigned* moved, unsigned movedCount) {
-    if (++mCall == 0) {  // the stamps wrapped: start them afresh
-        std::fill(mStamp.begin(), mStamp.end(), Stamp{0, 0});
-        mCall = 1;
+void CSwapPricer::Group(const CTextSample& samples) {
+    mThree.clear();
+    mLong.clear();
+    for (unsigned p = 0; p < unsigned(KEY_MAX); ++p) {
+        mThreeWith[p].clear();
+        mLongWith[p].clear();
     }
+    const uint8_t* parts = samples.Parts().data();
+    uint32_t states = 0;
+    for (const CTextSample::CodedEntry& e : samples.Coded()) {
+        const uint8_t* ep = parts + e.start;
+        if (e.length == 3) {
+            const auto n = static_cast<uint32_t>(mThree.size());
+            mThree.push_back({e.count, 0, 0, {ep[0], ep[1], ep[2]}});
+            for (uint32_t j = 0; j < 3; ++j) {
+                // A part held twice is linked once.
+                if ((j > 0 && ep[j] == ep[0]) || (j > 1 && ep[j] == ep[1])) continue;
+                mThreeWith[ep[j]].push_back({n, {ep[0], ep[1], ep[2]}});
+            }
+        } else if (e.length > 3) {
+            const auto n = static_cast<uint32_t>(mLong.size());
+            mLong.push_back({e.start, e.length, e.count, 0, states});
+            states += e.length + 1;
+            for (uint32_t j = 0; j < e.length; ++j) {
+                std::vector<LongLink>& with = mLongWith[ep[j]];
+                if (with.empty() || with.back().entry != n)
+                    with.push_back({n, j, j});
+                else
+                    with.back().last = j;
+            }
+        }
+    }
+    mStateCount = states;
+    mStamp.assign(mLong.size(), Stamp{0, 0});
+    mCall = 0;
+    mGrouped = &samples;
+    mGroupedVersion = samples.Version();
+}
+
+void CSwapPricer::Touch(const unsigned* moved, unsigned movedCount) {
     mTouched.clear();
     for (unsigned j = 0; j < movedCount; ++j) {
-        for (const CTextSample::LongLink& link : mSamples->LongEntriesWith(moved[j])) {
+        for (const LongLink& link : mLongWith[moved[j]]) {
             Stamp& stamp = mStamp[link.entry];
             if (stamp.call != mCall) {
                 stamp = {mCall, static_cast<uint32_t>(mTouched.size())};
@@ -246,25 +277,39 @@ Sum CSwapPricer::ChangeIn(const Gene& layout, const unsigned* moved, unsigned mo
         }
     }
 
+    // The entries of three parts by threePrice, each once.
+    if (++mCall == 0) {  // the stamps wrapped: start them afresh
+        for (ThreeEntry& e : mThree) e.call = 0;
+        std::fill(mStamp.begin(), mStamp.end(), Stamp{0, 0});
+        mCall = 1;
+    }
+    const uint32_t* three = t.threePrice.data();
+    for (unsigned j = 0; j < movedCount; ++j) {
+        for (const ThreeLink& link : mThreeWith[moved[j]]) {
+            ThreeEntry& e = mThree[link.entry];
+            if (e.call == mCall) continue;
+            e.call = mCall;
+            const uint8_t* ep = link.parts;
+            const uint32_t price =
+                three[(now[ep[0]] * KEY_MAX + now[ep[1]]) * KEY_MAX + now[ep[2]]];
+            change += Weighted<Sum>(e.count, price, e.price);
+            if (commit) e.price = price;
+        }
+    }
+    // The entries of four or more parts from their kept states, or in full.
     Touch(moved, movedCount);
     const uint8_t* parts = samples.Parts().data();
     for (const Touched& touched : mTouched) {
         LongEntry& e = mLong[touched.entry];
         const uint8_t* ep = parts + e.start;
-        // Three strokes or fewer (three parts on unshifted keys) come from the
-        // stroke table.
-        const bool looked =
-            !mResumable ||
-            (e.length == 3 &&
-             newStrokes.count[ep[0]] + newStrokes.count[ep[1]] + newStrokes.count[ep[2]] == 3);
         TStepState* states = mResumable ? &mStates[e.states] : nullptr;
-        const uint32_t price =
-            looked ? PriceParts(t, newStrokes, ep, e.length)
-                   : ResumePrice(t, newStrokes, ep, e.length, states, touched.first, touched.last);
+        const uint32_t price = mResumable ? ResumePrice(t, newStrokes, ep, e.length, states,
+                                                        touched.first, touched.last)
+                                          : PriceParts(t, newStrokes, ep, e.length);
         change += Weighted<Sum>(e.count, price, e.price);
         if (commit) {
             e.price = price;
-            if (states) PartStates(t, newStrokes, ep, e.length, states);
+            if (mResumable) PartStates(t, newStrokes, ep, e.length, states);
         }
     }
     if (commit) mBaseStrokes = newStrokes;

@@ -62,7 +62,10 @@ private:
     // The change of the entries of one or two parts from the kept base to
     // now, modulo 2^64, by mPartOnKey.
     uint64_t ShortChange(const uint8_t* now, const unsigned* moved, unsigned movedCount) const;
-    // The longer entries that hold a moved part, each once, in mTouched.
+    // mThree, mLong and their links from the list's entries.
+    void Group(const CTextSample& samples);
+    // The entries of four or more parts that hold a moved part, each once, in
+    // mTouched.
     void Touch(const unsigned* moved, unsigned movedCount);
 
     const CTextSample* mSamples = nullptr;
@@ -74,33 +77,55 @@ private:
     bool mNarrow = false;  // the changes are summed in 64 bits
     uint8_t mBasePart2Pos[KEY_MAX] = {};
     TPartStrokes mBaseStrokes = {};
-    // The entries of three or more parts (CTextSample::LongEntries), with
-    // what pricing one of them again needs in one place: its parts, count,
-    // price under the base and, with complete pair times, the step rule's
-    // states under the base (PartStates) from mStates[states].
+    // The entries of three parts: count, parts and price under the base, and
+    // the call (mCall) that last priced one. By part, the entries that hold
+    // it (their index in mThree), with their parts.
+    struct ThreeEntry {
+        uint32_t count, price, call;
+        uint8_t parts[3];
+    };
+    struct ThreeLink {
+        uint32_t entry;
+        uint8_t parts[3];
+    };
+    std::vector<ThreeEntry> mThree;
+    std::vector<ThreeLink> mThreeWith[KEY_MAX];
+    // The entries of four or more parts, with what pricing one of them again
+    // needs in one place: its parts, count, price under the base and, with
+    // complete pair times, the step rule's states under the base
+    // (PartStates) from mStates[states]. By part, the entries that hold it
+    // (their index in mLong) and its first and last place in them.
     struct LongEntry {
         uint32_t start, length, count;
         uint32_t price;
         uint32_t states;
     };
+    struct LongLink {
+        uint32_t entry;
+        uint32_t first, last;
+    };
     std::vector<LongEntry> mLong;
+    std::vector<LongLink> mLongWith[KEY_MAX];
     std::vector<TStepState> mStates;
-    bool mResumable = false;  // mStates are kept
+    uint32_t mStateCount = 0;               // states of all of mLong
+    bool mResumable = false;                // mStates are kept
+    const CTextSample* mGrouped = nullptr;  // the list mThree and mLong were made from
+    uint64_t mGroupedVersion = 0;
     // When mNarrow: at x * KEY_MAX + k, the summed price (count x price,
     // modulo 2^64) of the entries of one or two parts that hold part x, with
     // x on key k and every other part on its base key. A trial's change of
     // those entries is then a difference of the moved parts' rows, corrected
     // for the pairs of two moved parts.
     std::vector<uint64_t> mPartOnKey;
-    // A longer entry that holds a moved part (its index in mLong), and the
-    // first and last place of a moved part in it.
+    // An entry of four or more parts that holds a moved part (its index in
+    // mLong), and the first and last place of a moved part in it.
     struct Touched {
         uint32_t entry;
         uint32_t first, last;
     };
     std::vector<Touched> mTouched;
-    // Per longer entry: the call (mCall) that last touched it, and its place
-    // in mTouched then.
+    // Per entry of mLong: the call (mCall) that last touched it, and its
+    // place in mTouched then.
     struct Stamp {
         uint32_t call, slot;
     };

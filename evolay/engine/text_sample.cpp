@@ -92,8 +92,6 @@ void CTextSample::Encode() {
 void CTextSample::GroupByPart() {
     std::memset(mOnePart, 0, sizeof mOnePart);
     std::memset(mSingleLoad, 0, sizeof mSingleLoad);
-    mLong.clear();
-    for (std::vector<LongLink>& list : mLongWith) list.clear();
     std::vector<uint64_t>& pairs = mPairCount;
     pairs.assign(KEY_MAX * KEY_MAX, 0);
     for (size_t i = 0; i < mCoded.size(); ++i) {
@@ -104,16 +102,6 @@ void CTextSample::GroupByPart() {
             if (e.single) mSingleLoad[parts[0]] += e.count;
         } else if (e.length == 2) {
             pairs[parts[0] * KEY_MAX + parts[1]] += e.count;
-        } else if (e.length > 2) {
-            const auto n = static_cast<uint32_t>(mLong.size());
-            mLong.push_back(static_cast<uint32_t>(i));
-            for (uint32_t j = 0; j < e.length; ++j) {
-                std::vector<LongLink>& with = mLongWith[parts[j]];
-                if (with.empty() || with.back().entry != n)
-                    with.push_back({n, j, j});
-                else
-                    with.back().last = j;
-            }
         }
     }
     mTotalCount = 0;

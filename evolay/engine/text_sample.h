@@ -69,17 +69,6 @@ public:
     const std::vector<PartLink>& Links(unsigned p) const { return mLinks[p]; }
     // The sum of the entries' counts (each of the sums above is at most this).
     uint64_t TotalCount() const { return mTotalCount; }
-    // The entries of three or more parts (their indices in Coded()), ascending.
-    const std::vector<uint32_t>& LongEntries() const { return mLong; }
-    // An entry of three or more parts that holds part p (its index in
-    // LongEntries()), and the first and last place of p in its parts.
-    struct LongLink {
-        uint32_t entry;
-        uint32_t first, last;
-    };
-    // The entries of three or more parts that hold part p, ascending, each
-    // once.
-    const std::vector<LongLink>& LongEntriesWith(unsigned p) const { return mLongWith[p]; }
     // A number that changes with every Clear and Add (unique among all lists of
     // the process), so that data derived from the list knows when to rebuild.
     uint64_t Version() const { return mVersion; }
@@ -97,8 +86,6 @@ private:
     std::vector<uint64_t> mPairCount =
         std::vector<uint64_t>(KEY_MAX * KEY_MAX);  // PairCount(p, q) at p * KEY_MAX + q
     std::vector<PartLink> mLinks[KEY_MAX];
-    std::vector<uint32_t> mLong;
-    std::vector<LongLink> mLongWith[KEY_MAX];
     uint64_t mVersion = 0;
 };
 
