@@ -94,11 +94,13 @@ void Compare(const CTextSample& samples, int layouts, int swapsPerLayout, uint32
         for (int i = 0; i < swapsPerLayout; ++i) {
             Gene trial = base;
             trial.score = 0;
-            // Mostly two free keys; now and then any two keys, or the base itself.
-            const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
-            if (kind < 8) {
-                std::uniform_int_distribution<size_t> pick(0, freeKeys.size() - 1);
-                SwapKeys(trial, freeKeys[pick(rng)], freeKeys[pick(rng)]);
+            // Mostly two free keys; now and then any two keys, two swaps (up
+            // to four moved parts), or the base itself.
+            const int kind = std::uniform_int_distribution<int>(0, 11)(rng);
+            std::uniform_int_distribution<size_t> pickFree(0, freeKeys.size() - 1);
+            if (kind < 8 || kind >= 10) {
+                for (int swaps = kind < 8 ? 1 : 2; swaps > 0; --swaps)
+                    SwapKeys(trial, freeKeys[pickFree(rng)], freeKeys[pickFree(rng)]);
             } else if (kind == 8) {
                 std::uniform_int_distribution<unsigned> pick(0, KEY_MAX - 1);
                 SwapKeys(trial, pick(rng), pick(rng));
@@ -164,6 +166,9 @@ struct TFixture {
     uint32_t maxTime;   // pair times 0..maxTime
     uint32_t maxCount;  // counts 0..maxCount
     int absentPercent;  // share of key pairs left out of the table
+    // The kana the longer texts are made of (all when empty): a few kana make
+    // texts that hold a part twice and both parts of a swap.
+    const char* kana = "";
 };
 
 // A random pair table over all key pairs (start times included), with some
@@ -190,6 +195,11 @@ CTextSample MakeFixture(const TFixture& fx) {
     iniData.fingerPenaltyExponent = std::uniform_int_distribution<int32_t>(1, 3)(rng);
 
     const std::string other = "$*_aqz19";
+    const std::string kana = fx.kana;
+    auto randomKana = [&] {
+        if (kana.empty()) return char(std::uniform_int_distribution<int>(0xA1, 0xDF)(rng));
+        return kana[std::uniform_int_distribution<size_t>(0, kana.size() - 1)(rng)];
+    };
     std::uniform_int_distribution<uint32_t> count(0, fx.maxCount);
     std::string text;
     for (int c = 0xA1; c <= 0xDF; ++c)
@@ -200,7 +210,7 @@ CTextSample MakeFixture(const TFixture& fx) {
         std::string t;
         for (int j = 0; j < length; ++j) {
             if (percent(rng) < 85)
-                t += char(std::uniform_int_distribution<int>(0xA1, 0xDF)(rng));
+                t += randomKana();
             else
                 t += other[std::uniform_int_distribution<size_t>(0, other.size() - 1)(rng)];
         }
@@ -216,6 +226,9 @@ TEST(EvaluationDiff, RandomFixtures) {
         {"many absent pairs", 13, 2000, 5000, 60},
         {"sums beyond 64 bits", 14, 4000000000u, 4000000000u, 5},
         {"every pair, three strokes beyond 16 bits", 15, 40000, 100000, 0},
+        // Six free kana and one fixed one.
+        {"every pair, texts of a few kana", 16, 400, 100000, 0, "\xB1\xB2\xB3\xB4\xB5\xB6\xA1"},
+        {"absent pairs, texts of a few kana", 17, 400, 100000, 20, "\xB1\xB2\xB3\xB4\xB5\xB6\xA1"},
     };
     for (const TFixture& fx : fixtures) {
         SCOPED_TRACE(fx.name);
