@@ -13,6 +13,7 @@
 
 #include "testsupport/files.h"
 #include "testsupport/process.h"
+#include "testsupport/scratch_dir.h"
 #include "testsupport/workspace.h"
 
 namespace {
@@ -235,6 +236,34 @@ TEST(EvolayBatch, RankOrdersTheFilesByScoreAndListsAFileWithoutALayout) {
     const testsupport::TProcessResult none = RunEvolay("--rank empty.vy1");
     EXPECT_EQ(none.code, 1);
     EXPECT_NE(none.err.find("none of the files holds a layout"), std::string::npos);
+}
+
+TEST(EvolayBatch, SearchSeedsScriptRunsTwoSeedsInTheirOwnFoldersAndRanksThem) {
+    TWorkspace ws(kShortRuns);
+    testsupport::TScratchDir runs;
+    const std::string out = runs / "out";
+    const testsupport::TProcessResult r = testsupport::RunProgram(
+        {"/bin/bash", testsupport::SourcePath("scripts/search-seeds.sh"), "-k", "2", "--first-seed",
+         "5", "--out", out, "--evolay", EVOLAY_BINARY, ws.Path(), "--", "--runs", "1"},
+        {"", {"LANG=C"}});
+    ASSERT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("generations per hour: one run "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", 2 runs at once "), std::string::npos) << r.out;
+    // Each seed in its own folder, with its own snapshots; both ranked.
+    for (const char* seed : {"5", "6"}) {
+        const std::string dir = out + "/seed-" + seed;
+        EXPECT_TRUE(std::filesystem::is_directory(dir + "/snapshots")) << dir;
+        EXPECT_NE(r.out.find("../seed-" + std::string(seed) + "/zEnd00000" + seed + ".vy1"),
+                  std::string::npos)
+            << r.out;
+    }
+    EXPECT_NE(r.out.find("\n1     ../seed-"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n2     ../seed-"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nWinner: ../seed-"), std::string::npos) << r.out;
+    // The runs are the ones Evolay makes on its own, and the workspace got no results.
+    EXPECT_EQ(RunEvolay("--batch --seed 5 --runs 1 --quiet --snapshot-dir snaps").code, 0);
+    EXPECT_EQ(ReadFile(out + "/seed-5/zEnd000005.vy1"), ReadFile("zEnd000005.vy1"));
+    EXPECT_FALSE(std::filesystem::exists("zEnd000006.vy1"));
 }
 
 // The program also holds the window, but the batch mode never starts Qt, so
