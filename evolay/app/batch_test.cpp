@@ -156,8 +156,8 @@ TEST(EvolayBatch, ATerminalGetsAStatusLineAndThePipeOutputStaysAsItWas) {
 }
 
 TEST(EvolayBatch, RunsOneStopsRightAfterTheFirstEndFileAndRepeatsExactly) {
-    std::string first, second;
-    for (std::string* endFile : {&first, &second}) {
+    std::string first, second, firstSave, secondSave;
+    for (auto [endFile, save] : {std::pair{&first, &firstSave}, std::pair{&second, &secondSave}}) {
         TWorkspace ws(kShortRuns);
         const testsupport::TProcessResult r =
             RunEvolay("--batch --seed 4 --runs 1 --save after.vy1 --snapshot-dir snaps --quiet");
@@ -172,6 +172,7 @@ TEST(EvolayBatch, RunsOneStopsRightAfterTheFirstEndFileAndRepeatsExactly) {
             std::string::npos)
             << r.out;
         const std::string after = ReadFile("after.vy1");
+        *save = after;
         EXPECT_NE(after.find("mState = 0\r\n"), std::string::npos);
         EXPECT_EQ(after.find("mSeed = 4\r\n"), std::string::npos);
         int endFiles = 0;
@@ -180,6 +181,7 @@ TEST(EvolayBatch, RunsOneStopsRightAfterTheFirstEndFileAndRepeatsExactly) {
         EXPECT_EQ(endFiles, 1);
     }
     EXPECT_EQ(first, second);
+    EXPECT_EQ(firstSave, secondSave);
 }
 
 // The score stored in a layout file's BEST section.
