@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
   locales libc-bin
   manpages-ja kakasi
-  python3
+  python3 parallel
   clang-format
   xvfb xauth xdotool imagemagick
   libx11-6 libxtst6

@@ -1,9 +1,11 @@
 #include "testsupport/process.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,17 +59,52 @@ TProcess::TProcess(const std::vector<std::string>& args, const TProcessOptions& 
     std::vector<char*> envp = Pointers(envStrings);
     const std::string out = *mDir / "out", err = *mDir / "err";
 
+    int master = -1, slave = -1;
+    if (options.terminalStdout) {
+        termios mode{};
+        cfmakeraw(&mode);  // no output processing: the bytes come through as written
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = options.terminalColumns;
+        if (openpty(&master, &slave, nullptr, &mode, &size) != 0)
+            throw std::runtime_error(std::string("cannot open a pseudo-terminal: ") +
+                                     std::strerror(errno));
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (slave >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, slave, 1);
+        posix_spawn_file_actions_addclose(&actions, master);
+        posix_spawn_file_actions_addclose(&actions, slave);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!options.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.dir.c_str());
     const int rc = posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (slave >= 0) close(slave);  // the master reads end of file once the program's copy closes
     if (rc != 0) {
+        if (master >= 0) close(master);
         mPid = -1;
         throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(rc));
+    }
+    if (master >= 0) {
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        mTerminalReader = std::thread([master, fd] {
+            char buf[4096];
+            for (;;) {
+                const ssize_t n = read(master, buf, sizeof buf);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;  // EIO: every copy of the terminal's other end is closed
+                if (fd >= 0 && write(fd, buf, static_cast<size_t>(n)) != n) break;
+            }
+            if (fd >= 0) close(fd);
+            close(master);
+        });
     }
 }
 
@@ -88,6 +125,7 @@ int TProcess::Wait() {
         got = waitpid(mPid, &status, 0);
     } while (got < 0 && errno == EINTR);
     mWaited = true;
+    if (mTerminalReader.joinable()) mTerminalReader.join();
     if (got != mPid)
         mCode = -1000;
     else

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct TProcessOptions {
     // "NAME=value" entries added to (or replacing those of) the caller's
     // environment; an entry without a name and '=' is std::invalid_argument.
     std::vector<std::string> env;
+    // Standard output is a pseudo-terminal of terminalColumns columns (the
+    // program's isatty(1) holds); what the program writes to it is kept
+    // byte for byte (no LF to CR LF translation) as Out(). Standard error
+    // stays a file.
+    bool terminalStdout = false;
+    unsigned short terminalColumns = 100;
 };
 
 // A started program. Standard input is /dev/null; standard output and error
@@ -50,6 +57,7 @@ public:
 
 private:
     std::unique_ptr<TScratchDir> mDir;
+    std::thread mTerminalReader;  // copies the terminal's output into the out file
     pid_t mPid = -1;
     bool mWaited = false;
     int mCode = 0;

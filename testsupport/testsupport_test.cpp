@@ -115,6 +115,21 @@ TEST(Process, ExitCodeOutputErrorDirAndEnvironment) {
     EXPECT_THROW(RunProgram({"/bin/true"}, {"", {"=x"}}), std::invalid_argument);
 }
 
+TEST(Process, StandardOutputOnATerminalIsKeptByteForByte) {
+    TProcessOptions options;
+    options.terminalStdout = true;
+    options.terminalColumns = 123;
+    const TProcessResult r =
+        RunProgram({"/bin/sh", "-c",
+                    "test -t 1 && echo tty; test -t 2 || echo notty >&2; stty size <&1; "
+                    "printf 'a\\rb\\n'"},
+                   options);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "tty\n24 123\na\rb\n");
+    EXPECT_EQ(r.err, "notty\n");
+    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "test -t 1 || echo pipe"}).out, "pipe\n");
+}
+
 TEST(Process, SignalsAreReportedAndNoProgramOutlivesItsObject) {
     pid_t pid;
     {

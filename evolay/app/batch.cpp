@@ -2,11 +2,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
+#include "evolay/app/batch_output.h"
 #include "evolay/app/layout_text.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
@@ -17,25 +22,6 @@
 #include "formlib/memo.h"
 
 namespace {
-
-// The memo of the batch mode: every appended text goes to standard output,
-// converted for the terminal, with the memo's CR LF line ends as LF.
-class TStdoutMemo : public TCustomMemo {
-public:
-    AnsiString GetText() const override { return AnsiString(); }
-    int GetTextLen() const override { return 0; }
-    int GetSelStart() const override { return 0; }
-    int GetSelLength() const override { return 0; }
-    void SetSelStart(int) override {}
-    void SetSelLength(int) override {}
-    void SetSelText(const AnsiString& text) override {
-        std::string s;
-        const std::string& in = text.Std();
-        for (size_t i = 0; i < in.size(); ++i)
-            if (!(in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n')) s += in[i];
-        TerminalPrint(stdout, s.c_str());
-    }
-};
 
 // Binds the memo channel for the life of the object.
 class TMemoBinding {
@@ -61,21 +47,49 @@ private:
     TSettingsSink mOld;
 };
 
-bool NoEnd(const CMain&) { return false; }
-
-void PrintBest(const CMain& m) {
-    TerminalPrintf(stdout, "\nBest layout (seed %u, generation %u):\n", m.mSeed, m.mYear);
-    if (!m.mBest.alive) {
+void PrintBest(const Gene& best, uint32_t seed, uint32_t year) {
+    TerminalPrintf(stdout, "\nBest layout (seed %u, generation %u):\n", seed, year);
+    if (!best.alive) {
         TerminalPrint(stdout, "  (none yet)\n");
         return;
     }
-    for (const str& line : LayoutText(m.mBest)) TerminalPrint(stdout, ("  " + line + "\n").c_str());
+    PrintLayoutText(stdout, best);
 }
+
+// The log file, opened for appending (a continued run adds to it).
+class TLogFile {
+public:
+    explicit TLogFile(const std::string& path) : mFile(std::fopen(path.c_str(), "a")) {}
+    ~TLogFile() {
+        if (mFile) std::fclose(mFile);
+    }
+    TLogFile(const TLogFile&) = delete;
+    TLogFile& operator=(const TLogFile&) = delete;
+    std::FILE* Get() const { return mFile; }
+
+private:
+    std::FILE* mFile;
+};
 
 }  // namespace
 
 int RunBatch(const TBatchOptions& opt) {
-    TStdoutMemo memo;
+    const TOutputPlan plan =
+        PlanOutput(isatty(STDOUT_FILENO) == 1, opt.quiet, !opt.logFile.empty());
+    const std::string logName = opt.logFile.empty() ? BATCH_LOG_NAME : opt.logFile;
+    std::unique_ptr<TLogFile> log;
+    std::vector<std::FILE*> progress;
+    if (plan.progressToStdout) progress.push_back(stdout);
+    if (plan.progressToLog) {
+        log = std::make_unique<TLogFile>(logName);
+        if (!log->Get()) {
+            TerminalPrintf(stderr, "Evolay: cannot write the log file \"%s\": %s\n",
+                           logName.c_str(), std::strerror(errno));
+            return 1;
+        }
+        progress.push_back(log->Get());
+    }
+    TStreamsMemo memo(progress);
     TMemoBinding binding(&memo);
 
     TSettingsProblemsToStderr problemsToStderr;
@@ -110,9 +124,28 @@ int RunBatch(const TBatchOptions& opt) {
         }
     }
 
-    const TRunEnd end =
-        opt.hasGenerations ? run.RunUntilGeneration(opt.generations) : run.RunUntil(NoEnd);
+    // The run ends at the first of the generation and the number of runs
+    // reached; the best layout of the last run that ended is kept for the
+    // report, since the driver starts the next run at once.
+    TGenerationStart generationStart(*m, opt.generations);
+    Gene lastEndBest{};
+    uint32_t lastEndSeed = 0, lastEndYear = 0;
+    std::unique_ptr<TStatusLine> status;
+    if (plan.statusLine) status = std::make_unique<TStatusLine>(stdout);
+    run.mAfterStep = [&] {
+        if (m->mState == ST_END) {
+            lastEndBest = m->mBest;
+            lastEndSeed = m->mSeed;
+            lastEndYear = m->mYear;
+        }
+        if (status) status->AfterStep(*m, run.Steps());
+    };
+    const TRunEnd end = run.RunUntil([&](const CMain& d) {
+        if (opt.hasRuns && d.RunsEnded() >= opt.runs) return true;
+        return opt.hasGenerations && generationStart(d);
+    });
     const bool interrupted = end == TRunEnd::Stopped;
+    if (status) status->End(*m, run.Steps());
     std::fflush(stdout);
 
     int code = 0;
@@ -126,6 +159,9 @@ int RunBatch(const TBatchOptions& opt) {
         }
     }
     if (interrupted) TerminalPrint(stdout, "Stopped by signal.\n");
-    PrintBest(*m);
+    if (opt.hasRuns && m->RunsEnded() >= opt.runs)
+        PrintBest(lastEndBest, lastEndSeed, lastEndYear);
+    else
+        PrintBest(m->mBest, m->mSeed, m->mYear);
     return code;
 }

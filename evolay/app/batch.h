@@ -1,8 +1,9 @@
 // The batch mode of Evolay: the generation driver at full speed with no
 // window, in the working directory. Progress lines (the memo channel) go to
-// standard output, readable on the terminal; the run stops after the
-// requested generation or at Ctrl+C / SIGTERM (always at a step boundary),
-// is saved when asked, and the best layout is printed as a keyboard of kana.
+// standard output on a pipe, or to the log file behind a status line on a
+// terminal (batch_output.h); the run stops after the requested generation or
+// number of runs or at Ctrl+C / SIGTERM (always at a step boundary), is saved
+// when asked, and the best layout is printed as a keyboard of kana.
 // Inputs of the settings that cannot be used are named on standard error.
 #pragma once
 
@@ -11,5 +12,6 @@
 // Runs the batch mode and returns the exit code: 0 after a stop, 1 when the
 // settings load no evaluation entry (before any search, nothing written), when
 // a file to load is missing or holds a state the driver cannot continue, or
-// when the run cannot be saved (the message goes to standard error).
+// when the log or the run cannot be written (the message goes to standard
+// error).
 int RunBatch(const TBatchOptions& opt);

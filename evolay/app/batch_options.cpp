@@ -23,8 +23,9 @@ bool ParseU32(const char* text, uint32_t& value) {
 
 std::string BatchUsage() {
     return "Usage: Evolay\n"
-           "       Evolay --batch [--seed N] [--generations G] [--load FILE] [--save FILE]\n"
-           "              [--snapshot-dir DIR]\n"
+           "       Evolay --batch [--seed N] [--generations G] [--runs R] [--load FILE]\n"
+           "              [--save FILE] [--snapshot-dir DIR] [--log FILE] [--quiet]\n"
+           "       Evolay --rank FILE...\n"
            "       Evolay --help\n"
            "\n"
            "Without arguments Evolay opens its window in the current working directory:\n"
@@ -32,14 +33,19 @@ std::string BatchUsage() {
            "population and the best layout, the menus save, open and analyse layouts.\n"
            "\n"
            "With --batch it searches a kana layout with the genetic driver, without a\n"
-           "window and without a display, in the current working directory. It reads Evolay.ini "
-           "there and the key-time and\n"
-           "sample files it names, prints the progress lines on standard output and\n"
-           "writes snapshots (save<year>_<state>.log) to the folder \"tmp\" beside the\n"
-           "program (or to the per-user state folder when that is not writable) and\n"
-           "end files (zEnd<seed>.vy1) to the working directory. When it stops it\n"
-           "prints the best layout as a keyboard of kana with its score and finger\n"
-           "shares.\n"
+           "window and without a display, in the current working directory. It reads\n"
+           "Evolay.ini there and the key-time and sample files it names, writes\n"
+           "snapshots (save<year>_<state>.log) to the folder \"tmp\" beside the program\n"
+           "(or to the per-user state folder when that is not writable) and end files\n"
+           "(zEnd<seed>.vy1) to the working directory. When it stops it prints the best\n"
+           "layout as a keyboard of kana with its score and finger shares.\n"
+           "\n"
+           "Progress: when standard output is a terminal, one status line there shows\n"
+           "the generation, the phase and how far into it, the best score and its age\n"
+           "in generations, steps per second, the elapsed time and the end files\n"
+           "written; the driver's progress lines are appended to the log file\n"
+           "\"Evolay.log\" in the working directory. Otherwise (a pipe, a file) the\n"
+           "progress lines go to standard output.\n"
            "\n"
            "  --batch             run the search without a window (required for the\n"
            "                      options below)\n"
@@ -47,12 +53,29 @@ std::string BatchUsage() {
            "                      millisecond tick count)\n"
            "  --generations G     stop right after the start of the first improve\n"
            "                      phase whose generation is at least G (0: once the\n"
-           "                      random population is made and ranked); without it\n"
-           "                      the search runs until interrupted\n"
+           "                      random population is made and ranked)\n"
+           "  --runs R            stop right after the R-th end file of this process\n"
+           "                      was written (1 or more; the later runs' seeds are\n"
+           "                      drawn by the driver, so the same command writes the\n"
+           "                      same end files); the final report shows the best\n"
+           "                      layout of the run that ended last. Without\n"
+           "                      --generations and --runs the search runs until\n"
+           "                      interrupted; with both, the first one reached stops\n"
            "  --load FILE         continue the run saved in FILE (.vy1 or snapshot)\n"
            "  --save FILE         save the run to FILE when it stops\n"
            "  --snapshot-dir DIR  write the snapshots to DIR\n"
+           "  --log FILE          append the progress lines to FILE (also when they go\n"
+           "                      to standard output)\n"
+           "  --quiet             print only the final report; the progress lines go\n"
+           "                      to the log file\n"
            "  --help              show this text\n"
+           "\n"
+           "With --rank FILE... it reads the best layout of each file (end files, saved\n"
+           "runs, snapshots, a file holding one layout section), scores it under the\n"
+           "working directory's Evolay.ini and key times, and prints a table sorted by\n"
+           "score (file, seed, generation, score, share of the finger penalty in it),\n"
+           "then the winner drawn as the batch mode draws a layout. A file without a\n"
+           "layout is listed as such. Exit code 1 when no file holds a layout.\n"
            "\n"
            "Ctrl+C or SIGTERM stops at the next step boundary (saving first with\n"
            "--save); a second one ends the program at once. A run saved with --save\n"
@@ -72,6 +95,7 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
         message = "Evolay: " + error + "\n\n" + BatchUsage();
         return 1;
     };
+    bool endOfOptions = false;  // "--" after --rank: every later argument is a file
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
@@ -93,13 +117,30 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
             }
             return true;
         };
+        if (opt.rank) {
+            if (arg.rfind("--", 0) == 0 && !endOfOptions) {
+                if (arg == "--" && !hasInlineValue) {
+                    endOfOptions = true;
+                    continue;
+                }
+                if (arg != "--help") return fail("--rank takes file names, not \"" + arg + "\"");
+            } else {
+                opt.rankFiles.push_back(argv[i]);
+                continue;
+            }
+        }
         if (arg == "--help" || arg == "-h") {
             if (hasInlineValue) return fail("--help takes no value");
             opt.help = true;
-        } else if (arg == "--batch") {
-            if (hasInlineValue) return fail("--batch takes no value");
-            opt.batch = true;
-        } else if (arg == "--seed" || arg == "--generations") {
+        } else if (arg == "--batch" || arg == "--quiet" || arg == "--rank") {
+            if (hasInlineValue) return fail(arg + " takes no value");
+            if (arg == "--batch")
+                opt.batch = true;
+            else if (arg == "--quiet")
+                opt.quiet = true;
+            else
+                opt.rank = true;
+        } else if (arg == "--seed" || arg == "--generations" || arg == "--runs") {
             std::string text;
             if (!takeValue(text)) return fail(arg + " needs a number");
             uint32_t v = 0;
@@ -109,11 +150,16 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
             if (arg == "--seed") {
                 opt.hasSeed = true;
                 opt.seed = v;
+            } else if (arg == "--runs") {
+                if (v == 0) return fail("--runs needs at least 1");
+                opt.hasRuns = true;
+                opt.runs = v;
             } else {
                 opt.hasGenerations = true;
                 opt.generations = v;
             }
-        } else if (arg == "--load" || arg == "--save" || arg == "--snapshot-dir") {
+        } else if (arg == "--load" || arg == "--save" || arg == "--snapshot-dir" ||
+                   arg == "--log") {
             std::string text;
             if (!takeValue(text)) return fail(arg + " needs a file name");
             if (text.empty()) return fail(arg + " needs a non-empty name");
@@ -121,6 +167,8 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
                 opt.loadFile = text;
             else if (arg == "--save")
                 opt.saveFile = text;
+            else if (arg == "--log")
+                opt.logFile = text;
             else
                 opt.snapshotDir = text;
         } else {
@@ -130,6 +178,14 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
     if (opt.help) {
         message = BatchUsage();
         return 0;
+    }
+    if (opt.rank) {
+        if (opt.batch || opt.hasSeed || opt.hasGenerations || opt.hasRuns || opt.quiet ||
+            !opt.loadFile.empty() || !opt.saveFile.empty() || !opt.snapshotDir.empty() ||
+            !opt.logFile.empty())
+            return fail("--rank takes only file names, after all other options");
+        if (opt.rankFiles.empty()) return fail("--rank needs at least one file");
+        return -1;
     }
     if (!opt.batch)
         return fail(

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TBatchOptions {
     bool window = false;  // no arguments: open the window
@@ -17,10 +18,20 @@ struct TBatchOptions {
     std::string loadFile;     // empty: none
     std::string saveFile;     // empty: none
     std::string snapshotDir;  // empty: the default snapshot folder
+    bool hasRuns = false;     // --runs: stop after this many end files
+    uint32_t runs = 0;
+    bool quiet = false;   // only the final report on standard output
+    std::string logFile;  // empty: BATCH_LOG_NAME when a log is kept
+    bool rank = false;    // --rank: rank the files below, no search
+    std::vector<std::string> rankFiles;
 };
 
+// The log of the progress lines in the working directory, unless --log names
+// another file.
+inline constexpr const char* BATCH_LOG_NAME = "Evolay.log";
+
 // Parses argv[1..argc-1]. Returns -1 when the program should go on with opt
-// (opt.window for the window, else the batch mode);
+// (opt.window for the window, opt.rank for the ranking, else the batch mode);
 // otherwise the exit code (0 after --help, 1 for a bad command line) with the
 // text to print in message (the usage text, or an error line followed by it).
 int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message);

@@ -97,6 +97,43 @@ TEST(BatchOptions, RejectedCommandLinesExplainAndShowTheUsage) {
     }
 }
 
+TEST(BatchOptions, RunsQuietLogAndRank) {
+    TBatchOptions opt;
+    std::string message;
+    ASSERT_EQ(Parse({"--batch", "--runs", "3", "--quiet", "--log=run.log"}, opt, message), -1)
+        << message;
+    EXPECT_TRUE(opt.hasRuns);
+    EXPECT_EQ(opt.runs, 3u);
+    EXPECT_TRUE(opt.quiet);
+    EXPECT_EQ(opt.logFile, "run.log");
+    EXPECT_FALSE(opt.rank);
+
+    // Everything after --rank is a file, also names that look like options
+    // after "--".
+    ASSERT_EQ(Parse({"--rank", "a.vy1", "b=c.vy1", "--", "--odd.vy1"}, opt, message), -1)
+        << message;
+    EXPECT_TRUE(opt.rank);
+    EXPECT_FALSE(opt.batch);
+    EXPECT_EQ(opt.rankFiles, (std::vector<std::string>{"a.vy1", "b=c.vy1", "--odd.vy1"}));
+
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--batch", "--runs", "0"}, "--runs needs at least 1"},
+        {{"--batch", "--quiet=1"}, "--quiet takes no value"},
+        {{"--batch", "--log"}, "--log needs a file name"},
+        {{"--rank"}, "--rank needs at least one file"},
+        {{"--rank", "a.vy1", "--seed", "1"}, "--rank takes file names, not \"--seed\""},
+        {{"--batch", "--rank", "a.vy1"}, "--rank takes only file names"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Parse(c.args, opt, message), 1) << c.error;
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+    }
+}
+
 TEST(BatchOptions, NoArgumentsOpenTheWindow) {
     TBatchOptions opt;
     std::string message;
@@ -114,7 +151,8 @@ TEST(BatchOptions, HelpWinsAndExitsWithZero) {
         EXPECT_EQ(message, BatchUsage());
     }
     EXPECT_NE(BatchUsage().find("Without arguments Evolay opens its window"), std::string::npos);
-    for (const char* option : {"--seed", "--generations", "--load", "--save", "--snapshot-dir"})
+    for (const char* option : {"--seed", "--generations", "--runs", "--load", "--save",
+                               "--snapshot-dir", "--log", "--quiet", "--rank", BATCH_LOG_NAME})
         EXPECT_NE(BatchUsage().find(option), std::string::npos) << option;
 }
 

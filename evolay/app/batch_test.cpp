@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testsupport/files.h"
 #include "testsupport/process.h"
+#include "testsupport/scratch_dir.h"
 #include "testsupport/workspace.h"
 
 namespace {
@@ -23,12 +25,17 @@ using testsupport::ReadFile;
 const std::initializer_list<std::string> kFewSamples = {"sample00=sample1.txt 12 1",
                                                         "sample01=sample2.txt 4 1.5"};
 
+// The same, and a run ends as soon as its best layout did not improve in a
+// generation.
+const std::initializer_list<std::string> kShortRuns = {"sample00=sample1.txt 12 1",
+                                                       "sample01=sample2.txt 4 1.5", "StopYear=0"};
+
 // The small fixture workspace of the search's tests, with few samples.
 class TWorkspace : public testsupport::TScratchWorkspace {
 public:
-    TWorkspace()
+    explicit TWorkspace(std::initializer_list<std::string> overrides = kFewSamples)
         : testsupport::TScratchWorkspace(testsupport::SourcePath("evolay/search/testdata"),
-                                         kFewSamples) {}
+                                         overrides) {}
 };
 
 // The program with the arguments (separated by single spaces; none here
@@ -43,6 +50,18 @@ std::vector<std::string> Evolay(const std::string& args) {
 // Runs Evolay in the working directory with the locale env.
 testsupport::TProcessResult RunEvolay(const std::string& args, const std::string& env = "LANG=C") {
     return testsupport::RunProgram(Evolay(args), {"", {env}});
+}
+
+// The same with standard output on a terminal.
+testsupport::TProcessResult RunEvolayOnATerminal(const std::string& args) {
+    testsupport::TProcessOptions options("", {"LANG=C"});
+    options.terminalStdout = true;
+    return testsupport::RunProgram(Evolay(args), options);
+}
+
+// The text with every time of day (hh:mm:ss) as "T".
+std::string WithoutTimes(const std::string& text) {
+    return std::regex_replace(text, std::regex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"), "T");
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -101,6 +120,152 @@ TEST(EvolayBatch, TermSignalStopsAtAStepBoundaryAndSavesFirst) {
     EXPECT_EQ(saved.rfind("<MAIN>\r\n", 0), 0u);
     EXPECT_NE(saved.find("</GENE000000FF>\r\n"), std::string::npos);
     EXPECT_NE(evolay.Out().find("Stopped by signal."), std::string::npos);
+}
+
+TEST(EvolayBatch, ATerminalGetsAStatusLineAndThePipeOutputStaysAsItWas) {
+    const std::string args = "--batch --seed 1 --generations 1 --snapshot-dir snaps";
+    TWorkspace ws;
+    const testsupport::TProcessResult tty = RunEvolayOnATerminal(args);
+    ASSERT_EQ(tty.code, 0) << tty.err;
+    const std::string log = ReadFile("Evolay.log");
+    const testsupport::TProcessResult pipe = RunEvolay(args);
+    ASSERT_EQ(pipe.code, 0) << pipe.err;
+
+    // The terminal: status lines redrawn in place, then the final report.
+    EXPECT_EQ(tty.out.rfind("\rgen 0  ", 0), 0u) << tty.out;
+    const size_t report = tty.out.find("\nBest layout (seed 1, generation 1):\n");
+    ASSERT_NE(report, std::string::npos) << tty.out;
+    EXPECT_EQ(tty.out.find(" St1Init"), std::string::npos);
+    EXPECT_NE(tty.out.rfind("\rgen 1  improve 0/256  best ", report), std::string::npos);
+    EXPECT_EQ(tty.out.compare(report - 4, 4, "\x1b[K\n"), 0);
+    // The progress lines went to the log; on a pipe they come as always,
+    // followed by the same report, and no log is written.
+    EXPECT_NE(log.find(" St1Init\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" Year 1 --------\n"), std::string::npos) << log;
+    EXPECT_EQ(WithoutTimes(pipe.out), WithoutTimes(log) + tty.out.substr(report));
+    EXPECT_EQ(ReadFile("Evolay.log"), log);
+
+    // --quiet: only the report; the progress lines are added to the log.
+    const testsupport::TProcessResult quiet = RunEvolay(args + " --quiet --log other.log");
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, tty.out.substr(report));
+    EXPECT_EQ(WithoutTimes(ReadFile("other.log")), WithoutTimes(log));
+    EXPECT_EQ(RunEvolay(args + " --log no/such/dir/x.log").err,
+              "Evolay: cannot write the log file \"no/such/dir/x.log\": No such file or "
+              "directory\n");
+}
+
+TEST(EvolayBatch, RunsOneStopsRightAfterTheFirstEndFileAndRepeatsExactly) {
+    std::string first, second, firstSave, secondSave;
+    for (auto [endFile, save] : {std::pair{&first, &firstSave}, std::pair{&second, &secondSave}}) {
+        TWorkspace ws(kShortRuns);
+        const testsupport::TProcessResult r =
+            RunEvolay("--batch --seed 4 --runs 1 --save after.vy1 --snapshot-dir snaps --quiet");
+        ASSERT_EQ(r.code, 0) << r.err;
+        *endFile = ReadFile("zEnd000004.vy1");
+        ASSERT_NE(endFile->find("<MAIN>"), std::string::npos);
+        // The report shows the run that ended; the save holds the next run,
+        // which was started with a drawn seed and has not stepped yet.
+        const std::string year = endFile->substr(endFile->find("mYear = ") + 8);
+        EXPECT_NE(
+            r.out.find("Best layout (seed 4, generation " + year.substr(0, year.find('\r')) + "):"),
+            std::string::npos)
+            << r.out;
+        const std::string after = ReadFile("after.vy1");
+        *save = after;
+        EXPECT_NE(after.find("mState = 0\r\n"), std::string::npos);
+        EXPECT_EQ(after.find("mSeed = 4\r\n"), std::string::npos);
+        int endFiles = 0;
+        for (const auto& e : std::filesystem::directory_iterator("."))
+            endFiles += e.path().filename().string().rfind("zEnd", 0) == 0;
+        EXPECT_EQ(endFiles, 1);
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(firstSave, secondSave);
+}
+
+// The score stored in a layout file's BEST section.
+unsigned long long StoredBestScore(const std::string& file) {
+    const std::string text = ReadFile(file);
+    const size_t best = text.find("<BEST>");
+    return std::stoull(text.substr(text.find("score = ", best) + 8));
+}
+
+TEST(EvolayBatch, RankOrdersTheFilesByScoreAndListsAFileWithoutALayout) {
+    TWorkspace ws;
+    for (const char* seed : {"1", "2", "3"}) {
+        const testsupport::TProcessResult r =
+            RunEvolay(std::string("--batch --seed ") + seed + " --generations 0 --save s" + seed +
+                      ".vy1 --snapshot-dir snaps");
+        ASSERT_EQ(r.code, 0) << r.err;
+    }
+    testsupport::WriteFile("empty.vy1", "<MAIN>\r\nmSeed = 9\r\n</MAIN>\r\n");
+    std::vector<std::string> files = {"s1.vy1", "s2.vy1", "s3.vy1"};
+    const testsupport::TProcessResult r =
+        RunEvolay("--rank s1.vy1 empty.vy1 s2.vy1 missing.vy1 s3.vy1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return StoredBestScore(a) < StoredBestScore(b);
+    });
+    ASSERT_NE(StoredBestScore(files[0]), StoredBestScore(files[2]));
+    // Ranked files first, by score, with seed, generation and score; then the
+    // files without a layout; then the winner's drawing.
+    size_t at = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string& f = files[i];
+        at = r.out.find("\n" + std::to_string(i + 1) + "     " + f + "  ", at);
+        ASSERT_NE(at, std::string::npos) << f << " at rank " << i + 1 << " in\n" << r.out;
+        const std::string row = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+        EXPECT_NE(row.find(" " + f.substr(1, 1) + "           0  "), std::string::npos) << row;
+        EXPECT_NE(row.find(" " + std::to_string(StoredBestScore(f)) + "  "), std::string::npos)
+            << row;
+    }
+    EXPECT_NE(r.out.find("-     empty.vy1    (no layout)", at), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("-     missing.vy1  (cannot read: No such file or directory)", at),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nWinner: " + files[0] + "\n  \""), std::string::npos) << r.out;
+
+    // Under other settings the layouts are scored afresh, not by their stored
+    // scores.
+    testsupport::OverrideIniLines("Evolay.ini", {"sample01=sample2.txt 40 1.5"});
+    const testsupport::TProcessResult rejudged = RunEvolay("--rank " + files[0]);
+    ASSERT_EQ(rejudged.code, 0) << rejudged.err;
+    EXPECT_EQ(rejudged.out.find(" " + std::to_string(StoredBestScore(files[0])) + "  "),
+              std::string::npos)
+        << rejudged.out;
+
+    const testsupport::TProcessResult none = RunEvolay("--rank empty.vy1");
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("none of the files holds a layout"), std::string::npos);
+}
+
+TEST(EvolayBatch, SearchSeedsScriptRunsTwoSeedsInTheirOwnFoldersAndRanksThem) {
+    TWorkspace ws(kShortRuns);
+    testsupport::TScratchDir runs;
+    const std::string out = runs / "out";
+    const testsupport::TProcessResult r = testsupport::RunProgram(
+        {"/bin/bash", testsupport::SourcePath("scripts/search-seeds.sh"), "-k", "2", "--first-seed",
+         "5", "--out", out, "--evolay", EVOLAY_BINARY, ws.Path(), "--", "--runs", "1"},
+        {"", {"LANG=C"}});
+    ASSERT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("generations per hour: one run "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", 2 runs at once "), std::string::npos) << r.out;
+    // Each seed in its own folder, with its own snapshots; both ranked.
+    for (const char* seed : {"5", "6"}) {
+        const std::string dir = out + "/seed-" + seed;
+        EXPECT_TRUE(std::filesystem::is_directory(dir + "/snapshots")) << dir;
+        EXPECT_NE(r.out.find("../seed-" + std::string(seed) + "/zEnd00000" + seed + ".vy1"),
+                  std::string::npos)
+            << r.out;
+    }
+    EXPECT_NE(r.out.find("\n1     ../seed-"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n2     ../seed-"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nWinner: ../seed-"), std::string::npos) << r.out;
+    // The runs are the ones Evolay makes on its own, and the workspace got no results.
+    EXPECT_EQ(RunEvolay("--batch --seed 5 --runs 1 --quiet --snapshot-dir snaps").code, 0);
+    EXPECT_EQ(ReadFile(out + "/seed-5/zEnd000005.vy1"), ReadFile("zEnd000005.vy1"));
+    EXPECT_FALSE(std::filesystem::exists("zEnd000006.vy1"));
 }
 
 // The program also holds the window, but the batch mode never starts Qt, so

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "corelib/terminal.h"
 #include "formlib/canvas.h"
 
 namespace {
@@ -52,4 +53,8 @@ strs LayoutText(const Gene& gene) {
         if (!line.empty()) out.push_back(line);
     }
     return out;
+}
+
+void PrintLayoutText(std::FILE* out, const Gene& gene) {
+    for (const str& line : LayoutText(gene)) TerminalPrint(out, ("  " + line + "\n").c_str());
 }

@@ -5,8 +5,13 @@
 // bytes (one column per half-width byte, two per double-byte kana).
 #pragma once
 
+#include <cstdio>
+
 #include "corelib/strs.h"
 #include "evolay/engine/gene.h"
 
 // The lines of the drawing, without blank lines and trailing blanks.
 strs LayoutText(const Gene& gene);
+
+// Prints the lines, each indented by two blanks, for the terminal.
+void PrintLayoutText(std::FILE* out, const Gene& gene);

@@ -1,12 +1,13 @@
 // Evolay: the kana layout search. Without arguments it opens the window;
-// with --batch it runs the search with no window and never starts Qt, so it
-// works on a machine without a display.
+// with --batch it runs the search, with --rank it ranks finished runs; both
+// never start Qt, so they work on a machine without a display.
 #include <cstdio>
 #include <string>
 
 #include "corelib/terminal.h"
 #include "evolay/app/batch.h"
 #include "evolay/app/batch_options.h"
+#include "evolay/app/rank.h"
 #ifdef EVOLAY_WINDOW
 #include "evolay/window/window_main.h"
 #endif
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
         return 1;
 #endif
     }
+    if (opt.rank) return ConsoleMain([&] { return RunRank(opt.rankFiles); });
     return ConsoleMain([&] { return RunBatch(opt); });
 }

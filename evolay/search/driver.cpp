@@ -357,8 +357,10 @@ str CMain::EndFileName(uint32_t seed) { return strfmt("zEnd%06d.vy1", static_cas
 
 void CMain::Finish() {
     str name = EndFileName(mSeed);
+    ++mRunsEnded;
     try {
         Save(name);
+        ++mEndFilesWritten;
         mprintf("%d世代で終了、%sに保存\n", static_cast<int>(mYear), name.c_str());
     } catch (const EFileStreamError& e) {
         mprintf("%d世代で終了、保存できません: %s\n", static_cast<int>(mYear), e.what());

@@ -118,6 +118,10 @@ public:
     // How many improve phases have started in this object (BeginYear calls);
     // CRunController stops right after one whose mYear reaches its limit.
     uint64_t YearsBegun() const { return mYearsBegun; }
+    // How many runs have ended in this object (ST_END steps), and how many of
+    // their end files were written.
+    uint64_t RunsEnded() const { return mRunsEnded; }
+    uint64_t EndFilesWritten() const { return mEndFilesWritten; }
     // The time-of-day text at the front of progress messages; replaceable so
     // that tests see fixed texts.
     std::function<str()> mTimeText;
@@ -145,5 +149,7 @@ private:
 
     str mSnapshotFolder;
     uint64_t mYearsBegun = 0;
+    uint64_t mRunsEnded = 0;
+    uint64_t mEndFilesWritten = 0;
     CSwapPricer mSwapPricer;  // prices the improve phase's trial swaps
 };

@@ -34,6 +34,7 @@ void CGeneFiber::Resume() {
     if (!mWorkerFiber || mFiberState != FIBER_READY) return;
     if (TCoroutine::Current() == mWorkerFiber.get()) return;
     mLastSwitch = timeGetTime();
+    mLastRead = mLastSwitch;
     try {
         mWorkerFiber->Resume();
     } catch (...) {
@@ -42,9 +43,23 @@ void CGeneFiber::Resume() {
     }
 }
 
-void CGeneFiber::Yield() {
+void CGeneFiber::CheckSlice() {
+    mCheckCountdown = 1;
     if (!mWorkerFiber || TCoroutine::Current() != mWorkerFiber.get()) return;
+    // Reading the clock costs a tenth of a fast step, so it is read only every
+    // mCheckEvery calls. That number doubles while reads find the millisecond
+    // unchanged and drops back to 1 when one finds more than a millisecond
+    // gone, so fast steps overrun a slice by a few microseconds and slow ones
+    // (a millisecond or more) are checked after each step again at once.
     uint32_t now = timeGetTime();
+    uint32_t sinceRead = now - mLastRead;
+    mLastRead = now;
+    if (sinceRead == 0) {
+        if (mCheckEvery < CHECK_EVERY_MAX) mCheckEvery *= 2;
+    } else if (sinceRead > 1) {
+        mCheckEvery = 1;
+    }
+    mCheckCountdown = mCheckEvery;
     if (now - mLastSwitch > mSlice) {
         mLastSwitch = now;
         TCoroutine::Yield();

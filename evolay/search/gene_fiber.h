@@ -38,8 +38,11 @@ public:
     // FIBER_DONE) and is rethrown here.
     void Resume();
     // On the worker: gives control back when more than mSlice ms have passed
-    // since the last switch; elsewhere it returns at once.
-    void Yield();
+    // since the last switch (the clock is read less often while calls come
+    // much faster than a millisecond); elsewhere it returns at once.
+    void Yield() {
+        if (--mCheckCountdown == 0) CheckSlice();
+    }
 
     uint32_t mFiberState = FIBER_NONE;
     std::unique_ptr<TCoroutine> mWorkerFiber;
@@ -47,5 +50,13 @@ public:
     uint32_t mSlice = 5;       // length of a time slice in ms
 
 private:
+    static constexpr uint32_t CHECK_EVERY_MAX = 64;
+
     void FiberEntry();
+    // The rest of Yield, when the countdown of calls has run out.
+    void CheckSlice();
+
+    uint32_t mLastRead = 0;        // ms of the last clock read on the worker
+    uint32_t mCheckEvery = 1;      // Yield calls between clock reads
+    uint32_t mCheckCountdown = 1;  // Yield calls until the next read
 };

@@ -10,7 +10,8 @@
 
 namespace {
 
-// A driver whose every step advances the fake clock by one millisecond.
+// A driver whose steps advance the fake clock: one millisecond per step, or
+// per stepsPerMs steps; from step slowFrom on (when set) 3 ms per step.
 class TCountingFiber : public CGeneFiber {
 public:
     explicit TCountingFiber(TFakeClock& clock) : mClock(clock) {}
@@ -25,7 +26,10 @@ public:
         } guard{&unwound};
         for (;;) {
             ++steps;
-            mClock.Advance(1);
+            if (slowFrom && steps >= slowFrom)
+                mClock.Advance(3);
+            else if (steps % stepsPerMs == 0)
+                mClock.Advance(1);
             if (throwAt && steps == throwAt) throw std::runtime_error("step failed");
             Yield();
         }
@@ -33,6 +37,8 @@ public:
     std::vector<uint32_t> inits;
     int steps = 0;
     int throwAt = 0;
+    int stepsPerMs = 1;
+    int slowFrom = 0;
     bool unwound = false;
 
 private:
@@ -68,6 +74,43 @@ TEST(GeneFiber, SliceEndsAtFirstStepBoundaryAfterSlice) {
         f.Resume();
         EXPECT_EQ(f.steps, 2 * c.steps) << "slice " << c.slice;
     }
+}
+
+// A fake clock that counts how often it is read.
+class TReadCountingClock : public TFakeClock {
+public:
+    using TFakeClock::TFakeClock;
+    std::uint32_t NowMs() override {
+        ++reads;
+        return TFakeClock::NowMs();
+    }
+    int reads = 0;
+};
+
+TEST(GeneFiber, FastStepsReadTheClockRarelyAndStillEndTheSliceInTime) {
+    TReadCountingClock clock(1000);
+    TScopedClock scoped(clock);
+    TCountingFiber f(clock);
+    f.stepsPerMs = 1000;  // 1 us per step
+    f.Start(1);
+    f.Resume();
+    // More than 5 ms means the sixth millisecond, reached at step 6000; the
+    // check may come a little later, never more than 64 steps.
+    EXPECT_GE(f.steps, 6000);
+    EXPECT_LE(f.steps, 6000 + 64);
+    EXPECT_LT(clock.reads, 6000 / 16);
+
+    // Steps turning slow are noticed at the next read, and from then on the
+    // clock is read after each step again: a slice of 5 ms ends after at most
+    // 64 steps more than it would with a read per step.
+    f.slowFrom = f.steps + 1;
+    const int before = f.steps;
+    f.Resume();
+    EXPECT_GE(f.steps - before, 2);
+    EXPECT_LE(f.steps - before, 64);
+    const int second = f.steps;
+    f.Resume();
+    EXPECT_EQ(f.steps - second, 2);  // 6 ms after two 3 ms steps
 }
 
 TEST(GeneFiber, YieldOutsideTheWorkerReturnsAtOnce) {

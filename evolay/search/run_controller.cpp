@@ -17,11 +17,7 @@ TRunEnd CRunController::RunSteps(uint64_t n) {
 }
 
 TRunEnd CRunController::RunUntilGeneration(uint32_t generation) {
-    for (;;) {
-        const uint64_t begun = mDriver.YearsBegun();
-        if (!StepOnce()) return TRunEnd::Stopped;
-        if (mDriver.YearsBegun() != begun && mDriver.mYear >= generation) return TRunEnd::Reached;
-    }
+    return RunUntil(TGenerationStart(mDriver, generation));
 }
 
 TRunEnd CRunController::RunUntil(const std::function<bool(const CMain&)>& done) {

@@ -65,6 +65,25 @@ private:
     static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set by signals");
 };
 
+// A condition for RunUntil that ends a run where RunUntilGeneration ends it:
+// right after the step that begins an improve phase whose generation is at
+// least `generation`, counting phase starts from when the object was made.
+// Lets a caller combine that end with others.
+class TGenerationStart {
+public:
+    TGenerationStart(const CMain& driver, uint32_t generation)
+        : mBegun(driver.YearsBegun()), mGeneration(generation) {}
+    bool operator()(const CMain& driver) {
+        const bool began = driver.YearsBegun() != mBegun;
+        mBegun = driver.YearsBegun();
+        return began && driver.mYear >= mGeneration;
+    }
+
+private:
+    uint64_t mBegun;
+    uint32_t mGeneration;
+};
+
 // For the life of the object, SIGINT and SIGTERM request a stop of the
 // controller; a second signal while that stop is still pending ends the
 // program at once with the signal's default action. The previous handlers

@@ -287,7 +287,12 @@ void TForm1::ScheduleSlice() {
 }
 
 void TForm1::SliceTimer() {
-    // A driver that failed is paused; its error is shown.
-    if (!RunOrShowError([this] { mLogic.Run().RunSlice(); })) mLogic.Run().SetPosition(0);
+    // A driver that failed is paused; its error is shown. The progress lines of
+    // the slice go into the memo in one insertion at its end.
+    const bool ran = RunOrShowError([this] {
+        TQtMemo::THold hold(*mMemoSink);
+        mLogic.Run().RunSlice();
+    });
+    if (!ran) mLogic.Run().SetPosition(0);
     ScheduleSlice();
 }

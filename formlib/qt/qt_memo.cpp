@@ -53,22 +53,31 @@ int TQtMemo::QtPosition(int bytes) const {
     return static_cast<int>(q.size());
 }
 
-AnsiString TQtMemo::GetText() const { return WithCrLf(mEdit->toPlainText()); }
+AnsiString TQtMemo::GetText() const {
+    Flush();
+    return WithCrLf(mEdit->toPlainText());
+}
 
-int TQtMemo::GetSelStart() const { return BytesBefore(mEdit->textCursor().selectionStart()); }
+int TQtMemo::GetSelStart() const {
+    Flush();
+    return BytesBefore(mEdit->textCursor().selectionStart());
+}
 
 int TQtMemo::GetSelLength() const {
+    Flush();
     QTextCursor c = mEdit->textCursor();
     return BytesBefore(c.selectionEnd()) - BytesBefore(c.selectionStart());
 }
 
 void TQtMemo::SetSelStart(int position) {
+    Flush();
     QTextCursor c = mEdit->textCursor();
     c.setPosition(QtPosition(position));
     mEdit->setTextCursor(c);
 }
 
 void TQtMemo::SetSelLength(int length) {
+    Flush();
     QTextCursor c = mEdit->textCursor();
     int start = c.selectionStart();
     int end = QtPosition(BytesBefore(start) + (length > 0 ? length : 0));
@@ -78,12 +87,29 @@ void TQtMemo::SetSelLength(int length) {
 }
 
 void TQtMemo::SetSelText(const AnsiString& text) {
+    Flush();
     QTextCursor c = mEdit->textCursor();
     c.insertText(WithLf(text));
     mEdit->setTextCursor(c);
 }
 
 void TQtMemo::AppendAtEnd(const AnsiString& text) {
+    if (mHolding) {
+        mPending += text.Std();
+        return;
+    }
+    Flush();
+    InsertAtEnd(text);
+}
+
+void TQtMemo::Flush() const {
+    if (mPending.empty()) return;
+    AnsiString text(mPending);
+    mPending.clear();
+    InsertAtEnd(text);
+}
+
+void TQtMemo::InsertAtEnd(const AnsiString& text) const {
     QScrollBar* bar = mEdit->verticalScrollBar();
     bool atEnd = bar->value() == bar->maximum();
     QTextCursor c(mEdit->document());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <string>
 
 #include "formlib/memo.h"
 
@@ -20,14 +21,39 @@ public:
     void SetSelLength(int length) override;
     void SetSelText(const AnsiString& text) override;
     // Inserts at the end without touching the user's selection and keeps the
-    // end in view when it was in view.
+    // end in view when it was in view. While appends are held, the text is
+    // only collected.
     void AppendAtEnd(const AnsiString& text) override;
+
+    // For the life of the object, appends are collected and then inserted in
+    // one go: a long run of output lines (a time slice of a search) costs one
+    // insertion into the edit instead of one per line. Any other use of the
+    // memo inserts what was collected first, so readers never see the
+    // difference. Holds may not nest.
+    class THold {
+    public:
+        explicit THold(TQtMemo& memo) : mMemo(memo) { mMemo.mHolding = true; }
+        ~THold() {
+            mMemo.mHolding = false;
+            mMemo.Flush();
+        }
+        THold(const THold&) = delete;
+        THold& operator=(const THold&) = delete;
+
+    private:
+        TQtMemo& mMemo;
+    };
 
 private:
     int BytesBefore(int qtPosition) const;
     int QtPosition(int bytes) const;
+    // Inserts the collected appends at the end.
+    void Flush() const;
+    void InsertAtEnd(const AnsiString& text) const;
 
     QPlainTextEdit* mEdit;
+    bool mHolding = false;
+    mutable std::string mPending;  // collected appends (Shift-JIS bytes)
 };
 
 // Shows ShowMessage texts in a Qt message box from now on.

@@ -44,6 +44,32 @@ TEST(TQtMemoTest, SelectionCountsShiftJisBytesAndCrLf) {
     EXPECT_EQ(memo.GetText(), "a\r\nXb");
 }
 
+TEST(TQtMemoTest, HeldAppendsReachTheEditInOneGoAndReadersSeeThemAtOnce) {
+    QPlainTextEdit edit;
+    TQtMemo memo(&edit);
+    memo.AppendAtEnd("old\r\n");
+    int changes = 0;
+    QObject::connect(edit.document(), &QTextDocument::contentsChange,
+                     [&](int, int, int) { ++changes; });
+    {
+        TQtMemo::THold hold(memo);
+        memo.AppendAtEnd("a\r\n");
+        memo.AppendAtEnd(AnsiString(std::string(kNi, 1)));  // a character split over two appends
+        memo.AppendAtEnd(AnsiString(std::string(kNi + 1, 1)) + "\r\n");
+        EXPECT_EQ(edit.toPlainText(), "old\n");
+        EXPECT_EQ(changes, 0);
+        memo.AppendAtEnd("b\r\n");
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("old\na\n\xE4\xBA\x8C\nb\n"));
+
+    // A reader of the memo while appends are held sees them.
+    TQtMemo::THold hold(memo);
+    memo.AppendAtEnd("c\r\n");
+    EXPECT_EQ(memo.GetText(), AnsiString("old\r\na\r\n") + kNi + "\r\nb\r\nc\r\n");
+    EXPECT_EQ(edit.toPlainText().right(2), "c\n");
+}
+
 TEST(TQtMemoTest, TheMemoChannelWritesWholeLinesIntoTheWindowMemo) {
     QPlainTextEdit edit;
     TQtMemo memo(&edit);

@@ -1,0 +1,104 @@
+#include "evolay/app/rank.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "corelib/channels.h"
+#include "corelib/terminal.h"
+#include "corelib/tostr.h"
+#include "evolay/app/layout_text.h"
+#include "evolay/engine/settings.h"
+#include "evolay/engine/text_sample.h"
+#include "evolay/search/layout_source.h"
+#include "formlib/memo.h"
+#include "sub/sub.h"
+
+TRankEntry RankFile(const std::string& path) {
+    TRankEntry e;
+    e.file = path;
+    strs lines;
+    if (lines.load(path) != 0) {
+        e.problem = std::string("cannot read: ") + std::strerror(errno);
+        return e;
+    }
+    StripComments(lines);
+    strs main;
+    GetSection(main, lines, "MAIN");
+    for (const str& line : main) {
+        str key, value;
+        if (!SplitKeyValue(key, value, line)) continue;
+        if (key == "MSEED") {
+            e.seed = FromStr<uint32_t>(value);
+            e.hasRun = true;
+        } else if (key == "MYEAR") {
+            e.year = FromStr<uint32_t>(value);
+            e.hasRun = true;
+        }
+    }
+    e.best.Clear();
+    if (!e.best.Parse(LayoutSectionLines(lines)) || !e.best.alive) {
+        e.problem = "no layout";
+        return e;
+    }
+    // The stored score was priced with the key times of its day.
+    e.best.score = 0;
+    e.best.Score(NO_CUTOFF);
+    return e;
+}
+
+std::vector<TRankEntry> RankFiles(const std::vector<std::string>& files) {
+    std::vector<TRankEntry> entries;
+    for (const std::string& f : files) entries.push_back(RankFile(f));
+    std::stable_sort(entries.begin(), entries.end(), [](const TRankEntry& a, const TRankEntry& b) {
+        if (a.problem.empty() != b.problem.empty()) return a.problem.empty();
+        return a.problem.empty() && a.best.score < b.best.score;
+    });
+    return entries;
+}
+
+strs RankTable(const std::vector<TRankEntry>& ranked) {
+    size_t width = 4;
+    for (const TRankEntry& e : ranked) width = std::max(width, e.file.size());
+    strs out;
+    out.push_back(strfmt("rank  %-*s  %10s  %10s  %16s  %7s", static_cast<int>(width), "file",
+                         "seed", "generation", "score", "penalty"));
+    int rank = 0;
+    for (const TRankEntry& e : ranked) {
+        if (!e.problem.empty()) {
+            out.push_back(strfmt("-     %-*s  (%s)", static_cast<int>(width), e.file.c_str(),
+                                 e.problem.c_str()));
+            continue;
+        }
+        const std::string seed = e.hasRun ? std::to_string(e.seed) : "-";
+        const std::string year = e.hasRun ? std::to_string(e.year) : "-";
+        const double share =
+            e.best.score ? 100.0 * static_cast<double>(e.best.penalty) / e.best.score : 0.0;
+        out.push_back(strfmt("%-4d  %-*s  %10s  %10s  %16llu  %6.2f%%", ++rank,
+                             static_cast<int>(width), e.file.c_str(), seed.c_str(), year.c_str(),
+                             static_cast<unsigned long long>(e.best.score), share));
+    }
+    return out;
+}
+
+int RunRank(const std::vector<std::string>& files) {
+    // The settings' report of the evaluation texts is for a search, not here.
+    TNullMemo discard;
+    mprintf.SetMemo(&discard);
+    struct TUnbind {
+        ~TUnbind() { mprintf.SetMemo(nullptr); }
+    } unbind;
+    for (const str& problem : LoadSettings())
+        TerminalPrintf(stderr, "Evolay: %s\n", problem.c_str());
+    if (textSample.empty()) return 1;  // the last problem printed says so
+    const std::vector<TRankEntry> ranked = RankFiles(files);
+    for (const str& line : RankTable(ranked)) TerminalPrintf(stdout, "%s\n", line.c_str());
+    if (ranked.empty() || !ranked.front().problem.empty()) {
+        TerminalPrint(stderr, "Evolay: none of the files holds a layout\n");
+        return 1;
+    }
+    const TRankEntry& winner = ranked.front();
+    TerminalPrintf(stdout, "\nWinner: %s\n", winner.file.c_str());
+    PrintLayoutText(stdout, winner.best);
+    return 0;
+}
