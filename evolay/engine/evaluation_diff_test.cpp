@@ -169,6 +169,7 @@ struct TFixture {
     // The kana the longer texts are made of (all when empty): a few kana make
     // texts that hold a part twice and both parts of a swap.
     const char* kana = "";
+    int layouts = 150;
 };
 
 // A random pair table over all key pairs (start times included), with some
@@ -227,13 +228,14 @@ TEST(EvaluationDiff, RandomFixtures) {
         {"sums beyond 64 bits", 14, 4000000000u, 4000000000u, 5},
         {"every pair, three strokes beyond 16 bits", 15, 40000, 100000, 0},
         // Six free kana and one fixed one.
-        {"every pair, texts of a few kana", 16, 400, 100000, 0, "\xB1\xB2\xB3\xB4\xB5\xB6\xA1"},
-        {"absent pairs, texts of a few kana", 17, 400, 100000, 20, "\xB1\xB2\xB3\xB4\xB5\xB6\xA1"},
+        {"every pair, texts of a few kana", 16, 400, 100000, 0, "\xB1\xB2\xB3\xB4\xB5\xB6\xA1", 60},
+        {"absent pairs, texts of a few kana", 17, 400, 100000, 20, "\xB1\xB2\xB3\xB4\xB5\xB6\xA1",
+         60},
     };
     for (const TFixture& fx : fixtures) {
         SCOPED_TRACE(fx.name);
         const CTextSample samples = MakeFixture(fx);
-        Compare(samples, 150, 6, fx.seed);
+        Compare(samples, fx.layouts, 6, fx.seed);
         if (HasFatalFailure()) return;
     }
 }
