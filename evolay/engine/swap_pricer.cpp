@@ -1,6 +1,7 @@
 #include "evolay/engine/swap_pricer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -36,18 +37,28 @@ inline Sum Weighted(uint64_t count, uint32_t now, uint32_t was) {
 
 bool CSwapPricer::MovedParts(const Gene& layout, unsigned moved[MOVED_MAX], unsigned& count) const {
     // Eight key positions at a time: a trial differs from the base in a few
-    // parts, so most words are equal.
+    // parts, so most words are equal, and the lowest differing byte of a word
+    // is its lowest set bit's (in little-endian order).
     count = 0;
     unsigned p = 0;
     for (; p + 8 <= unsigned(KEY_MAX); p += 8) {
         uint64_t was, now;
         std::memcpy(&was, mBasePart2Pos + p, 8);
         std::memcpy(&now, layout.part2pos + p, 8);
-        if (was == now) continue;
-        for (unsigned q = p; q < p + 8; ++q) {
-            if (mBasePart2Pos[q] == layout.part2pos[q]) continue;
-            if (count == MOVED_MAX) return false;
-            moved[count++] = q;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (uint64_t diff = was ^ now; diff != 0;) {
+                const unsigned byte = static_cast<unsigned>(std::countr_zero(diff)) / 8;
+                if (count == MOVED_MAX) return false;
+                moved[count++] = p + byte;
+                diff &= ~(uint64_t(0xFF) << (8 * byte));
+            }
+        } else {
+            if (was == now) continue;
+            for (unsigned q = p; q < p + 8; ++q) {
+                if (mBasePart2Pos[q] == layout.part2pos[q]) continue;
+                if (count == MOVED_MAX) return false;
+                moved[count++] = q;
+            }
         }
     }
     for (; p < unsigned(KEY_MAX); ++p) {
