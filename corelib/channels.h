@@ -148,6 +148,7 @@ extern Cstrprintf strprintf;
 extern Coprintf oprintf;
 extern Cnullprintf nullprintf;
 extern Cmprintf mprintf;
+
 }  // namespace chan
 
 using chan::ffprintf;
@@ -160,3 +161,21 @@ using chan::strprintf;
 
 // The debugger channel under its usual name; overloads POSIX dprintf(int, ...).
 Czprintf& dprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Binds a memo channel to a memo for the life of the object; the memo the
+// channel had before is bound again when it ends. Bindings must end in the
+// reverse order of their making (as scopes do).
+class TMemoBinding {
+public:
+    explicit TMemoBinding(TCustomMemo* memo, Cmprintf& channel = mprintf)
+        : mChannel(channel), mOld(channel.Memo()) {
+        mChannel.SetMemo(memo);
+    }
+    ~TMemoBinding() { mChannel.SetMemo(mOld); }
+    TMemoBinding(const TMemoBinding&) = delete;
+    TMemoBinding& operator=(const TMemoBinding&) = delete;
+
+private:
+    Cmprintf& mChannel;
+    TCustomMemo* mOld;
+};

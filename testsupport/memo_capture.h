@@ -16,10 +16,7 @@ namespace testsupport {
 // of their making (as scopes do).
 class TMemoCapture {
 public:
-    explicit TMemoCapture(Cmprintf& channel = mprintf) : mChannel(channel), mOld(channel.Memo()) {
-        mChannel.SetMemo(&mMemo);
-    }
-    ~TMemoCapture() { mChannel.SetMemo(mOld); }
+    explicit TMemoCapture(Cmprintf& channel = mprintf) : mBinding(&mMemo, channel) {}
     TMemoCapture(const TMemoCapture&) = delete;
     TMemoCapture& operator=(const TMemoCapture&) = delete;
 
@@ -35,9 +32,8 @@ public:
     void Clear() { mMemo.SetText(""); }
 
 private:
-    Cmprintf& mChannel;
-    TCustomMemo* mOld;
-    TMemoryMemo mMemo;
+    TMemoryMemo mMemo;  // made before the binding, which points the channel at it
+    TMemoBinding mBinding;
 };
 
 }  // namespace testsupport

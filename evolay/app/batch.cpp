@@ -23,15 +23,6 @@
 
 namespace {
 
-// Binds the memo channel for the life of the object.
-class TMemoBinding {
-public:
-    explicit TMemoBinding(TCustomMemo* memo) { mprintf.SetMemo(memo); }
-    ~TMemoBinding() { mprintf.SetMemo(nullptr); }
-    TMemoBinding(const TMemoBinding&) = delete;
-    TMemoBinding& operator=(const TMemoBinding&) = delete;
-};
-
 // Sends the settings' problems to standard error for the life of the object.
 class TSettingsProblemsToStderr {
 public:
@@ -56,38 +47,24 @@ void PrintBest(const Gene& best, uint32_t seed, uint32_t year) {
     PrintLayoutText(stdout, best);
 }
 
-// The log file, opened for appending (a continued run adds to it).
-class TLogFile {
-public:
-    explicit TLogFile(const std::string& path) : mFile(std::fopen(path.c_str(), "a")) {}
-    ~TLogFile() {
-        if (mFile) std::fclose(mFile);
-    }
-    TLogFile(const TLogFile&) = delete;
-    TLogFile& operator=(const TLogFile&) = delete;
-    std::FILE* Get() const { return mFile; }
-
-private:
-    std::FILE* mFile;
-};
-
 }  // namespace
 
 int RunBatch(const TBatchOptions& opt) {
     const TOutputPlan plan =
         PlanOutput(isatty(STDOUT_FILENO) == 1, opt.quiet, !opt.logFile.empty());
     const std::string logName = opt.logFile.empty() ? BATCH_LOG_NAME : opt.logFile;
-    std::unique_ptr<TLogFile> log;
+    // The log is appended to, so that a continued run adds to it.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(nullptr, &std::fclose);
     std::vector<std::FILE*> progress;
     if (plan.progressToStdout) progress.push_back(stdout);
     if (plan.progressToLog) {
-        log = std::make_unique<TLogFile>(logName);
-        if (!log->Get()) {
+        log.reset(std::fopen(logName.c_str(), "a"));
+        if (!log) {
             TerminalPrintf(stderr, "Evolay: cannot write the log file \"%s\": %s\n",
                            logName.c_str(), std::strerror(errno));
             return 1;
         }
-        progress.push_back(log->Get());
+        progress.push_back(log.get());
     }
     TStreamsMemo memo(progress);
     TMemoBinding binding(&memo);
@@ -132,14 +109,16 @@ int RunBatch(const TBatchOptions& opt) {
     uint32_t lastEndSeed = 0, lastEndYear = 0;
     std::unique_ptr<TStatusLine> status;
     if (plan.statusLine) status = std::make_unique<TStatusLine>(stdout);
-    run.mAfterStep = [&] {
-        if (m->mState == ST_END) {
-            lastEndBest = m->mBest;
-            lastEndSeed = m->mSeed;
-            lastEndYear = m->mYear;
-        }
-        if (status) status->AfterStep(*m, run.Steps());
-    };
+    if (status || opt.hasRuns) {
+        run.mAfterStep = [&] {
+            if (m->mState == ST_END) {
+                lastEndBest = m->mBest;
+                lastEndSeed = m->mSeed;
+                lastEndYear = m->mYear;
+            }
+            if (status) status->AfterStep(*m, run.Steps());
+        };
+    }
     const TRunEnd end = run.RunUntil([&](const CMain& d) {
         if (opt.hasRuns && d.RunsEnded() >= opt.runs) return true;
         return opt.hasGenerations && generationStart(d);

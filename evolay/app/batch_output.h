@@ -58,9 +58,9 @@ public:
 
     explicit TStatusLine(std::FILE* out, double intervalSeconds = 0.25);
     // Called after every step with the steps run so far; reads the clock only
-    // every 256 calls.
+    // every 256 steps.
     void AfterStep(const CMain& m, uint64_t steps) {
-        if ((++mCalls & 255) == 0) Tick(m, steps, Now());
+        if ((steps & 255) == 0) Tick(m, steps, Now());
     }
     // Draws when the interval has passed since the last drawing.
     void Tick(const CMain& m, uint64_t steps, double now);
@@ -76,7 +76,6 @@ private:
     double mInterval;
     double mStart, mLastDraw;
     uint64_t mLastSteps = 0;
-    uint64_t mCalls = 0;
     uint64_t mDraws = 0;
     double mRate = 0;
 };

@@ -84,10 +84,7 @@ strs RankTable(const std::vector<TRankEntry>& ranked) {
 int RunRank(const std::vector<std::string>& files) {
     // The settings' report of the evaluation texts is for a search, not here.
     TNullMemo discard;
-    mprintf.SetMemo(&discard);
-    struct TUnbind {
-        ~TUnbind() { mprintf.SetMemo(nullptr); }
-    } unbind;
+    TMemoBinding binding(&discard);
     for (const str& problem : LoadSettings())
         TerminalPrintf(stderr, "Evolay: %s\n", problem.c_str());
     if (textSample.empty()) return 1;  // the last problem printed says so

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <utility>
 
 #include "formlib/dialogs.h"
 #include "formlib/qt/sjis.h"
@@ -104,7 +105,7 @@ void TQtMemo::AppendAtEnd(const AnsiString& text) {
 
 void TQtMemo::Flush() const {
     if (mPending.empty()) return;
-    AnsiString text(mPending);
+    AnsiString text(std::move(mPending));
     mPending.clear();
     InsertAtEnd(text);
 }
