@@ -45,7 +45,9 @@ std::vector<str> SplitStyleLine(const str& line) {
 // Typing keeps the keys (or the pending kana of the last rule) that are still
 // the start of some longer rule pending; otherwise an exact rule gives its
 // result and leaves its pending kana; otherwise the pending text stands as it
-// is and the key starts afresh.
+// is and the key starts afresh. fcitx5-anthy with its built-in kana table does
+// the same for the cases below: a pending か then ゛ gives が, い then ゛ い゛,
+// う then ゛ う゛, か then ゜ か゜.
 class AnthyKanaModel {
 public:
     explicit AnthyKanaModel(const str& style) {
@@ -54,7 +56,7 @@ public:
         p = style.find('\n', p) + 1;
         while (p < style.size()) {
             const size_t end = style.find('\n', p);
-            const str line = style.substr(p, end - p);
+            const std::string line = style.substr(p, end - p);
             p = end + 1;
             if (line.empty() || line[0] == '#' || line[0] == '[') continue;
             std::vector<str> v = SplitStyleLine(line);
@@ -73,7 +75,7 @@ public:
             const str& form = isVoiced ? voiced : semi;
             if (!isVoiced && !isSemi) continue;
             for (size_t i = 0; i < base.size(); i += 3)
-                marks.push_back({base.substr(i, 3) + r.seq, form.substr(i, 3), str()});
+                marks.push_back({str(base.substr(i, 3)) + r.seq, form.substr(i, 3), str()});
         }
         rules_.insert(rules_.end(), marks.begin(), marks.end());
     }
@@ -125,14 +127,25 @@ TEST(AnthyStyle, TypedInTheInputMethodsModel) {
         const char* text;
     };
     const Case cases[] = {
-        {"an", "が"},       {"hn", "ば"},           {"hz", "ぱ"},
-        {"az", "か゜"},     // か takes no ゜
-        {"on", "い゛"},     // a mark after a kana that takes none
-        {"tqn", "う゛"},    // the input method has no rule for ゔ
-        {"n", "゛"},        {"nn", "゛゛"},         {"ao", "かい"},  // a pending kana followed by another
-        {"tp", "ぬ"},       {"eg", "ね"},           {"ta", "ぃ"},    // prefix-shifted keys
-        {"ata", "かぃ"},    // a pending kana ended by a shift prefix
-        {"antpeg", "がぬね"}, {",an,", "ながな"},  // the escaped comma key
+        // Voiced and semi-voiced forms; a mark after a kana that takes none,
+        // and う, for which the input method has no ゔ rule.
+        {"an", "が"},
+        {"hn", "ば"},
+        {"hz", "ぱ"},
+        {"az", "か゜"},
+        {"on", "い゛"},
+        {"tqn", "う゛"},
+        {"n", "゛"},
+        {"nn", "゛゛"},
+        // A pending kana ended by another kana or by a shift prefix.
+        {"ao", "かい"},
+        {"ata", "かぃ"},
+        // Prefix-shifted keys of both hands, the fixed ぃ, the escaped comma key.
+        {"tp", "ぬ"},
+        {"eg", "ね"},
+        {"ta", "ぃ"},
+        {"antpeg", "がぬね"},
+        {",an,", "ながな"},
     };
     for (const Case& c : cases) EXPECT_EQ(im.Type(c.keys), str(c.text)) << c.keys;
 }
