@@ -139,7 +139,7 @@ TEST(Tables, AnthyStyleEscapesReservedKeys) {
     const size_t table = style.find("\n[KanaTable/FundamentalTable]\n");
     ASSERT_NE(table, str::npos);
     for (const char* line :
-         {"\na=か\n", "\ntp=ぬ\n", "\neg=ね\n", "\nn=゛\n", "\n\\,=な\n", "\n\\\\=・\n"})
+         {"\na=,か\n", "\ntp=ぬ\n", "\neg=ね\n", "\nn=゛\n", "\n\\,=な\n", "\n\\\\=・\n"})
         EXPECT_NE(style.find(line, table), str::npos) << line;
     // Every kana once, the shift parts and the blank never.
     size_t entries = 0;
