@@ -92,11 +92,8 @@ TEST(EvolayFormRules, FilterItemsArePairsOfNameAndPatterns) {
     for (const Case& c :
          {Case{"vy1|*.vy1;*.key|text|*.txt;*.log|all|*.*",
                {{"vy1", "*.vy1;*.key"}, {"text", "*.txt;*.log"}, {"all", "*.*"}}},
-          Case{"vy1|*.vy1", {{"vy1", "*.vy1"}}},
-          Case{"a||b|*.b", {{"a", ""}, {"b", "*.b"}}},
-          Case{"a|*.a|dangling", {{"a", "*.a"}}},
-          Case{"no bar", {}},
-          Case{"", {}}}) {
+          Case{"vy1|*.vy1", {{"vy1", "*.vy1"}}}, Case{"a||b|*.b", {{"a", ""}, {"b", "*.b"}}},
+          Case{"a|*.a|dangling", {{"a", "*.a"}}}, Case{"no bar", {}}, Case{"", {}}}) {
         EXPECT_EQ(FilterItems(c.filter), c.items) << c.filter;
     }
 }
@@ -235,8 +232,9 @@ TEST_F(EvolayFormTest, FileErrorsGoToTheErrorBoxAndLeaveTheRun) {
         const char* file;
         const char* error;  // a part of the message
     };
-    for (Case c : {Case{false, "missing.vy1", "missing.vy1"}, Case{false, "folder.vy1", "folder.vy1"},
-                   Case{true, "no/such/dir/out.vy1", "no/such/dir/out.vy1"}}) {
+    for (Case c :
+         {Case{false, "missing.vy1", "missing.vy1"}, Case{false, "folder.vy1", "folder.vy1"},
+          Case{true, "no/such/dir/out.vy1", "no/such/dir/out.vy1"}}) {
         prompts.errors.clear();
         memo.Clear();
         mprintf("kept\n");
