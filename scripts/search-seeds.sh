@@ -14,7 +14,7 @@
 #                        comes back, by parallel's own transfer (rsync).
 #   --out DIR            folder for the runs (default: seeds-<date>-<time>);
 #                        must not be inside WORKSPACE
-#   --evolay PATH        the program (default: build/default/evolay/app/Evolay)
+#   --evolay PATH        the program (default: build/default/evolay/window/Evolay)
 #   --no-solo            skip the run of the first seed alone that measures
 #                        one run's speed (then the mean speed of the K runs
 #                        stands for it)
@@ -40,7 +40,7 @@ first=1
 jobs=""
 sshloginfile=""
 out=""
-evolay="$root/build/default/evolay/app/Evolay"
+evolay="$root/build/default/evolay/window/Evolay"
 solo=1
 workspace=""
 while [ $# -gt 0 ]; do

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <memory>
 
+#include "corelib/terminal.h"
 #include "evolay/window/form1.h"
 #include "evolay/window/qt_prompts.h"
 #include "formlib/qt/qt_canvas.h"
@@ -21,6 +22,16 @@ void OnCloseSignal(int) { gCloseRequested.store(true); }
 }  // namespace
 
 int RunWindow(int argc, char** argv) {
+    // Ctrl+C or SIGTERM closes the window the way the user would, so the run
+    // is saved; the handler only sets a flag that a timer looks at. It is
+    // installed before anything else, so that a signal that comes while the
+    // window is being made closes it as soon as it is up.
+    struct sigaction sa = {};
+    sa.sa_handler = OnCloseSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Evolay");
     InstallQtCanvas();
@@ -32,13 +43,6 @@ int RunWindow(int argc, char** argv) {
     TForm1 form(*driver, prompts);
     prompts.SetParent(&form);
 
-    // Ctrl+C or SIGTERM closes the window the way the user would, so the run
-    // is saved; the handler only sets a flag that a timer looks at.
-    struct sigaction sa = {};
-    sa.sa_handler = OnCloseSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
     QTimer signalWatch;
     QObject::connect(&signalWatch, &QTimer::timeout, &form, [&form] {
         if (gCloseRequested.exchange(false)) form.close();
@@ -46,6 +50,8 @@ int RunWindow(int argc, char** argv) {
     signalWatch.start(100);
 
     form.show();
+    TerminalPrintf(stderr,
+                   "Evolay: the window is open (closing it, Ctrl+C or SIGTERM saves the run)\n");
     const int code = QApplication::exec();
     SetCanvasFactory(nullptr);
     return code;
