@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "kanaexport/kana_rules.h"
+#include "kanatype/kana_rules.h"
 
 str MozcTable(const Gene& gene) {
     str out;
