@@ -16,6 +16,7 @@
 #include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_controller.h"
+#include "evolay/search/run_file.h"
 #include "formlib/fcreate_error.h"
 #include "sub/sub.h"
 
@@ -110,9 +111,9 @@ void CMain::Step() {
     }
 }
 
-bool CMain::StateKnown() const {
-    return mState == ST_START || mState == ST_INIT || mState == ST_IMPROVE ||
-           mState == ST_DUPCHECK || mState == ST_CHILDREN || mState == ST_END;
+bool CMain::KnownState(uint32_t state) {
+    return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
+           state == ST_CHILDREN || state == ST_END;
 }
 
 void CMain::RankAll() {
@@ -375,10 +376,10 @@ void CMain::Save(const str& path) {
 }
 
 void CMain::Load(const str& path) {
-    strs lines;
-    lines.load(path);  // a file that cannot be opened leaves no lines
-    ReadLayoutFile(*this, std::move(lines));
+    Load(ReadRunFile(path));  // a file that cannot be read gives no lines
 }
+
+void CMain::Load(const TRunFile& file) { ReadLayoutFile(*this, file.lines); }
 
 str CMain::SnapshotFolder() const {
     if (!mSnapshotFolder.empty()) return mSnapshotFolder;

@@ -37,6 +37,8 @@ inline constexpr uint32_t MARK_PIVOT = 0x00FFFF;
 inline constexpr uint32_t MARK_BEST_PARTNER = 0xFFFF00;
 inline constexpr uint32_t MARK_SETTLED = 0xC0C0C0;
 
+struct TRunFile;
+
 struct RankEntry {
     uint32_t index;  // population index 0..255
     uint64_t score;  // unsigned, lower is better
@@ -75,7 +77,8 @@ public:
     // True when mState is one of the ST_ states, so that Step advances the
     // run; a loaded file may hold any other number, and such a run cannot be
     // continued.
-    bool StateKnown() const;
+    bool StateKnown() const { return KnownState(mState); }
+    static bool KnownState(uint32_t state);
 
     // Scores every layout (NO_CUTOFF), sorts mRank ascending, copies it to
     // mDispRank, and takes a strictly better top layout into mBest (printing
@@ -98,8 +101,12 @@ public:
     void Save(const str& path);
     // Replaces the run by the file's content; a missing file, section or key
     // leaves the documented defaults (see layout_file.h). Never throws for
-    // bad content.
+    // bad content. Load(ReadRunFile(path)).
     void Load(const str& path);
+    // Replaces the run by the lines of a file read with ReadRunFile
+    // (run_file.h), whatever its kind; the callers that open a run take only
+    // files for which file.IsRun() holds.
+    void Load(const TRunFile& file);
     // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the
     // snapshot folder; a failure is reported on mprintf and the run goes on.
     void SaveLog();

@@ -18,11 +18,14 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "corelib/channels.h"
 #include "evolay/engine/settings.h"
 #include "formlib/clock.h"
+#include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
 #include "testsupport/files.h"
@@ -320,6 +323,18 @@ TEST_F(Form1Test, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
     EXPECT_TRUE(sameAsExpected());
     EXPECT_EQ(Memo(), "######## run.vy1 ########\n");
     EXPECT_EQ(form->Logic().OpenDialog().title, "");
+
+    // A file without a layout goes to the error box; the view stays and no
+    // text is asked for.
+    std::filesystem::create_directory("adir");
+    prompts.asked.clear();
+    prompts.files = {{true, "adir"}};
+    Trigger("Import1");
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0], "\"adir\" is a folder");
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_TRUE(sameAsExpected());
+    EXPECT_EQ(form->Logic().OpenDialog().title, "");
 }
 
 TEST_F(Form1Test, TestTwiceAccumulatesTheHistogram) {
@@ -372,14 +387,32 @@ TEST_F(Form1Test, FileErrorsGoToTheErrorBoxAndTheRunGoesOn) {
     Trigger("Step1");
     EXPECT_GT(driver->Steps(), steps);
 
-    // A file whose driver state the steps cannot go on from is named too.
-    testsupport::WriteFile("odd.vy1", "<MAIN>\r\nmState = 7\r\n</MAIN>\r\n");
-    prompts.files = {{true, "odd.vy1"}};
+    // A file that holds no whole run, or a run whose driver state the steps
+    // cannot go on from, is named; the memo, the run and the view stay.
+    driver->Save("whole.vy1");
+    const std::string whole = testsupport::ReadFile("whole.vy1");
+    testsupport::WriteFile("cut.vy1", whole.substr(0, whole.find("<GENE000000FF>")));
+    testsupport::WriteFile(
+        "odd.vy1", std::regex_replace(whole, std::regex("mState = 2\r\n"), "mState = 7\r\n"));
+    std::filesystem::create_directory("adir");
+    mprintf("kept\n");
+    const std::string memoBefore = Memo();
+    ASSERT_NE(memoBefore.find("kept"), std::string::npos);
+    const QImage viewBefore = ToQImage(form->Logic().View()).copy();
+    prompts.files = {{true, "cut.vy1"}, {true, "adir"}, {true, "odd.vy1"}};
     Trigger("Open1");
-    ASSERT_EQ(prompts.errors.size(), 3u);
-    EXPECT_NE(prompts.errors[2].find("\"odd.vy1\" holds the unknown driver state 7"),
+    Trigger("Open1");
+    Trigger("Open1");
+    ASSERT_EQ(prompts.errors.size(), 5u);
+    EXPECT_EQ(prompts.errors[2], "\"cut.vy1\" is incomplete: the GENE000000FF section is missing");
+    EXPECT_EQ(prompts.errors[3], "\"adir\" is a folder");
+    EXPECT_NE(prompts.errors[4].find("\"odd.vy1\" holds the unknown driver state 7"),
               std::string::npos)
-        << prompts.errors[2];
+        << prompts.errors[4];
+    EXPECT_EQ(Memo(), memoBefore);
+    EXPECT_EQ(ToQImage(form->Logic().View()), viewBefore);
+    EXPECT_EQ(driver->mSeed, seed);
+    EXPECT_EQ(driver->mState, ST_IMPROVE);
 }
 
 TEST_F(Form1Test, ClosingWritesASnapshotThatOpenContinues) {

@@ -34,10 +34,9 @@ bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
 // The file name without its folder.
 str FileNameOnly(const str& path);
 
-// Parse of an imported file: the lines of its BEST section when it has a
-// non-empty one, else all lines, as a layout made alive whatever the parse
-// said, scored without cut-off.
-Gene ImportedLayout(const strs& fileLines);
+// Parse of an imported file's layout lines (TRunFile::layout) as a layout
+// made alive whatever the parse said, scored without cut-off.
+Gene ImportedLayout(const strs& layoutLines);
 
 class TEvolayForm {
 public:
