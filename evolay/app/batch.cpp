@@ -50,7 +50,7 @@ void PrintBest(const Gene& best, uint32_t seed, uint32_t year) {
 
 }  // namespace
 
-int RunBatch(const TBatchOptions& opt) {
+int RunBatch(const TEvolayOptions& opt) {
     TRunFile toLoad;
     if (!opt.loadFile.empty()) {
         // Only a whole run is continued: anything else would search on from
