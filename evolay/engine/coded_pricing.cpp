@@ -192,4 +192,3 @@ uint64_t PenaltyDenominator() {
     // A divisor below 1 cannot be meant; 1 keeps the penalty defined.
     return iniData.fingerPenaltyDenominator > 0 ? uint64_t(iniData.fingerPenaltyDenominator) : 1;
 }
-

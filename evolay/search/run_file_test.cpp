@@ -24,7 +24,8 @@ protected:
         auto m = NewDriver();
         m->Init(21);
         // The random population, ranked: a best layout and 256 alive ones.
-        ASSERT_TRUE(StepUntil(*m, [&] { return m->mState == ST_IMPROVE; }, 300));
+        ASSERT_TRUE(StepUntil(
+            *m, [&] { return m->mState == ST_IMPROVE; }, 300));
         m->mComment = "kept";
         m->Save("run.vy1");
         run = ReadFile("run.vy1");
@@ -57,8 +58,7 @@ TEST_F(RunFileTest, TellsWholeRunsBareLayoutsAndBadFilesApart) {
     const Case cases[] = {
         {"whole run", run, TRunFileKind::Run, "", "alive = 1"},
         {"empty", "", TRunFileKind::NotRunFile, "is empty", ""},
-        {"only comments and blanks", "# note\r\n   \r\n", TRunFileKind::NotRunFile, "is empty",
-         ""},
+        {"only comments and blanks", "# note\r\n   \r\n", TRunFileKind::NotRunFile, "is empty", ""},
         {"garbage", "garbage\r\n", TRunFileKind::NotRunFile, "is not a run file", "garbage"},
         {"cut inside MAIN", run.substr(0, 5000), TRunFileKind::Incomplete,
          "is incomplete: the MAIN section is cut", "<MAIN>"},
@@ -80,16 +80,16 @@ TEST_F(RunFileTest, TellsWholeRunsBareLayoutsAndBadFilesApart) {
          TRunFileKind::Incomplete, "is incomplete: the MAIN section is empty", "alive = 1"},
         // An empty BEST section does not hide the rest of the file from a
         // caller that wants one layout.
-        {"empty BEST section", std::regex_replace(run, std::regex("<BEST>[^<]*</BEST>"),
-                                                  "<BEST>\r\n</BEST>"),
+        {"empty BEST section",
+         std::regex_replace(run, std::regex("<BEST>[^<]*</BEST>"), "<BEST>\r\n</BEST>"),
          TRunFileKind::Incomplete, "is incomplete: the BEST section is empty", "<MAIN>"},
-        {"dead BEST", std::regex_replace(run, std::regex("<BEST>\r\nalive = 1"),
-                                         "<BEST>\r\nalive = 0"),
+        {"dead BEST",
+         std::regex_replace(run, std::regex("<BEST>\r\nalive = 1"), "<BEST>\r\nalive = 0"),
          TRunFileKind::Run, "", "alive = 0"},
         // The reader does not judge layouts: Gene::Parse does (below).
         {"a part on two keys in BEST", twice, TRunFileKind::Run, "", "alive = 1"},
-        {"bare layout section", best, TRunFileKind::BareLayout,
-         "holds one layout, not a whole run", "alive = 1"},
+        {"bare layout section", best, TRunFileKind::BareLayout, "holds one layout, not a whole run",
+         "alive = 1"},
         {"bare layout with comments", "# exported\r\n" + best, TRunFileKind::BareLayout,
          "holds one layout, not a whole run", "alive = 1"},
         {"tags in lower case, comments, blanks",

@@ -444,7 +444,7 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
     Trigger("Power100");
     // Somewhere in the first improve phase.
     ASSERT_TRUE(RunEventsUntil(
-        [&] { return driver->mState == ST_IMPROVE && driver->mData[0] >= 8; }, 60000));
+        [&] { return driver->mState == ST_IMPROVE && driver->Cursor() >= 8; }, 60000));
     Trigger("Pause1");
     ASSERT_EQ(driver->mYear, 0u);
     prompts.files = {{true, "win.vy1"}};
