@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "evolay/search/search_test_support.h"
+#include "sub/sub.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ TEST_F(RunFileTest, HandsBackTheHeaderAndTheLayoutAndLoadsTheRunAsLoadDoes) {
     EXPECT_EQ(file.state, state);
     EXPECT_EQ(file.comment, "kept");
     strs best = SplitLines(BestBody(run));
+    StripComments(best);  // the list lines lose their closing blank
     EXPECT_EQ(file.layout, best);
     EXPECT_TRUE(file.HasLayout());
 
