@@ -69,12 +69,15 @@ public:
     void SetByIndex(bool byIndex);
 
     // File commands. New and Open clear the memo first (mClearMemo). Errors
-    // (a file that cannot be read or written) go to the error box; the run
-    // is not affected.
+    // go to the error box and leave the run, the memo and the view as they
+    // were: a file that cannot be written, or for Open one that holds no
+    // whole run (ReadRunFile) or a driver state the steps cannot go on from.
     void NewCommand();
     void OpenCommand();
     void SaveCommand();
-    // Pauses the run, shows a layout from a file and analyses a text with it.
+    // Pauses the run, shows a layout from a file (a run's best layout or a
+    // bare layout section; any other file goes to the error box) and
+    // analyses a text with it.
     void ImportCommand();
     // Draws the keyboard's first-stroke times and adds 2^20 draws of the
     // parent selection to the histogram, which it prints.
