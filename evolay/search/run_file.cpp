@@ -58,11 +58,13 @@ str GeneSectionName(unsigned j) { return strfmt("GENE%08X", j); }
 
 TRunFile ReadRunLines(strs lines) {
     TRunFile r;
+    // The layout is taken from the lines as read, as Import and the export
+    // have always taken it; the run from the lines without comments, as
+    // CMain::Load reads it.
+    GetSection(r.layout, lines, "BEST");
+    if (r.layout.empty()) r.layout = lines;
     StripComments(lines);
     r.lines = std::move(lines);
-
-    GetSection(r.layout, r.lines, "BEST");
-    if (r.layout.empty()) r.layout = r.lines;
 
     if (r.lines.empty()) {
         r.kind = TRunFileKind::NotRunFile;

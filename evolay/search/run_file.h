@@ -45,9 +45,11 @@ struct TRunFile {
     uint32_t state = 0;
     str comment;
 
-    // The lines one layout is read from: the body of the first BEST section
-    // when it has lines (up to the end of the file when it is cut), else all
-    // lines (a bare layout section, or whatever the file holds).
+    // The lines one layout is read from, taken from the lines as read
+    // (comments and blanks kept, as Gene::Parse has always been given them):
+    // the body of the first BEST section when it has lines (up to the end of
+    // the file when it is cut), else all lines (a bare layout section, or
+    // whatever the file holds).
     strs layout;
     // Every line of the file with "#" comments, surrounding blanks and empty
     // lines removed (StripComments): what CMain::Load reads.

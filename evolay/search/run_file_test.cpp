@@ -6,7 +6,6 @@
 #include <regex>
 
 #include "evolay/search/search_test_support.h"
-#include "sub/sub.h"
 
 namespace {
 
@@ -59,7 +58,8 @@ TEST_F(RunFileTest, TellsWholeRunsBareLayoutsAndBadFilesApart) {
     const Case cases[] = {
         {"whole run", run, TRunFileKind::Run, "", "alive = 1"},
         {"empty", "", TRunFileKind::NotRunFile, "is empty", ""},
-        {"only comments and blanks", "# note\r\n   \r\n", TRunFileKind::NotRunFile, "is empty", ""},
+        {"only comments and blanks", "# note\r\n   \r\n", TRunFileKind::NotRunFile, "is empty",
+         "# note"},
         {"garbage", "garbage\r\n", TRunFileKind::NotRunFile, "is not a run file", "garbage"},
         {"cut inside MAIN", run.substr(0, 5000), TRunFileKind::Incomplete,
          "is incomplete: the MAIN section is cut", "<MAIN>"},
@@ -92,7 +92,7 @@ TEST_F(RunFileTest, TellsWholeRunsBareLayoutsAndBadFilesApart) {
         {"bare layout section", best, TRunFileKind::BareLayout, "holds one layout, not a whole run",
          "alive = 1"},
         {"bare layout with comments", "# exported\r\n" + best, TRunFileKind::BareLayout,
-         "holds one layout, not a whole run", "alive = 1"},
+         "holds one layout, not a whole run", "# exported"},
         {"tags in lower case, comments, blanks",
          std::regex_replace(std::regex_replace(run, std::regex("<(/?)MAIN>"), "  <$1main> # x"),
                             std::regex("<(/?)BEST>"), "<$1Best>"),
@@ -139,9 +139,7 @@ TEST_F(RunFileTest, HandsBackTheHeaderAndTheLayoutAndLoadsTheRunAsLoadDoes) {
     EXPECT_EQ(file.year, year);
     EXPECT_EQ(file.state, state);
     EXPECT_EQ(file.comment, "kept");
-    strs best = SplitLines(BestBody(run));
-    StripComments(best);  // the list lines lose their closing blank
-    EXPECT_EQ(file.layout, best);
+    EXPECT_EQ(file.layout, SplitLines(BestBody(run)));
     EXPECT_TRUE(file.HasLayout());
 
     // A bare layout section has no header.
