@@ -10,7 +10,8 @@
 #include "evolay/app/batch_options.h"
 
 // Runs the batch mode and returns the exit code: 0 after a stop, 1 when the
-// settings load no evaluation entry (before any search, nothing written), when
+// settings load no evaluation entry or, without opt.allowDefaultTimes, no
+// key-time line (before any search, nothing written), when
 // a file to load is missing or holds a state the driver cannot continue, or
 // when the log or the run cannot be written (the message goes to standard
 // error).
