@@ -132,8 +132,7 @@ str ForeignEncodingText(const str& path, TTextEncoding encoding) {
 
 bool ReadFileStart(const str& path, std::size_t limit, std::string& bytes) {
     bytes.clear();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"),
-                                                      &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!f) return false;
     bytes.resize(limit);
     const std::size_t got = std::fread(bytes.data(), 1, limit, f.get());

@@ -18,8 +18,7 @@ TEST(GuessTextEncoding, TellsJapaneseEncodingsApart) {
         TTextEncoding want;
     } cases[] = {
         {"UTF-8 kana and kanji", Bytes(u8"かなの漢字です。\n"), TTextEncoding::Utf8},
-        {"UTF-8 cut inside its last character", Bytes(u8"かな").substr(0, 5),
-         TTextEncoding::Utf8},
+        {"UTF-8 cut inside its last character", Bytes(u8"かな").substr(0, 5), TTextEncoding::Utf8},
         {"EUC-JP", euc, TTextEncoding::EucJp},
         {"EUC-JP cut inside its last character", euc.substr(0, 17), TTextEncoding::EucJp},
         {"Shift-JIS full-width text", "かなの漢字です。\r\n", TTextEncoding::ShiftJis},

@@ -7,9 +7,11 @@
 
 int main(int argc, char** argv) {
 #if FOLDFIX_WIDE
-    if (AsksForHelp(argc, argv)) return PrintHelp(stdout, FoldfixHelp("foldfix2", FOLDFIX2_LIMITS).c_str());
+    if (AsksForHelp(argc, argv))
+        return PrintHelp(stdout, FoldfixHelp("foldfix2", FOLDFIX2_LIMITS).c_str());
 #else
-    if (AsksForHelp(argc, argv)) return PrintHelp(stdout, FoldfixHelp("foldfix", FOLDFIX_LIMITS).c_str());
+    if (AsksForHelp(argc, argv))
+        return PrintHelp(stdout, FoldfixHelp("foldfix", FOLDFIX_LIMITS).c_str());
 #endif
     return ConsoleMain([] {
 #if FOLDFIX_WIDE

@@ -28,9 +28,9 @@ std::string Lower(std::string s) {
 
 std::vector<Program> Programs() {
     std::vector<Program> programs = {
-        {STROKECOST, "strokecost"}, {TAPGRID, "tapgrid"},       {TAPJOIN, "tapjoin"},
-        {FOLDFIX, "foldfix"},       {FOLDFIX2, "foldfix2"},     {GRAMSUB, "gramsub"},
-        {NARROWCONV, "narrowconv"}, {PICKSLICE, "pickslice"},   {GRAMCOUNT, "gramcount"},
+        {STROKECOST, "strokecost"}, {TAPGRID, "tapgrid"},     {TAPJOIN, "tapjoin"},
+        {FOLDFIX, "foldfix"},       {FOLDFIX2, "foldfix2"},   {GRAMSUB, "gramsub"},
+        {NARROWCONV, "narrowconv"}, {PICKSLICE, "pickslice"}, {GRAMCOUNT, "gramcount"},
         {KANAEXPORT, "kanaexport"}, {EVOLAY, "Evolay"},
     };
 #ifdef TAPCLOCK

@@ -44,14 +44,14 @@ protected:
         WriteFile(dir / "euc.txt", euc.out);
     }
     TProcessResult Build(std::vector<std::string> args) {
-        args.insert(args.begin(), {"/bin/bash", SourcePath("scripts/new-workspace.sh"), "--tools",
-                                   WB_BUILD_DIR});
+        args.insert(args.begin(),
+                    {"/bin/bash", SourcePath("scripts/new-workspace.sh"), "--tools", WB_BUILD_DIR});
         return RunProgram(args, {dir.Path(), {"LANG=C"}});
     }
     TProcessResult Search(const std::string& workspace) {
-        return RunProgram({EVOLAY, "--batch", "--seed", "1", "--generations", "1",
-                           "--snapshot-dir", "snaps"},
-                          {workspace, {"LANG=C"}});
+        return RunProgram(
+            {EVOLAY, "--batch", "--seed", "1", "--generations", "1", "--snapshot-dir", "snaps"},
+            {workspace, {"LANG=C"}});
     }
     testsupport::TScratchDir dir{"new-workspace"};
 };

@@ -105,8 +105,10 @@ TEST(GramFiles, InputThatIsNotHalfWidthKanaIsWarnedAbout) {
     } cases[] = {
         {"half-width kana with punctuation and a few latin letters", "ｶﾞｯｺｳ､ﾃｽﾄ｡ abc\r\n", ""},
         // い and う are 0x82 0xA2 and 0x82 0xA4: their second bytes read as ｢ and ､.
-        {"full-width text", "ｶﾅ いう、あいう\r\n", "still holds full-width text (6 of 8 characters)"},
-        {"mostly latin letters", "ｶﾅ hello world", "only 16% of in.txt are half-width kana letters"},
+        {"full-width text", "ｶﾅ いう、あいう\r\n",
+         "still holds full-width text (6 of 8 characters)"},
+        {"mostly latin letters", "ｶﾅ hello world",
+         "only 16% of in.txt are half-width kana letters"},
         {"only punctuation", "｡｡､､ｶ", "only 20%"},
         {"no kana at all", "hello\r\n", "holds no half-width kana"},
     };
@@ -138,10 +140,10 @@ TEST(GramFiles, TextInAnotherEncodingIsRefusedAndNothingWritten) {
         std::vector<char*> argv = {const_cast<char*>("gramcount"), const_cast<char*>("text.txt")};
         TStreamCapture err;
         EXPECT_EQ(RunGramcount(2, argv.data(), err.File()), 1) << c.encoding;
-        EXPECT_EQ(err.Text(), std::string("gramcount: text.txt is ") + c.encoding +
-                                  " text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f " +
-                                  c.encoding +
-                                  " -t CP932 text.txt > text-sjis.txt\n  nothing was written\n");
+        EXPECT_EQ(err.Text(),
+                  std::string("gramcount: text.txt is ") + c.encoding +
+                      " text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f " +
+                      c.encoding + " -t CP932 text.txt > text-sjis.txt\n  nothing was written\n");
         EXPECT_FALSE(std::filesystem::exists("freq01.txt")) << c.encoding;
     }
 }

@@ -167,8 +167,8 @@ int RunNarrowconv(int argc, char** argv, std::FILE* err, std::FILE* progress) {
         const TTextEncoding encoding = GuessTextEncoding(start);
         if (encoding != TTextEncoding::ShiftJis) {
             // File names are printed as the file system holds them.
-            const str text = "narrowconv: " + ForeignEncodingText(argv[1], encoding) +
-                             "  nothing was written\n";
+            const str text =
+                "narrowconv: " + ForeignEncodingText(argv[1], encoding) + "  nothing was written\n";
             std::fputs(text.c_str(), err);
             return 1;
         }

@@ -97,12 +97,12 @@ TEST_F(NarrowconvRun, TextInAnotherEncodingIsRefusedAndNothingWritten) {
         TStreamCapture messages;
         std::vector<char*> argv = {const_cast<char*>("narrowconv"), const_cast<char*>(in.c_str()),
                                    const_cast<char*>(out.c_str())};
-        EXPECT_EQ(RunNarrowconv(3, argv.data(), messages.File(), messages.File()), 1)
-            << c.encoding;
+        EXPECT_EQ(RunNarrowconv(3, argv.data(), messages.File(), messages.File()), 1) << c.encoding;
         EXPECT_FALSE(std::filesystem::exists(out)) << c.encoding;
         EXPECT_EQ(messages.Text(), "narrowconv: " + in + " is " + c.encoding +
                                        " text, not Shift-JIS (CP932); convert it first:\n"
-                                       "  iconv -c -f " + c.encoding + " -t CP932 " + in + " > " +
+                                       "  iconv -c -f " +
+                                       c.encoding + " -t CP932 " + in + " > " +
                                        dir / "in-sjis.txt" + "\n  nothing was written\n")
             << c.encoding;
     }

@@ -197,9 +197,8 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
     }
     if (opt.rank) {
         if (opt.batch || opt.hasSeed || opt.hasGenerations || opt.hasRuns || opt.quiet ||
-            opt.allowDefaultTimes ||
-            !opt.loadFile.empty() || !opt.saveFile.empty() || !opt.snapshotDir.empty() ||
-            !opt.logFile.empty())
+            opt.allowDefaultTimes || !opt.loadFile.empty() || !opt.saveFile.empty() ||
+            !opt.snapshotDir.empty() || !opt.logFile.empty())
             return fail("--rank takes only file names, after all other options");
         if (opt.rankFiles.empty()) return fail("--rank needs at least one file");
         return -1;

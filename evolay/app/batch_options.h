@@ -21,10 +21,11 @@ struct TBatchOptions {
     bool hasRuns = false;     // --runs: stop after this many end files
     uint32_t runs = 0;
     bool quiet = false;   // only the final report on standard output
-    bool allowDefaultTimes = false;  // search even when no key times were loaded
     std::string logFile;  // empty: BATCH_LOG_NAME when a log is kept
     bool rank = false;    // --rank: rank the files below, no search
     std::vector<std::string> rankFiles;
+    // --allow-default-times: search even when no key times were loaded.
+    bool allowDefaultTimes = false;
 };
 
 // The log of the progress lines in the working directory, unless --log names

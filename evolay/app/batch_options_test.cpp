@@ -156,9 +156,9 @@ TEST(BatchOptions, HelpWinsAndExitsWithZero) {
         EXPECT_EQ(message, BatchUsage());
     }
     EXPECT_NE(BatchUsage().find("Without arguments Evolay opens its window"), std::string::npos);
-    for (const char* option : {"--seed", "--generations", "--runs", "--load", "--save",
-                               "--snapshot-dir", "--log", "--quiet", "--rank", "--allow-default-times",
-                               "docs/evolay-ini.md", BATCH_LOG_NAME})
+    for (const char* option :
+         {"--seed", "--generations", "--runs", "--load", "--save", "--snapshot-dir", "--log",
+          "--quiet", "--rank", "--allow-default-times", "docs/evolay-ini.md", BATCH_LOG_NAME})
         EXPECT_NE(BatchUsage().find(option), std::string::npos) << option;
 }
 

@@ -67,8 +67,7 @@ int TerminalColumns(std::FILE* out) {
 
 }  // namespace
 
-std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeconds,
-                       size_t width) {
+std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeconds, size_t width) {
     std::string text;
     for (const bool compact : {false, true}) {
         // The compact form: single blanks and short words, the same fields.
@@ -81,9 +80,9 @@ std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeco
         text += gap;
         if (m.mBest.alive) {
             const uint32_t age = m.mYear >= m.mBest.birth ? m.mYear - m.mBest.birth : 0;
-            text += "best " + std::to_string(m.mBest.score) +
-                    (compact ? " age " + std::to_string(age)
-                             : " (age " + std::to_string(age) + ")");
+            text +=
+                "best " + std::to_string(m.mBest.score) +
+                (compact ? " age " + std::to_string(age) : " (age " + std::to_string(age) + ")");
         } else {
             text += "best -";
         }

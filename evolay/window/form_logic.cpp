@@ -120,7 +120,7 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
     mRun.mMayRun = [this] {
         // Without texts nothing is optimised; without key times every pair
         // costs the same and the search learns nothing of the typist.
-        const char* refusal = textSample.empty()           ? NO_EVALUATION_ENTRY
+        const char* refusal = textSample.empty()          ? NO_EVALUATION_ENTRY
                               : KeyTimeLinesLoaded() == 0 ? NO_KEY_TIMES
                                                           : nullptr;
         if (!refusal) return true;
