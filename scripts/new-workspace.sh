@@ -76,9 +76,9 @@ texts=("${args[@]:0:${#args[@]}-1}")
 [ -n "$tools" ] || tools=$root/build/default
 find_tool() {
   local name=$1 sub=$2
-  if [ -x "$tools/$sub/$name" ]; then
+  if [ -f "$tools/$sub/$name" ] && [ -x "$tools/$sub/$name" ]; then
     printf '%s\n' "$tools/$sub/$name"
-  elif [ -x "$tools/$name" ]; then
+  elif [ -f "$tools/$name" ] && [ -x "$tools/$name" ]; then
     printf '%s\n' "$tools/$name"
   elif command -v "$name" >/dev/null; then
     command -v "$name"
