@@ -49,7 +49,9 @@ bool ValidUtf8(std::string_view s, std::size_t& wide) {
 bool IsEucByte(Byte b) { return b >= 0xA1 && b <= 0xFE; }
 
 bool LooksLikeEucJp(std::string_view s) {
-    bool high = false;  // a byte 0xE0 or above
+    bool high = false;         // a byte 0xE0 or above
+    std::size_t pairs = 0;     // two-byte characters
+    std::size_t kanaRows = 0;  // of them in the hiragana and katakana rows (0xA4, 0xA5)
     std::size_t i = 0;
     while (i < s.size()) {
         const Byte b = static_cast<Byte>(s[i]);
@@ -67,16 +69,28 @@ bool LooksLikeEucJp(std::string_view s) {
         } else {
             return false;
         }
-        for (std::size_t k = 1; k < len; ++k) {
-            if (i + k >= s.size()) return high;
+        bool cut = false;
+        for (std::size_t k = 1; k < len && !cut; ++k) {
+            if (i + k >= s.size()) {
+                cut = true;
+                break;
+            }
             const Byte c = static_cast<Byte>(s[i + k]);
             if (b == 0x8E ? (c < 0xA1 || c > 0xDF) : !IsEucByte(c)) return false;
             if (c >= 0xE0) high = true;
         }
+        if (cut) break;
         if (b >= 0xE0) high = true;
+        if (len == 2 && b != 0x8E) {
+            ++pairs;
+            if (b == 0xA4 || b == 0xA5) ++kanaRows;
+        }
         i += len;
     }
-    return high;
+    // Kana-only EUC-JP text may have no byte from 0xE0 on; it is then told
+    // by its lead bytes, which half-width kana text would have to repeat
+    // as ､ or ･ before every second character.
+    return high || (pairs >= 2 && kanaRows * 2 > pairs);
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ enum class TTextEncoding { ShiftJis, Utf8, EucJp };
 //   or four bytes (every kana and kanji in UTF-8 is such a character).
 // - EucJp: no byte lies in 0x80..0x8D or 0x90..0xA0 (full-width Shift-JIS
 //   kana and punctuation start with such bytes), every byte from 0x80 on
-//   belongs to an EUC-JP character, and at least one byte is 0xE0 or above
-//   (half-width kana, the other text without such bytes, never are).
+//   belongs to an EUC-JP character, and either one byte is 0xE0 or above
+//   (half-width kana, the other text without such bytes, never are) or most
+//   of at least two two-byte characters start with 0xA4 or 0xA5 (the kana
+//   rows; as half-width text every second character would be ､ or ･).
 // - ShiftJis otherwise, also for plain ASCII and half-width kana.
 TTextEncoding GuessTextEncoding(std::string_view bytes);
 

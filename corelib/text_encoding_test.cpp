@@ -21,6 +21,8 @@ TEST(GuessTextEncoding, TellsJapaneseEncodingsApart) {
         {"UTF-8 cut inside its last character", Bytes(u8"かな").substr(0, 5), TTextEncoding::Utf8},
         {"EUC-JP", euc, TTextEncoding::EucJp},
         {"EUC-JP cut inside its last character", euc.substr(0, 17), TTextEncoding::EucJp},
+        {"EUC-JP kana only", "\xA4\xAB\xA4\xCA\n", TTextEncoding::EucJp},  // かな
+        {"half-width kana after a ､", "\xA4\xB6\xC5 \xB1\xB2", TTextEncoding::ShiftJis},
         {"Shift-JIS full-width text", "かなの漢字です。\r\n", TTextEncoding::ShiftJis},
         // "ｶﾅ ﾃｽﾄ": "\xC3\xBD" alone would be valid two-byte UTF-8.
         {"half-width kana", "\xB6\xC5 \xC3\xBD\xC4", TTextEncoding::ShiftJis},
