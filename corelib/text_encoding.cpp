@@ -1,8 +1,5 @@
 #include "corelib/text_encoding.h"
 
-#include <cstdio>
-#include <memory>
-
 namespace {
 
 using Byte = unsigned char;
@@ -142,14 +139,4 @@ str ForeignEncodingText(const str& path, TTextEncoding encoding) {
            " text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f " +
            EncodingName(encoding) + " -t CP932 " + ShellQuoted(path) + " > " + ShellQuoted(copy) +
            "\n";
-}
-
-bool ReadFileStart(const str& path, std::size_t limit, std::string& bytes) {
-    bytes.clear();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f) return false;
-    bytes.resize(limit);
-    const std::size_t got = std::fread(bytes.data(), 1, limit, f.get());
-    bytes.resize(got);
-    return !std::ferror(f.get());
 }

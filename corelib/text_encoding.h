@@ -40,9 +40,5 @@ str ShellQuoted(const str& word);
 //     iconv -c -f UTF-8 -t CP932 a.txt > a-sjis.txt
 str ForeignEncodingText(const str& path, TTextEncoding encoding);
 
-// Up to limit bytes from the start of the file into bytes. False when the
-// file cannot be opened or read (errno tells why).
-bool ReadFileStart(const str& path, std::size_t limit, std::string& bytes);
-
 // How many bytes the tools look at before they decide.
 inline constexpr std::size_t ENCODING_SAMPLE_BYTES = 1 << 20;

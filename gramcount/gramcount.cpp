@@ -7,7 +7,6 @@
 
 #include "corelib/input_file.h"
 #include "corelib/terminal.h"
-#include "corelib/text_encoding.h"
 
 namespace {
 
@@ -57,15 +56,22 @@ FreqList CGramCounter::List(int n) const {
     return list;
 }
 
-bool CountGramFile(const str& path, CGramCounter& counter) {
+bool CountGramFile(const str& path, CGramCounter& counter, TTextEncoding* encoding) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) return false;
-    std::vector<char> buffer(1 << 20);
+    std::vector<char> buffer(ENCODING_SAMPLE_BYTES);
     std::size_t got;
+    bool first = true;
     while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
+        if (first && encoding) {
+            *encoding = GuessTextEncoding(std::string_view(buffer.data(), got));
+            if (*encoding != TTextEncoding::ShiftJis) return true;
+        }
+        first = false;
         counter.Add(buffer.data(), got);
     }
+    if (first && encoding) *encoding = TTextEncoding::ShiftJis;
     counter.Break();
     return true;
 }
@@ -123,22 +129,17 @@ int RunGramcount(int argc, char** argv, std::FILE* err) {
             "  blanks and line ends) into freq01.txt .. freq06.txt, most frequent first.\n");
         return 1;
     }
-    std::string start;
-    if (!ReadFileStart(argv[1], ENCODING_SAMPLE_BYTES, start)) {
+    CGramCounter counter;
+    TTextEncoding encoding = TTextEncoding::ShiftJis;
+    if (!CountGramFile(argv[1], counter, &encoding)) {
         ReportCannotOpen(err, argv[1], errno);
         return 1;
     }
     // Read as Shift-JIS, such text would be counted as plausible kana noise.
-    const TTextEncoding encoding = GuessTextEncoding(start);
     if (encoding != TTextEncoding::ShiftJis) {
         const str text =
             "gramcount: " + ForeignEncodingText(argv[1], encoding) + "  nothing was written\n";
         std::fputs(text.c_str(), err);
-        return 1;
-    }
-    CGramCounter counter;
-    if (!CountGramFile(argv[1], counter)) {
-        ReportCannotOpen(err, argv[1], errno);
         return 1;
     }
     WriteGramFiles(counter);

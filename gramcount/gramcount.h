@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "corelib/str.h"
+#include "corelib/text_encoding.h"
 #include "foldfix/freqfile.h"
 
 // What the counter saw besides its n-grams, to tell a half-width kana text
@@ -57,9 +58,11 @@ str GramInputWarnings(const TGramInputStats& stats, const str& path);
 // The --help text.
 extern const char* const GRAMCOUNT_HELP;
 
-// Counts the file at path into counter; false when it cannot be opened
-// (errno then tells why).
-bool CountGramFile(const str& path, CGramCounter& counter);
+// Counts the file at path into counter, reading it once; false when it
+// cannot be opened (errno then tells why). When encoding is given it gets the
+// guess for the file's first ENCODING_SAMPLE_BYTES bytes
+// (corelib/text_encoding.h), and a file that is not Shift-JIS is not counted.
+bool CountGramFile(const str& path, CGramCounter& counter, TTextEncoding* encoding = nullptr);
 
 // Writes dir + "freq01.txt" .. "freq06.txt" (dir empty or ending in '/').
 // Raises EFCreateError when a file cannot be created.

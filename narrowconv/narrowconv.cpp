@@ -161,21 +161,24 @@ int RunNarrowconv(int argc, char** argv, std::FILE* err, std::FILE* progress) {
         TerminalPrint(err, "narrowconv infile.txt outfile.txt\n");
         return 1;
     }
-    // Text in another encoding would come out as plausible half-width noise.
-    std::string start;
-    if (ReadFileStart(argv[1], ENCODING_SAMPLE_BYTES, start)) {
-        const TTextEncoding encoding = GuessTextEncoding(start);
-        if (encoding != TTextEncoding::ShiftJis) {
-            // File names are printed as the file system holds them.
-            const str text =
-                "narrowconv: " + ForeignEncodingText(argv[1], encoding) + "  nothing was written\n";
-            std::fputs(text.c_str(), err);
-            return 1;
-        }
-    }
-    // An input that cannot be read gives an empty output file.
+    // An input that cannot be read gives an empty output file. The input is
+    // read once, so that a pipe (narrowconv <(...) out.txt) works too.
     strs in;
     LoadInput(in, argv[1], err);
+    // Text in another encoding would come out as plausible half-width noise.
+    std::string start;
+    for (std::size_t i = 0; i < in.size() && start.size() < ENCODING_SAMPLE_BYTES; ++i) {
+        start += in[i];
+        start += '\n';
+    }
+    const TTextEncoding encoding = GuessTextEncoding(start);
+    if (encoding != TTextEncoding::ShiftJis) {
+        // File names are printed as the file system holds them.
+        const str text =
+            "narrowconv: " + ForeignEncodingText(argv[1], encoding) + "  nothing was written\n";
+        std::fputs(text.c_str(), err);
+        return 1;
+    }
     strs out;
     NarrowLines(in, out, progress);
     in.clear();  // only moved-from lines are left; free them before the save
