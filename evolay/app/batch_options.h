@@ -24,6 +24,12 @@ struct TBatchOptions {
     std::string logFile;  // empty: BATCH_LOG_NAME when a log is kept
     bool rank = false;    // --rank: rank the files below, no search
     std::vector<std::string> rankFiles;
+    // With --rank: the fit report of each file instead of the ranking
+    // (--report; --compare, --json, --tsv and --text imply it).
+    bool report = false;
+    bool compare = false;                  // two layouts side by side
+    std::string reportFormat;              // "", "json" or "tsv"
+    std::vector<std::string> reportTexts;  // --text FILE, in order
 };
 
 // The log of the progress lines in the working directory, unless --log names

@@ -8,6 +8,7 @@
 #include "evolay/app/batch.h"
 #include "evolay/app/batch_options.h"
 #include "evolay/app/rank.h"
+#include "fitreport/report_command.h"
 #ifdef EVOLAY_WINDOW
 #include "evolay/window/window_main.h"
 #endif
@@ -28,6 +29,16 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
 #endif
+    }
+    if (opt.rank && opt.report) {
+        TReportRequest request;
+        request.format = opt.reportFormat == "json"  ? TReportFormat::Json
+                         : opt.reportFormat == "tsv" ? TReportFormat::Tsv
+                                                     : TReportFormat::Text;
+        request.compare = opt.compare;
+        request.texts = opt.reportTexts;
+        request.layouts = opt.rankFiles;
+        return ConsoleMain([&] { return RunFitReport(request, stdout, stderr); });
     }
     if (opt.rank) return ConsoleMain([&] { return RunRank(opt.rankFiles); });
     return ConsoleMain([&] { return RunBatch(opt); });
