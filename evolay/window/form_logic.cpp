@@ -14,6 +14,7 @@
 #include "evolay/search/layout_source.h"
 #include "evolay/search/rng.h"
 #include "evolay/window/analysis.h"
+#include "fitreport/report_command.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "keytime/keyboard_layout.h"
@@ -229,6 +230,11 @@ void TEvolayForm::ImportCommand() {
     layout.Draw(&mView, 0, 0);
     ViewChanged();
     mprintf("######## %s ########\n", FileNameOnly(layoutFile).c_str());
+    const auto printReport = [&](const str& textFile) {
+        for (const str& line : ReportLines(FileNameOnly(layoutFile), layout, textFile))
+            mprintf("%s\n", line.c_str());
+    };
+    printReport("");  // on the samples
 
     mOpenDialog.title = TEXT_TITLE;
     mOpenDialog.filterIndex = TEXT_FILTER_INDEX;
@@ -238,6 +244,7 @@ void TEvolayForm::ImportCommand() {
     text.load(textFile);
     mprintf("## %s ##\n", FileNameOnly(textFile).c_str());
     Analyse(layout, text);
+    printReport(textFile);
     mprintf("ok\n");
 }
 
