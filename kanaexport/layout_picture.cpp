@@ -243,7 +243,7 @@ str HeatSvg(const Gene& gene, const uint64_t strokes[KEY_MAX], const str& textNa
 str CompareSvg(const Gene& a, const str& nameA, const Gene& b, const str& nameB) {
     BuildFixedTable();
     constexpr int BLOCK = 3 * PITCH + 30 + 3 * 24 + 10;  // title, keyboard, summary
-    const int height = MARGIN + 2 * BLOCK + 60;
+    const int height = MARGIN + 2 * BLOCK + 72;
     str svg = SvgHead(PICTURE_WIDTH, height);
     int y = MARGIN;
     for (int i = 0; i < 2; ++i) {
