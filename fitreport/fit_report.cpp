@@ -139,7 +139,8 @@ size_t KanaUnitLength(std::string_view text, size_t i) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (i + 1 < text.size() && IsKanaCode(b)) {
         const auto next = static_cast<unsigned char>(text[i + 1]);
-        if ((next == CODE_VOICED && TakesMark(b, false)) || (next == CODE_SEMI && TakesMark(b, true)))
+        if ((next == CODE_VOICED && TakesMark(b, false)) ||
+            (next == CODE_SEMI && TakesMark(b, true)))
             return 2;
     }
     return 1;

@@ -68,8 +68,8 @@ TEST(TextFigures, CountsAndPricesEveryKanaOfATinyText) {
         {"a blank types nothing; the pair spans it", "\xB6 \xB6", 2, 2, 200, 0, 0, 0, 1, 0, 0, 2},
         {"lines start afresh (CR LF)", "\xB6\r\n\xB6", 2, 2, 200, 0, 0, 0, 0, 0, 0, 2},
         {"lines start afresh (LF, empty line)", "\xB6\n\n\xB2\n", 2, 2, 212, 0, 0, 0, 0, 0, 0, 2},
-        {"ASCII and the shift and blank codes type nothing", "$*_ab 1", 0, 0, 0, 0, 0, 0, 0, 0,
-         0, 0},
+        {"ASCII and the shift and blank codes type nothing", "$*_ab 1", 0, 0, 0, 0, 0, 0, 0, 0, 0,
+         0},
         {"empty text", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
     const Gene g = TinyLayout();
@@ -97,8 +97,7 @@ TEST(TextFigures, GroupsSplitTimeAndStrokesByKanaAndCostliestPairsAreRanked) {
     const Gene g = TinyLayout();
     const CKeyStringTable table = TinyTable();
     // ｶﾞ ﾇ ｶﾞ ﾇ ｶ ｲ on one line: a n t p a n t p a o.
-    const TFitFigures f =
-        TextFigures(g, table, "\xB6\xDE\xC7\xB6\xDE\xC7\xB6\xB2", "mixed");
+    const TFitFigures f = TextFigures(g, table, "\xB6\xDE\xC7\xB6\xDE\xC7\xB6\xB2", "mixed");
     EXPECT_EQ(f.group[KANA_ALL].kana, 6u);
     EXPECT_EQ(f.group[KANA_ALL].strokes, 10u);
     EXPECT_EQ(f.group[KANA_ALL].time, 100u + 9 * 100 + 50);
@@ -215,6 +214,18 @@ TEST(ReadReportLayout, NamesWhyAFileHoldsNoLayout) {
     std::string text;
     EXPECT_FALSE(ReadReportText(dir / "missing.txt", text, problem));
     EXPECT_NE(problem.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(ReadReportText(dir.Path(), text, problem));  // a folder
+    EXPECT_NE(problem.find("cannot read"), std::string::npos) << problem;
+    // Half-width kana and ASCII are a text; a full-width kana (Shift-JIS or
+    // UTF-8) is not, even where its bytes look like half-width kana.
+    testsupport::WriteFile(dir / "hw.txt", "\xB6\xDE abc\r\n");
+    EXPECT_TRUE(ReadReportText(dir / "hw.txt", text, problem)) << problem;
+    EXPECT_EQ(text, "\xB6\xDE abc\r\n");
+    for (const char* bytes : {"\xB1\x82\xA0", "\xE3\x81\x82"}) {  // あ in Shift-JIS, UTF-8
+        testsupport::WriteFile(dir / "fw.txt", bytes);
+        EXPECT_FALSE(ReadReportText(dir / "fw.txt", text, problem));
+        EXPECT_NE(problem.find("narrowconv"), std::string::npos) << problem;
+    }
 }
 
 }  // namespace

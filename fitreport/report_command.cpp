@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
@@ -37,15 +35,35 @@ bool ReadReportLayout(const std::string& path, Gene& layout, std::string& proble
 }
 
 bool ReadReportText(const std::string& path, std::string& text, std::string& problem) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    text.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
         problem = std::string("cannot read: ") + std::strerror(errno);
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        problem = "cannot read it to the end";
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) != 0) text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
+    std::fclose(f);
+    if (failed) {
+        problem = std::string("cannot read: ") + std::strerror(error);
         return false;
+    }
+    // A byte above 0x7F that is no half-width kana belongs to a double-byte
+    // character (full-width Shift-JIS, UTF-8), whose bytes would be read as
+    // kana that the text does not hold.
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x80 && (b < 0xA1 || b > 0xDF)) {
+            problem = strfmt(
+                "is not a text of half-width kana (byte 0x%02X at offset %zu belongs to a "
+                "double-byte character: full-width Shift-JIS or UTF-8?); convert it with "
+                "narrowconv first",
+                b, i);
+            return false;
+        }
     }
     return true;
 }

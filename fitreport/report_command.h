@@ -17,8 +17,8 @@ enum class TReportFormat { Text, Json, Tsv };
 
 struct TReportRequest {
     TReportFormat format = TReportFormat::Text;
-    bool compare = false;             // two layouts side by side (text format)
-    std::vector<std::string> texts;   // half-width kana texts to report on
+    bool compare = false;              // two layouts side by side (text format)
+    std::vector<std::string> texts;    // half-width kana texts to report on
     std::vector<std::string> layouts;  // layout files, snapshots, sections
 };
 
@@ -29,7 +29,9 @@ struct TReportRequest {
 // consistent layout.
 bool ReadReportLayout(const std::string& path, Gene& layout, std::string& problem);
 
-// Reads a whole text file; false with the reason when it cannot be read.
+// Reads a whole text file of half-width kana (Shift-JIS, as narrowconv writes
+// it); false with the reason when it cannot be read or holds a byte of a
+// double-byte character (full-width Shift-JIS or UTF-8).
 bool ReadReportText(const std::string& path, std::string& text, std::string& problem);
 
 // The report of layout on the loaded samples and on each text (the texts'

@@ -31,8 +31,8 @@ str Thousands(uint64_t v) {
 
 str Value(const TFigure& f) {
     if (f.decimals == 0 && std::fabs(f.value) < 1e18)
-        return Thousands(static_cast<uint64_t>(std::llround(std::fabs(f.value)))).insert(
-            0, f.value < 0 ? "-" : "");
+        return Thousands(static_cast<uint64_t>(std::llround(std::fabs(f.value))))
+            .insert(0, f.value < 0 ? "-" : "");
     return strfmt("%.*f", f.decimals, f.value);
 }
 
@@ -58,8 +58,8 @@ str CorpusTitle(const TFitFigures& f) {
 void SequenceLines(strs& out, const TFitFigures& f) {
     out.push_back(f.samples ? "  costliest sample entries (keys priced alone x count):"
                             : "  costliest kana pairs (keys priced alone x count):");
-    out.push_back(strfmt("    %-10s %-12s %14s %8s %16s", "kana", "keys", "count", "ms each",
-                         "ms in all"));
+    out.push_back(
+        strfmt("    %-10s %-12s %14s %8s %16s", "kana", "keys", "count", "ms each", "ms in all"));
     for (const TSequenceCost& s : f.costliest) {
         // Half-width kana take one column each, so the column widths hold.
         out.push_back(strfmt("    %-10s %-12s %14s %8u %16s", s.text.c_str(), s.keys.c_str(),
@@ -68,10 +68,11 @@ void SequenceLines(strs& out, const TFitFigures& f) {
 }
 
 void ScoreLines(strs& out, const TFitReport& r) {
-    out.push_back(strfmt("  score %s = raw time %s + finger penalty %s (%.2f%% of the score), as "
-                         "Evolay --rank prints it",
-                         Thousands(r.score).c_str(), Thousands(r.score - r.penalty).c_str(),
-                         Thousands(r.penalty).c_str(), PenaltyShare(r.score, r.penalty)));
+    out.push_back(
+        strfmt("  score %s = raw time %s + finger penalty %s (%.2f%% of the score), as "
+               "Evolay --rank prints it",
+               Thousands(r.score).c_str(), Thousands(r.score - r.penalty).c_str(),
+               Thousands(r.penalty).c_str(), PenaltyShare(r.score, r.penalty)));
 }
 
 }  // namespace
@@ -129,11 +130,10 @@ strs ReportText(const TFitReport& r) {
                              "strokes/kana"));
         for (int g = 0; g < KANA_GROUP_MAX; ++g) {
             const std::string n = KANA_GROUP_NAME[g];
-            out.push_back(strfmt("  %-8s %16s %7.1f%% %9.1f %13.3f", n.c_str(),
-                                 Value(Find(fig, n + ".kana")).c_str(),
-                                 Find(fig, n + ".share_pct").value,
-                                 Find(fig, n + ".ms_per_kana").value,
-                                 Find(fig, n + ".strokes_per_kana").value));
+            out.push_back(strfmt(
+                "  %-8s %16s %7.1f%% %9.1f %13.3f", n.c_str(),
+                Value(Find(fig, n + ".kana")).c_str(), Find(fig, n + ".share_pct").value,
+                Find(fig, n + ".ms_per_kana").value, Find(fig, n + ".strokes_per_kana").value));
         }
         out.push_back(strfmt("  time %s ms for %s strokes", Value(Find(fig, "time_ms")).c_str(),
                              Value(Find(fig, "strokes")).c_str()));
@@ -143,10 +143,10 @@ strs ReportText(const TFitReport& r) {
         str head = "          ", share = "  share   ", target = "  target  ";
         for (int i = 0; i < 8; ++i) {
             head += strfmt("%6s", FINGER_LABEL[i]);
-            share += strfmt("%6.1f", Find(fig, std::string("finger.") + FINGER_LABEL[i] + "_pct")
-                                         .value);
-            target += strfmt("%6.1f", Find(fig, std::string("target.") + FINGER_LABEL[i] + "_pct")
-                                          .value);
+            share +=
+                strfmt("%6.1f", Find(fig, std::string("finger.") + FINGER_LABEL[i] + "_pct").value);
+            target +=
+                strfmt("%6.1f", Find(fig, std::string("target.") + FINGER_LABEL[i] + "_pct").value);
             if (i == 3) {
                 head += "  |";
                 share += "  |";
@@ -161,11 +161,11 @@ strs ReportText(const TFitReport& r) {
         out.push_back(head);
         out.push_back(share);
         out.push_back(target);
-        out.push_back(strfmt("  hand alternation %.1f%% and same finger %.1f%% (two keys of one "
-                             "finger) of %s stroke pairs; home row %.1f%% of strokes",
-                             Find(fig, "alternation_pct").value,
-                             Find(fig, "same_finger_pct").value, Thousands(f.pairs).c_str(),
-                             Find(fig, "home_row_pct").value));
+        out.push_back(
+            strfmt("  hand alternation %.1f%% and same finger %.1f%% (two keys of one "
+                   "finger) of %s stroke pairs; home row %.1f%% of strokes",
+                   Find(fig, "alternation_pct").value, Find(fig, "same_finger_pct").value,
+                   Thousands(f.pairs).c_str(), Find(fig, "home_row_pct").value));
         SequenceLines(out, f);
     }
     return out;
@@ -188,8 +188,7 @@ strs CompareText(const TFitReport& a, const TFitReport& b) {
     };
     three("score", static_cast<double>(a.score), static_cast<double>(b.score), 0);
     three("finger penalty", static_cast<double>(a.penalty), static_cast<double>(b.penalty), 0);
-    three("penalty share %", PenaltyShare(a.score, a.penalty), PenaltyShare(b.score, b.penalty),
-          2);
+    three("penalty share %", PenaltyShare(a.score, a.penalty), PenaltyShare(b.score, b.penalty), 2);
     const size_t n = std::min(a.corpora.size(), b.corpora.size());
     for (size_t c = 0; c < n; ++c) {
         const std::vector<TFigure> fa = ReportFigures(a.corpora[c], a.target);
@@ -302,8 +301,8 @@ std::string ReportTsv(const std::vector<TFitReport>& reports) {
                 line(corpus, n + "count", strfmt("%llu", static_cast<unsigned long long>(s.count)),
                      kana, keys);
                 line(corpus, n + "ms_each", strfmt("%u", s.each), kana, keys);
-                line(corpus, n + "ms_total", strfmt("%llu", static_cast<unsigned long long>(s.total)),
-                     kana, keys);
+                line(corpus, n + "ms_total",
+                     strfmt("%llu", static_cast<unsigned long long>(s.total)), kana, keys);
             }
         }
     }
