@@ -58,7 +58,11 @@ TCodeStrokes CodeStrokes(const Gene& g, bool kanaOnly) {
 
 // Per-stroke counters shared by both bodies.
 struct TStrokeCounter {
+    explicit TStrokeCounter(TFitFigures& figures) : f(figures) {
+        for (int c = 0; c < 256; ++c) pos[c] = dvorak.Pos(static_cast<char>(c));
+    }
     TFitFigures& f;
+    int pos[256];  // key position of each key character
     int prevKey = -1;
     void ResetPair() { prevKey = -1; }
     // A stroke of key c, weighted by count; fingers counts the stroke for the
@@ -68,7 +72,7 @@ struct TStrokeCounter {
         if (fingers && finger != NO_FINGER) {
             f.finger[finger] += count;
             f.fingerBase += count;
-            f.keyStrokes[dvorak.Pos(static_cast<char>(c))] += count;
+            f.keyStrokes[pos[c]] += count;
             const int group = dvorak.groupOf[c];
             if (CKeyboardLayout::GroupRow(group) == 1) f.homeRow += count;
         }
@@ -153,7 +157,7 @@ TFitFigures SampleFigures(const Gene& layout, const CTextSample& samples) {
     const TCodeStrokes cs = CodeStrokes(layout, false);
     const TPairTimeLookup lookup{pairTime};
     TStepPricer<TPairTimeLookup> pricer(lookup);
-    TStrokeCounter counter{f};
+    TStrokeCounter counter(f);
     std::vector<TSequenceCost> sequences;
     str parts;
     for (const auto& [text, count] : samples) {
@@ -205,7 +209,7 @@ TFitFigures TextFigures(const Gene& layout, const CKeyStringTable& table, std::s
     const TCodeStrokes cs = CodeStrokes(layout, true);
     const CKeyStringTable::TEntries entries = table.Entries();
     TStepPricer<CKeyStringTable::TEntries> pricer(entries);
-    TStrokeCounter counter{f};
+    TStrokeCounter counter(f);
     std::vector<uint64_t> pairCount(UNIT_IDS * UNIT_IDS, 0);
     // Figures of the units of one line are summed per unit kind first.
     uint64_t unitCount[UNIT_IDS] = {}, unitStrokes[UNIT_IDS] = {}, unitTime[UNIT_IDS] = {};

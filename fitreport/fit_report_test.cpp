@@ -9,6 +9,7 @@
 #include "fitreport/report_format.h"
 #include "formlib/memo.h"
 #include "testsupport/files.h"
+#include "testsupport/streams.h"
 #include "testsupport/workspace.h"
 
 namespace {
@@ -200,6 +201,60 @@ TEST(SampleReport, TimeIsTheScoresRawTimeAndFingersAreThePenaltys) {
     EXPECT_NE(text[1].find(strfmt("(%.2f%% of the score)", PenaltyShare(score, scored.penalty))),
               str::npos)
         << text[1];
+}
+
+// The command as Evolay --rank --report runs it, on the demo workspace.
+TEST(RunFitReport, ReportsComparesAndNamesFilesWithoutALayout) {
+    testsupport::TScratchWorkspace ws(testsupport::SourcePath("demo"));
+    const std::string best = testsupport::SourcePath("kanaexport/testdata/demo_best.vy1");
+    const std::string gojuon = testsupport::SourcePath("layouts/gojuon.vy1");
+    testsupport::WriteFile("text.txt", "\xB6\xDE\xC7 \xB6\xB2\r\n");
+    const auto run = [](const TReportRequest& request, int& code, std::string& err) {
+        testsupport::TStreamCapture out, errors;
+        code = RunFitReport(request, out.File(), errors.File());
+        err = errors.Text();
+        return out.Text();
+    };
+    int code = 0;
+    std::string err;
+
+    TReportRequest request;
+    request.texts = {"text.txt"};
+    request.layouts = {best, "missing.vy1", gojuon};
+    std::string out = run(request, code, err);
+    EXPECT_EQ(code, 1);  // one file holds no layout; the others are reported
+    EXPECT_NE(err.find("missing.vy1: cannot read"), std::string::npos) << err;
+    EXPECT_NE(out.find("Fit report: " + best), std::string::npos);
+    EXPECT_NE(out.find("Fit report: " + gojuon), std::string::npos);
+    EXPECT_NE(out.find("On the text text.txt"), std::string::npos) << out;
+
+    request.compare = true;
+    request.layouts = {gojuon, best};
+    out = run(request, code, err);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_NE(out.find("B - A"), std::string::npos) << out;
+    EXPECT_NE(out.find("  all.ms_per_kana "), std::string::npos) << out;
+    // The score line: both scores and the difference (the 50-sound layout
+    // is the worse one).
+    const size_t score = out.find("  score ");
+    ASSERT_NE(score, std::string::npos) << out;
+    EXPECT_NE(out.substr(score, out.find('\n', score) - score).find(" -"), std::string::npos);
+
+    request.compare = false;
+    request.format = TReportFormat::Json;
+    out = run(request, code, err);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(out.rfind("{\"layouts\": [", 0), 0u) << out.substr(0, 80);
+    EXPECT_NE(out.find("\"corpus\": \"text.txt\""), std::string::npos);
+    // Kana reach JSON as UTF-8: ｶﾞﾇ, one of the three kana pairs of the text.
+    EXPECT_NE(out.find("\"kana\": \"\xEF\xBD\xB6\xEF\xBE\x9E\xEF\xBE\x87\""), std::string::npos);
+
+    request.format = TReportFormat::Text;
+    request.texts = {"nothing.txt"};
+    out = run(request, code, err);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("nothing.txt: cannot read"), std::string::npos) << err;
 }
 
 TEST(ReadReportLayout, NamesWhyAFileHoldsNoLayout) {

@@ -163,9 +163,10 @@ strs ReportText(const TFitReport& r) {
         out.push_back(target);
         out.push_back(
             strfmt("  hand alternation %.1f%% and same finger %.1f%% (two keys of one "
-                   "finger) of %s stroke pairs; home row %.1f%% of strokes",
+                   "finger) of %s stroke pairs; home row %.1f%% of strokes%s",
                    Find(fig, "alternation_pct").value, Find(fig, "same_finger_pct").value,
-                   Thousands(f.pairs).c_str(), Find(fig, "home_row_pct").value));
+                   Thousands(f.pairs).c_str(), Find(fig, "home_row_pct").value,
+                   f.samples ? " (one-kana entries)" : ""));
         SequenceLines(out, f);
     }
     return out;

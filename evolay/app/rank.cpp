@@ -97,5 +97,8 @@ int RunRank(const std::vector<std::string>& files) {
     const TRankEntry& winner = ranked.front();
     TerminalPrintf(stdout, "\nWinner: %s\n", winner.file.c_str());
     PrintLayoutText(stdout, winner.best);
+    TerminalPrint(stdout,
+                  "\nHow a layout fits (time and strokes per kana, fingers, costliest kana): "
+                  "Evolay --rank --report FILE...\n");
     return 0;
 }
