@@ -7,6 +7,8 @@
 #include "corelib/atomic_file.h"
 #include "corelib/terminal.h"
 #include "evolay/search/run_file.h"
+#include "fitreport/fit_report.h"
+#include "fitreport/report_command.h"
 #include "kanaexport/layout_picture.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
@@ -16,6 +18,8 @@ namespace {
 
 const char USAGE[] =
     "usage: kanaexport [--format mozc|anthy|svg|png] [-o FILE] LAYOUT\n"
+    "       kanaexport --format svg|png --compare OTHER [-o FILE] LAYOUT\n"
+    "       kanaexport --format svg|png --heat TEXT [-o FILE] LAYOUT\n"
     "       kanaexport --install-mozc LAYOUT\n"
     "LAYOUT is a layout file (.vy1), a snapshot or a bare layout section; the BEST\n"
     "section is used when the file has one.\n"
@@ -23,6 +27,11 @@ const char USAGE[] =
     "  --format anthy  kana style file (.sty) for fcitx5-anthy\n"
     "  --format svg    picture of the layout as SVG\n"
     "  --format png    the same picture as PNG (needs -o FILE)\n"
+    "  --compare OTHER the picture shows LAYOUT above the layout of OTHER and rings\n"
+    "                  every kana that sits on another key in the other one\n"
+    "  --heat TEXT     the picture tints every key by how often it is struck when\n"
+    "                  TEXT (half-width kana in Shift-JIS, as narrowconv writes it)\n"
+    "                  is typed with the layout\n"
     "  -o FILE         write to FILE instead of standard output\n"
     "  --install-mozc  write the romaji table into $HOME/.config/mozc/config1.db\n"
     "                  (the old file is kept as config1.db.bak); restart Mozc after it\n";
@@ -35,6 +44,8 @@ struct Options {
     bool installMozc = false;
     str output;
     str layout;
+    str compare;  // the other layout of --compare
+    str heat;     // the text of --heat
 };
 
 // 0 or 1 when the program should end with that code, -1 to go on.
@@ -72,6 +83,11 @@ int ParseOptions(int argc, char** argv, Options& o, std::FILE* out, std::FILE* e
                 return 1;
             }
             o.formatGiven = true;
+        } else if (const char* other =
+                       arg.rfind("--compare", 0) == 0 ? value("--compare") : nullptr) {
+            o.compare = other;
+        } else if (const char* text = arg.rfind("--heat", 0) == 0 ? value("--heat") : nullptr) {
+            o.heat = text;
         } else if (const char* path =
                        (arg.rfind("--output", 0) == 0 ? value("--output") : value("-o"))) {
             o.output = path;
@@ -92,6 +108,16 @@ int ParseOptions(int argc, char** argv, Options& o, std::FILE* out, std::FILE* e
     if (o.installMozc && ((o.formatGiven && o.format != Format::Mozc) || !o.output.empty())) {
         std::fputs("kanaexport: --install-mozc writes the Mozc table only; drop --format/-o\n",
                    err);
+        return 1;
+    }
+    if ((!o.compare.empty() || !o.heat.empty()) &&
+        (o.installMozc || (o.format != Format::Svg && o.format != Format::Png))) {
+        std::fputs("kanaexport: --compare and --heat draw pictures; give --format svg or png\n",
+                   err);
+        return 1;
+    }
+    if (!o.compare.empty() && !o.heat.empty()) {
+        std::fputs("kanaexport: give --compare or --heat, not both\n", err);
         return 1;
     }
     if (o.format == Format::Png && o.output.empty()) {
@@ -181,8 +207,32 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
         return 0;
     }
 
+    str picture;
+    if (o.format == Format::Svg || o.format == Format::Png) {
+        if (!o.compare.empty()) {
+            Gene other;
+            if (!ReadExportLayout(o.compare, other, problem)) {
+                std::fprintf(err, "kanaexport: %s: ", o.compare.c_str());
+                TerminalPrint(err, (problem + "\n").c_str());
+                return 1;
+            }
+            picture = CompareSvg(gene, FileName(o.layout), other, FileName(o.compare));
+        } else if (!o.heat.empty()) {
+            std::string text;
+            std::string why;
+            if (!ReadReportText(o.heat, text, why)) {
+                std::fprintf(err, "kanaexport: %s: %s\n", o.heat.c_str(), why.c_str());
+                return 1;
+            }
+            // Only the strokes are wanted; an empty table prices nothing.
+            const TFitFigures f = TextFigures(gene, CKeyStringTable(), text, FileName(o.heat));
+            picture = HeatSvg(gene, f.keyStrokes, FileName(o.heat));
+        } else {
+            picture = LayoutSvg(gene);
+        }
+    }
     if (o.format == Format::Png) {
-        png(LayoutSvg(gene), o.output);
+        png(picture, o.output);
         return 0;
     }
     str text;
@@ -194,7 +244,7 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
             text = AnthyStyle(gene, "kanaexport " + FileName(o.layout));
             break;
         default:
-            text = LayoutSvg(gene);
+            text = picture;
             break;
     }
     if (o.output.empty()) {

@@ -127,6 +127,13 @@ TEST_F(KanaexportTest, CommandLineErrors) {
         {Path("bare.txt"), Path("bare.txt")},
         {"-o"},
         {"--format", "svg"},
+        {"--compare", Path("bare.txt"), Path("bare.txt")},  // pictures only
+        {"--format", "anthy", "--heat", Path("bare.txt"), Path("bare.txt")},
+        {"--format", "svg", "--compare", Path("bare.txt"), "--heat", Path("bare.txt"),
+         Path("bare.txt")},
+        {"--format", "svg", "--compare", Path("missing.vy1"), Path("bare.txt")},
+        {"--format", "svg", "--heat", Path("missing.txt"), Path("bare.txt")},
+        {"--format", "svg", Path("bare.txt"), "--heat"},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(Run(args), 1) << (args.empty() ? "" : args[0]);

@@ -1,40 +1,11 @@
 #include "strokecost/strokecost.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <set>
 
 #include "corelib/input_file.h"
 #include "corelib/terminal.h"
-#include "keytime/key_time_line.h"
-#include "keytime/pair_key.h"
 #include "keytime/step_rule.h"
-
-CStrokecost::CStrokecost() : mEntry(2 * NO_BACK, 0) {}
-
-void CStrokecost::Load(const strs& lines) {
-    std::fill(mEntry.begin(), mEntry.end(), 0);
-    std::set<unsigned char> keys;
-    for (const str& line : lines) {
-        TPairLine64 f;
-        if (!ScanPairLine64(line, f) || f.count == 0) continue;
-        const uint32_t key = PairKey(f.first, f.second);
-        Set(key, static_cast<uint32_t>(f.total / f.count));
-        keys.insert(f.first);
-        keys.insert(f.second);
-    }
-    // Start times: a (0, k) entry is never a home-key pair, so storing one
-    // start time cannot change the next one.
-    const TStartTimeRule rule{LEFT_KEYS, false};
-    for (unsigned char k : keys) {
-        Set(PairKey(0, k), StartTime(TEntries{mEntry.data()}, k, rule));
-    }
-}
-
-uint32_t CStrokecost::Cost(std::string_view s) const {
-    return PriceKeyString(TEntries{mEntry.data()}, s);
-}
 
 namespace {
 
@@ -81,7 +52,7 @@ bool CStrokecost::PriceStream(std::FILE* in, std::FILE* out) const {
     constexpr size_t OUT = (CHUNK / 2 + 1) * 11 + 16;
     auto buf = std::make_unique<char[]>(CHUNK);
     auto outBuf = std::make_unique<char[]>(OUT);
-    const TEntries entries{mEntry.data()};
+    const TEntries entries = Entries();
     TStepPricer<TEntries> pricer(entries);
     pricer.Reset();
     bool inLine = false;

@@ -10,6 +10,7 @@
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_file.h"
+#include "fitreport/report_command.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "keytime/keyboard_layout.h"
@@ -212,6 +213,11 @@ void TEvolayForm::ImportCommand() {
     layout.Draw(&mView, 0, 0);
     ViewChanged();
     mprintf("######## %s ########\n", FileNameOnly(layoutFile).c_str());
+    const auto printReport = [&](const str& textFile) {
+        for (const str& line : ReportLines(FileNameOnly(layoutFile), layout, textFile))
+            mprintf("%s\n", line.c_str());
+    };
+    printReport("");  // on the samples
 
     mOpenDialog.title = TEXT_TITLE;
     mOpenDialog.filterIndex = TEXT_FILTER_INDEX;
@@ -221,6 +227,7 @@ void TEvolayForm::ImportCommand() {
     text.load(textFile);
     mprintf("## %s ##\n", FileNameOnly(textFile).c_str());
     Analyse(layout, text);
+    printReport(textFile);
     mprintf("ok\n");
 }
 

@@ -326,6 +326,12 @@ TEST_F(EvolayFormTest, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
             << text;
         EXPECT_NE(text.find("\n\x91\xc5\x8c\xae\x90\x94 "), std::string::npos) << text;  // 打鍵数
         EXPECT_EQ(text.substr(text.size() - 3), "ok\n");
+        // The fit report: on the samples with the layout, on the text after
+        // the analysis.
+        const size_t report = text.find(std::string("Fit report: ") + file + "\n");
+        EXPECT_NE(report, std::string::npos) << text;
+        EXPECT_LT(report, text.find("On the workspace's samples")) << text;
+        EXPECT_LT(text.find("## text.txt ##"), text.find("On the text text.txt")) << text;
         ASSERT_EQ(prompts.asked.size(), 2u);
         EXPECT_EQ(prompts.asked[0].title, kImportTitle);
         EXPECT_EQ(prompts.asked[1].title, kTextTitle);
@@ -340,7 +346,11 @@ TEST_F(EvolayFormTest, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
     memo.Clear();
     form->ImportCommand();
     EXPECT_TRUE(sameAsExpected());
-    EXPECT_EQ(memo.Text(), "######## run.vy1 ########\n");
+    const std::string layoutOnly = memo.Text();
+    EXPECT_EQ(layoutOnly.rfind("######## run.vy1 ########\nFit report: run.vy1\n", 0), 0u)
+        << layoutOnly;
+    EXPECT_NE(layoutOnly.find("On the workspace's samples"), std::string::npos) << layoutOnly;
+    EXPECT_EQ(layoutOnly.find("On the text"), std::string::npos) << layoutOnly;
     EXPECT_EQ(form->OpenDialog().title, "");
     EXPECT_EQ(form->OpenDialog().filterIndex, 1);
 

@@ -27,6 +27,8 @@ std::string EvolayUsage() {
            "              [--save FILE] [--snapshot-dir DIR] [--log FILE] [--quiet]\n"
            "              [--allow-default-times]\n"
            "       Evolay --rank FILE...\n"
+           "       Evolay --rank --report [--json|--tsv] [--text FILE]... FILE...\n"
+           "       Evolay --rank --compare [--text FILE]... FILE1 FILE2\n"
            "       Evolay --help\n"
            "\n"
            "Without arguments Evolay opens its window in the current working directory:\n"
@@ -91,6 +93,20 @@ std::string EvolayUsage() {
            "then the winner drawn as the batch mode draws a layout. A file without a\n"
            "layout is listed as such. Exit code 1 when no file holds a layout.\n"
            "\n"
+           "With --rank --report it prints, for each file's layout, how it fits: time\n"
+           "and strokes per kana (all, shifted, voiced, small kana), the share of\n"
+           "strokes per finger and hand against the finger targets, hand alternation,\n"
+           "same-finger pairs and the home row, the 20 costliest kana sequences, and\n"
+           "the score and penalty share as --rank prints them; on the workspace's\n"
+           "samples and on each --text FILE (half-width kana in Shift-JIS, as\n"
+           "narrowconv writes it; a text's time is what strokecost prints for its\n"
+           "lines' key strings).\n"
+           "  --report            the fit report (text)\n"
+           "  --json, --tsv       the report as JSON or tab-separated values (UTF-8)\n"
+           "  --text FILE         also report on this text (may be given again)\n"
+           "  --compare           two layouts side by side: every figure of both and\n"
+           "                      the difference (second minus first)\n"
+           "\n"
            "Ctrl+C or SIGTERM stops at the next step boundary (saving first with\n"
            "--save); a second one ends the program at once. A run saved with --save\n"
            "and continued with --load writes the same files as the run that never\n"
@@ -137,7 +153,28 @@ int ParseEvolayArgs(int argc, const char* const* argv, TEvolayOptions& opt, std:
                     endOfOptions = true;
                     continue;
                 }
-                if (arg != "--help") return fail("--rank takes file names, not \"" + arg + "\"");
+                if (arg == "--report" || arg == "--compare" || arg == "--json" || arg == "--tsv") {
+                    if (hasInlineValue) return fail(arg + " takes no value");
+                    opt.report = true;
+                    if (arg == "--compare") opt.compare = true;
+                    if (arg == "--json" || arg == "--tsv") {
+                        const std::string format = arg.substr(2);
+                        if (!opt.reportFormat.empty() && opt.reportFormat != format)
+                            return fail("--json and --tsv exclude each other");
+                        opt.reportFormat = format;
+                    }
+                    continue;
+                }
+                if (arg == "--text") {
+                    std::string text;
+                    if (!takeValue(text) || text.empty()) return fail("--text needs a file name");
+                    opt.report = true;
+                    opt.reportTexts.push_back(text);
+                    continue;
+                }
+                if (arg != "--help")
+                    return fail("--rank takes file names and the report's options, not \"" + arg +
+                                "\"");
             } else {
                 opt.rankFiles.push_back(argv[i]);
                 continue;
@@ -200,8 +237,12 @@ int ParseEvolayArgs(int argc, const char* const* argv, TEvolayOptions& opt, std:
         if (opt.batch || opt.hasSeed || opt.hasGenerations || opt.hasRuns || opt.quiet ||
             opt.allowDefaultTimes || !opt.loadFile.empty() || !opt.saveFile.empty() ||
             !opt.snapshotDir.empty() || !opt.logFile.empty())
-            return fail("--rank takes only file names, after all other options");
+            return fail(
+                "--rank takes only file names and the report's options, after all "
+                "other options");
         if (opt.rankFiles.empty()) return fail("--rank needs at least one file");
+        if (opt.compare && opt.rankFiles.size() != 2)
+            return fail("--compare needs exactly two files");
         return -1;
     }
     if (!opt.batch)

@@ -27,6 +27,12 @@ struct TEvolayOptions {
     std::vector<std::string> rankFiles;
     // --allow-default-times: search even when no key times were loaded.
     bool allowDefaultTimes = false;
+    // With --rank: the fit report of each file instead of the ranking
+    // (--report; --compare, --json, --tsv and --text imply it).
+    bool report = false;
+    bool compare = false;                  // two layouts side by side
+    std::string reportFormat;              // "", "json" or "tsv"
+    std::vector<std::string> reportTexts;  // --text FILE, in order
 };
 
 // The log of the progress lines in the working directory, unless --log names

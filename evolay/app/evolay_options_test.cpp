@@ -128,7 +128,13 @@ TEST(EvolayOptions, RunsQuietLogAndRank) {
         {{"--batch", "--quiet=1"}, "--quiet takes no value"},
         {{"--batch", "--log"}, "--log needs a file name"},
         {{"--rank"}, "--rank needs at least one file"},
-        {{"--rank", "a.vy1", "--seed", "1"}, "--rank takes file names, not \"--seed\""},
+        {{"--rank", "a.vy1", "--seed", "1"},
+         "--rank takes file names and the report's options, not \"--seed\""},
+        {{"--rank", "--report=1", "a.vy1"}, "--report takes no value"},
+        {{"--rank", "--json", "--tsv", "a.vy1"}, "--json and --tsv exclude each other"},
+        {{"--rank", "a.vy1", "--text"}, "--text needs a file name"},
+        {{"--rank", "--compare", "a.vy1"}, "--compare needs exactly two files"},
+        {{"--rank", "--compare", "a", "b", "c"}, "--compare needs exactly two files"},
         {{"--batch", "--rank", "a.vy1"}, "--rank takes only file names"},
         {{"--allow-default-times", "--rank", "a.vy1"}, "--rank takes only file names"},
         {{"--batch", "--allow-default-times=1"}, "--allow-default-times takes no value"},
@@ -137,6 +143,32 @@ TEST(EvolayOptions, RunsQuietLogAndRank) {
         EXPECT_EQ(Parse(c.args, opt, message), 1) << c.error;
         EXPECT_NE(message.find(c.error), std::string::npos) << message;
     }
+}
+
+TEST(EvolayOptions, ReportOptionsGoWithRank) {
+    TEvolayOptions opt;
+    std::string message;
+    // Plain --rank ranks; the report's options may stand anywhere among the
+    // files, and each --text adds a text.
+    ASSERT_EQ(Parse({"--rank", "a.vy1", "b.vy1"}, opt, message), -1) << message;
+    EXPECT_FALSE(opt.report);
+    ASSERT_EQ(Parse({"--rank", "a.vy1", "--tsv", "--text", "t1.txt", "b.vy1", "--text=t2.txt"}, opt,
+                    message),
+              -1)
+        << message;
+    EXPECT_TRUE(opt.report);
+    EXPECT_FALSE(opt.compare);
+    EXPECT_EQ(opt.reportFormat, "tsv");
+    EXPECT_EQ(opt.rankFiles, (std::vector<std::string>{"a.vy1", "b.vy1"}));
+    EXPECT_EQ(opt.reportTexts, (std::vector<std::string>{"t1.txt", "t2.txt"}));
+    ASSERT_EQ(Parse({"--rank", "--compare", "a.vy1", "b.vy1"}, opt, message), -1) << message;
+    EXPECT_TRUE(opt.report);
+    EXPECT_TRUE(opt.compare);
+    EXPECT_EQ(opt.reportFormat, "");
+    // After "--" even the report's options are files.
+    ASSERT_EQ(Parse({"--rank", "--report", "--", "--json"}, opt, message), -1) << message;
+    EXPECT_EQ(opt.reportFormat, "");
+    EXPECT_EQ(opt.rankFiles, (std::vector<std::string>{"--json"}));
 }
 
 TEST(EvolayOptions, NoArgumentsOpenTheWindow) {

@@ -85,5 +85,8 @@ int RunRank(const std::vector<std::string>& files) {
     TerminalPrintf(stdout, "\nWinner: %s\n", winner.file.c_str());
     PrintLayoutText(stdout, winner.best);
     TerminalPrintf(stdout, "%s\n", ScoreLine(winner.best).c_str());
+    TerminalPrint(stdout,
+                  "\nHow a layout fits (time and strokes per kana, fingers, costliest kana): "
+                  "Evolay --rank --report FILE...\n");
     return 0;
 }

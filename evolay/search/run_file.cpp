@@ -88,7 +88,18 @@ TRunFile ReadRunLines(strs lines) {
     }
 
     strs best;
-    if (!r.hasMain && !Opens(r.lines, "BEST", best)) {
+    const bool hasBest = Opens(r.lines, "BEST", best);
+    strs firstGene;
+    if (!r.hasMain && hasBest && !Opens(r.lines, GeneSectionName(0), firstGene)) {
+        // A BEST section alone: the best layout copied out of a run (the
+        // reference layouts are written so).
+        int bestFrom = 0;
+        const str problem = CheckSection(r.lines, "BEST", bestFrom);
+        r.kind = problem.empty() ? TRunFileKind::BareLayout : TRunFileKind::Incomplete;
+        r.problem = problem.empty() ? str("holds one layout, not a whole run") : problem;
+        return r;
+    }
+    if (!r.hasMain && !hasBest) {
         if (HasKeyLine(r.lines)) {
             r.kind = TRunFileKind::BareLayout;
             r.problem = "holds one layout, not a whole run";

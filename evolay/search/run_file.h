@@ -18,7 +18,8 @@
 enum class TRunFileKind {
     Run,         // MAIN, BEST and GENE00000000..GENE000000FF, each opened,
                  // closed and holding lines (later text is ignored)
-    BareLayout,  // no MAIN or BEST section, and a KEY line
+    BareLayout,  // no MAIN or BEST section, and a KEY line; or a whole BEST
+                 // section with no MAIN and no gene section
     CannotRead,  // the file could not be opened or read
     Folder,      // the path names a folder
     NotRunFile,  // empty (after comments), or no MAIN or BEST section and no KEY line

@@ -93,6 +93,12 @@ TEST_F(RunFileTest, TellsWholeRunsBareLayoutsAndBadFilesApart) {
          "alive = 1"},
         {"bare layout with comments", "# exported\r\n" + best, TRunFileKind::BareLayout,
          "holds one layout, not a whole run", "# exported"},
+        // The best layout copied out of a run with its tags, as the
+        // reference layouts are kept.
+        {"a BEST section alone", "<BEST>\r\n" + best + "</BEST>\r\n", TRunFileKind::BareLayout,
+         "holds one layout, not a whole run", "alive = 1"},
+        {"a BEST section alone, cut", "<BEST>\r\n" + best.substr(0, 40), TRunFileKind::Incomplete,
+         "is incomplete: the BEST section is cut", "alive = 1"},
         {"tags in lower case, comments, blanks",
          std::regex_replace(std::regex_replace(run, std::regex("<(/?)MAIN>"), "  <$1main> # x"),
                             std::regex("<(/?)BEST>"), "<$1Best>"),

@@ -9,6 +9,7 @@
 #include "evolay/app/evolay_options.h"
 #include "evolay/app/rank.h"
 #include "evolay/window/window_main.h"
+#include "fitreport/report_command.h"
 
 int main(int argc, char** argv) {
     TEvolayOptions opt;
@@ -19,6 +20,16 @@ int main(int argc, char** argv) {
         return code;
     }
     if (opt.window) return RunWindow(argc, argv);
+    if (opt.rank && opt.report) {
+        TReportRequest request;
+        request.format = opt.reportFormat == "json"  ? TReportFormat::Json
+                         : opt.reportFormat == "tsv" ? TReportFormat::Tsv
+                                                     : TReportFormat::Text;
+        request.compare = opt.compare;
+        request.texts = opt.reportTexts;
+        request.layouts = opt.rankFiles;
+        return ConsoleMain([&] { return RunFitReport(request, stdout, stderr); });
+    }
     if (opt.rank) return ConsoleMain([&] { return RunRank(opt.rankFiles); });
     return ConsoleMain([&] { return RunBatch(opt); });
 }

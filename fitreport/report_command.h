@@ -1,0 +1,56 @@
+// The fit report as a command: reads the layouts and texts named by the
+// user, reports them under the working directory's settings (Evolay.ini, its
+// key-time file and samples) and prints the chosen format. Evolay's
+// --rank --report runs it; the window's Import prints the text lines.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "corelib/str.h"
+#include "corelib/strs.h"
+#include "evolay/engine/gene.h"
+#include "fitreport/fit_report.h"
+
+enum class TReportFormat { Text, Json, Tsv };
+
+struct TReportRequest {
+    TReportFormat format = TReportFormat::Text;
+    bool compare = false;              // two layouts side by side (text format)
+    std::vector<std::string> texts;    // half-width kana texts to report on
+    std::vector<std::string> layouts;  // layout files, snapshots, sections
+};
+
+// Reads the layout a file stands for: the BEST section when the file has a
+// non-empty one, else the whole file as a layout section body. True with the
+// layout (scored under the loaded settings when the file stores no score);
+// false with the reason when the file cannot be read or holds no alive,
+// consistent layout.
+bool ReadReportLayout(const std::string& path, Gene& layout, std::string& problem);
+
+// Reads a whole text file of half-width kana (Shift-JIS, as narrowconv writes
+// it); false with the reason when it cannot be read or holds a byte of a
+// double-byte character (full-width Shift-JIS or UTF-8).
+bool ReadReportText(const std::string& path, std::string& text, std::string& problem);
+
+// The report of layout on the loaded samples and on each text (the texts'
+// bytes with their names), priced with the key-time table of the settings.
+TFitReport MakeReport(const str& name, const Gene& layout, const CKeyStringTable& table,
+                      const std::vector<std::pair<str, std::string>>& texts);
+
+// The key-time file of the loaded settings as strokecost reads it.
+void LoadReportTable(CKeyStringTable& table);
+
+// The text lines of the report of layout on the loaded samples, or on the
+// text file textPath when it is not empty (then the samples are left out):
+// what the window's Import prints. A text that cannot be read gives one line
+// that says so.
+strs ReportLines(const str& name, const Gene& layout, const str& textPath);
+
+// The whole command: loads the settings of the working directory (their
+// problems on err), reads the texts and layouts and prints the reports (or
+// the comparison) on out. Returns 0; 1 when the settings have no evaluation
+// entry, a text cannot be read, a layout file holds no layout (the others
+// are still reported), or --compare was not given two layouts.
+int RunFitReport(const TReportRequest& request, std::FILE* out, std::FILE* err);
