@@ -32,6 +32,8 @@ public:
     // drilled instead of the queue's pair.
     virtual str FixedPair() const = 0;
     virtual bool AutoSaveChecked() const = 0;
+    // A key that is not the one to type next was struck (the window flashes).
+    virtual void ShowMiss() {}
 };
 
 class CDrill {

@@ -28,6 +28,7 @@ class TBitmapView;
 inline constexpr int MEMO_LINES = 20000;
 
 class TForm1 : public QMainWindow {
+    Q_OBJECT
 public:
     // The driver and the prompts must outlive the form.
     TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent = nullptr);
@@ -44,7 +45,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +49,9 @@ protected:
         form = std::make_unique<TForm1>(*driver, prompts);
         form->SetFirstSeed(1);
         form->show();
+        // Window shortcuts act in the active window only.
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         bar = form->findChild<QSlider*>("MoveBar");
         memo = form->findChild<QPlainTextEdit*>("Memo1");
     }
@@ -125,7 +129,8 @@ TEST_F(Form1Test, StartsAtItsSizeAndTheMemoTakesTheRoomOfALargerWindow) {
     ASSERT_NE(view, nullptr);
     QTest::qWait(20);
     EXPECT_EQ(form->size(), QSize(730, 583));
-    EXPECT_EQ(form->windowTitle(), "Form1");
+    // The title names the program and the working folder.
+    EXPECT_EQ(form->windowTitle(), "Evolay - " + QDir::toNativeSeparators(QDir::currentPath()));
     EXPECT_GE(memo->width(), 338);
     const int viewWidth = view->width(), memoWidth = memo->width();
     EXPECT_EQ(view->x() + viewWidth, memo->x());  // the view on the left, the memo beside it
@@ -177,6 +182,57 @@ TEST_F(Form1Test, NewAndOpenReachTheLogicAndClearTheMemo) {
     const uint64_t steps = driver->Steps();
     Trigger("Step1");
     EXPECT_GT(driver->Steps(), steps);
+}
+
+// The documented keys act from whatever control has the focus: from the
+// track bar, the End key names the last layout instead of moving the bar to
+// 100 %; in the key-time box the characters and Home/End type and edit, while
+// F-keys, Esc and Page keys stay the window's. A click on the view takes the
+// focus out of the box.
+TEST_F(Form1Test, TheWindowKeysActWhateverControlHasTheFocus) {
+    auto* spin = form->findChild<QSpinBox*>("DispRankUpDown");
+    auto* edit = form->findChild<QLineEdit*>("TapclockEdit");
+    auto* view = form->findChild<QWidget*>("viewBitmap");
+    ASSERT_TRUE(spin && edit && view && bar);
+
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(spin->value(), 257);
+    EXPECT_EQ(bar->value(), 0) << "End ran the search";
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    EXPECT_EQ(spin->value(), 247);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(bar, Qt::Key_5);
+    EXPECT_EQ(bar->value(), 5) << "Power 50 % from the track bar";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(bar->value(), 0) << "Esc pauses";
+
+    edit->setFocus();
+    QTest::keyClicks(edit, "a0");
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, "i");
+    EXPECT_EQ(edit->text(), QStringLiteral("ia0"));
+    EXPECT_EQ(spin->value(), 247) << "Home edited the box, not the view number";
+    EXPECT_EQ(bar->value(), 0) << "0 typed, not Power 100 %";
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    EXPECT_EQ(spin->value(), 257);
+    QTest::keyClick(edit, Qt::Key_9);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_EQ(bar->value(), 1) << "F5 runs from the box";
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(bar->value(), 0);
+
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_FALSE(edit->hasFocus());
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(spin->value(), 0);
+
+    // In the number box digits type; the window's keys name the number.
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_End);
+    EXPECT_EQ(spin->value(), 257);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {

@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "formlib/qt/qt_canvas.h"
+#include "formlib/qt/translation.h"
 #include "tapview/window/view_form.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tapview"));
+    InstallTranslations(QStringLiteral("tapview"));
     InstallQtCanvas();
     TViewForm form;
     form.show();

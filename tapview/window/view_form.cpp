@@ -9,13 +9,15 @@
 #include <QStringList>
 
 #include "formlib/qt/error_box.h"
+#include "formlib/qt/translation.h"
+#include "formlib/qt/window_help.h"
 
 TViewForm::TViewForm(const str& folder, QWidget* parent)
     : QMainWindow(parent),
       mView(folder),
       mBitmapView(new TBitmapView(&mBitmap, this)),
       mStatus(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(WindowTitle(QStringLiteral("tapview")));
     mBitmapView->setObjectName(QStringLiteral("BitmapView"));
     setCentralWidget(mBitmapView);
     mStatus->setObjectName(QStringLiteral("StatusLabel"));
@@ -23,7 +25,7 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
     statusBar()->addWidget(mStatus, 1);
     statusBar()->hide();
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QMenu* menu = menuBar()->addMenu(tr("表示(&V)"));
     struct Item {
         const char* name;
         const char* caption;
@@ -31,19 +33,27 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
         std::function<void()> action;
     };
     const Item items[] = {
-        {"Next1", "&Next", QKeySequence(Qt::Key_Right), [this] { mView.Move(TMove::Next); }},
-        {"Prev1", "&Prev", QKeySequence(Qt::Key_Left), [this] { mView.Move(TMove::Prev); }},
-        {"Up1", "&Up", QKeySequence(Qt::Key_Up), [this] { mView.Move(TMove::Up); }},
-        {"Down1", "&Down", QKeySequence(Qt::Key_Down), [this] { mView.Move(TMove::Down); }},
-        {"Reload1", "Reload", QKeySequence(Qt::Key_F5), [this] { mView.Reload(); }},
-        {"View1", "View", QKeySequence(Qt::Key_F2), [this] { mView.NextView(); }},
+        {"Next1", QT_TR_NOOP("&Next"), QKeySequence(Qt::Key_Right),
+         [this] { mView.Move(TMove::Next); }},
+        {"Prev1", QT_TR_NOOP("&Prev"), QKeySequence(Qt::Key_Left),
+         [this] { mView.Move(TMove::Prev); }},
+        {"Up1", QT_TR_NOOP("&Up"), QKeySequence(Qt::Key_Up), [this] { mView.Move(TMove::Up); }},
+        {"Down1", QT_TR_NOOP("&Down"), QKeySequence(Qt::Key_Down),
+         [this] { mView.Move(TMove::Down); }},
+        {"Reload1", QT_TR_NOOP("Reload"), QKeySequence(Qt::Key_F5), [this] { mView.Reload(); }},
+        {"View1", QT_TR_NOOP("View"), QKeySequence(Qt::Key_F2), [this] { mView.NextView(); }},
     };
     for (const Item& item : items) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction* action = menu->addAction(tr(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
         action->setShortcut(item.key);
         connect(action, &QAction::triggered, this, [this, run = item.action] { Command(run); });
     }
+
+    AddHelpMenu(this, QStringLiteral("tapview"),
+                tr("tapview: save.log に測った打鍵時間を、キーボードの図の上に示します。\n"
+                   "作業フォルダ: %1")
+                    .arg(QDir::toNativeSeparators(QDir::currentPath())));
 
     resize(492, 357);
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -77,6 +87,6 @@ QString MissingFilesText(const CKeyView& view) {
     QStringList names;
     for (const str& name : view.MissingFiles()) names << QString::fromLocal8Bit(name.c_str());
     QString folder = QDir(QString::fromLocal8Bit(view.Folder().c_str())).absolutePath();
-    return QStringLiteral("cannot read %1 in %2")
+    return TViewForm::tr("cannot read %1 in %2")
         .arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
 }

@@ -16,6 +16,7 @@
 #include "tapview/key_view.h"
 
 class TViewForm : public QMainWindow {
+    Q_OBJECT
 public:
     // folder: where the files are read; "" is the working directory.
     explicit TViewForm(const str& folder = "", QWidget* parent = nullptr);

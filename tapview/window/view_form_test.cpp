@@ -64,7 +64,8 @@ TEST_F(ViewFormTest, TheMenuKeysMoveTheSelectionAndSwitchTheView) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("tapview - ")))
+        << qPrintable(form.windowTitle());
     EXPECT_EQ(form.Bitmap().Width(), 640);
 
     struct Step {
