@@ -16,11 +16,11 @@ enum class TKeyFocus {
 enum class TKeyKind {
     Character,  // a printable character without Ctrl or Alt: a digit, a letter, a sign
     Space,
-    LineKey,   // Home, End, the arrows, Backspace, Delete: moving and erasing in a line
-    PageKey,   // Page Up, Page Down
-    Function,  // F1..F12 and Esc
-    EditChord, // Ctrl+A, C, V, X, Z, Y: the editing chords of a text box
-    Chord,     // another Ctrl or Alt chord (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+I...)
+    LineKey,    // Home, End, the arrows, Backspace, Delete: moving and erasing in a line
+    PageKey,    // Page Up, Page Down
+    Function,   // F1..F12 and Esc
+    EditChord,  // Ctrl+A, C, V, X, Z, Y: the editing chords of a text box
+    Chord,      // another Ctrl or Alt chord (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+I...)
     Other,
 };
 

@@ -59,6 +59,9 @@ public:
     bool Drilling() const { return !mTarget.empty(); }
     const str& Queue() const { return mQueue; }
     const str& Target() const { return mTarget; }
+    // The pair being drilled and the one after it (two bytes each, or empty).
+    const str& Current() const { return mCurrent; }
+    const str& Next() const { return mNext; }
     // Samples stored in the table since construction (pairs the table lacks
     // are not counted): the owner compares it with its value at the last save.
     uint64_t SamplesStored() const { return mSamplesStored; }

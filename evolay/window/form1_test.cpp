@@ -29,6 +29,7 @@
 #include "formlib/clock.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
+#include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
 #include "testsupport/scratch_dir.h"
@@ -419,6 +420,41 @@ TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesItWithASnapshot)
     const std::string snapshot = err.substr(at + prefix.size(), end - at - prefix.size());
     EXPECT_EQ(testsupport::ReadFile(snapshot).rfind("<MAIN>\r\n", 0), 0u) << snapshot;
     std::filesystem::remove(snapshot);  // it lies beside the program
+}
+
+// Every caption of the window and its dialogs goes through the translation
+// system, and both shipped languages have all of them: in English no
+// Japanese is left; in Japanese the specified captions show.
+TEST_F(Form1Test, EveryTextIsTranslatedInBothLanguages) {
+    auto about = [](TForm1& f) {
+        return ModalTexts([&] { f.findChild<QAction*>("About1")->trigger(); });
+    };
+    {
+        TTranslationCheck marking("evolay", "", true);
+        TForm1 other(*driver, prompts);
+        EXPECT_EQ(UnmarkedTexts(&other), QStringList());
+        const QStringList texts = about(other);
+        EXPECT_GE(texts.size(), 2) << "the About box did not come";
+        for (const QString& t : texts)
+            if (!t.startsWith(QStringLiteral("title: ")))
+                EXPECT_TRUE(t.contains(QChar(MARK_OPEN))) << qPrintable(t);
+    }
+    for (const char* language : {"en", "ja"}) {
+        const bool english = language[0] == 'e';
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        TForm1 other(*driver, prompts);
+        QStringList all = WindowTexts(&other) + about(other);
+        all += ModalTexts([&] { other.findChild<QAction*>("HelpKeys1")->trigger(); });
+        EXPECT_EQ(check.Missing(), QStringList()) << language;
+        EXPECT_TRUE(
+            all.contains(QStringLiteral("New1: ") +
+                         (english ? QStringLiteral("&New") : QStringLiteral("新規作成(&N)"))))
+            << qPrintable(all.join('\n'));
+        if (english)
+            for (const QString& t : all)
+                if (!t.startsWith(QStringLiteral("title: ")))
+                    EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
+    }
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ QString WindowLanguage();
 // the named program ("evolay", "tapclock", "tapview") and of Qt's own dialog
 // texts in the given language. Returns the names of the embedded
 // translations that could not be loaded (empty when all were).
-QStringList InstallTranslations(const QString& program,
-                                const QString& language = WindowLanguage());
+QStringList InstallTranslations(const QString& program, const QString& language = WindowLanguage());
 
 // Removes and deletes the translations InstallTranslations installed.
 void RemoveTranslations();

@@ -41,7 +41,8 @@ QString KeyListText(QMainWindow* window) {
 }
 
 QMenu* AddHelpMenu(QMainWindow* window, const QString& program, const QString& about) {
-    QMenu* help = window->menuBar()->addMenu(QCoreApplication::translate("WindowHelp", "ヘルプ(&H)"));
+    QMenu* help =
+        window->menuBar()->addMenu(QCoreApplication::translate("WindowHelp", "ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("Help1"));
     QAction* keys = help->addAction(QCoreApplication::translate("WindowHelp", "キー操作(&K)..."));
     keys->setObjectName(QStringLiteral("HelpKeys1"));
@@ -53,8 +54,8 @@ QMenu* AddHelpMenu(QMainWindow* window, const QString& program, const QString& a
         box.setObjectName(QStringLiteral("HelpKeysBox"));
         box.exec();
     });
-    QAction* aboutItem =
-        help->addAction(QCoreApplication::translate("WindowHelp", "%1 について(&A)...").arg(program));
+    QAction* aboutItem = help->addAction(
+        QCoreApplication::translate("WindowHelp", "%1 について(&A)...").arg(program));
     aboutItem->setObjectName(QStringLiteral("About1"));
     QObject::connect(aboutItem, &QAction::triggered, window, [window, program, about] {
         QMessageBox box(QMessageBox::Information,

@@ -62,6 +62,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mMemo(nullptr) {
                        static_cast<QWidget*>(mEdit1), static_cast<QWidget*>(mEdit2)})
         w->setFont(fixed);
     mMemo1->setReadOnly(true);
+    // What the drill measured and the keys to type are content, not captions.
+    for (QWidget* w : {static_cast<QWidget*>(mLabel2), static_cast<QWidget*>(mLabel3),
+                       static_cast<QWidget*>(mLabel4)})
+        w->setProperty("content", true);
     mMemo = TQtMemo(mMemo1);
     mLabel1->setText(tr("Space で開始"));
     setFocusProxy(mEdit1);
@@ -202,10 +206,27 @@ void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void TForm1::ShowInstruction(const str& text) { mLabel1->setText(CaptionText(text)); }
+void TForm1::ShowInstruction(const str& text) {
+    // The drill's words in the window's language; the keys are shown as they are.
+    const CDrill& drill = mSession->Drill();
+    const QString current = ToQString(AnsiString(drill.Current()));
+    const QString next = ToQString(AnsiString(drill.Next()));
+    if (text == DoubleAmpersands(CDrill::IdleInstruction()))
+        mLabel1->setText(tr("ドリルするキーの組がありません"));
+    else if (drill.Current().size() == 2 && current.size() == 2 &&
+             text == DoubleAmpersands(CDrill::Instruction(drill.Current(), drill.Next())))
+        mLabel1->setText(
+            next.size() == 2
+                ? tr(" %1 %2 を連打 (次 %3 %4 )").arg(current[0], current[1], next[0], next[1])
+                : tr(" %1 %2 を連打").arg(current[0], current[1]));
+    else
+        mLabel1->setText(CaptionText(text));
+}
 void TForm1::ShowMeasurement(const str& text) { mLabel4->setText(CaptionText(text)); }
 void TForm1::ShowTarget(const str& text) { mLabel3->setText(CaptionText(text)); }
-void TForm1::ShowElapsed(const str& text) { mLabel2->setText(CaptionText(text)); }
+void TForm1::ShowElapsed(const str& text) {
+    mLabel2->setText(text == CDrill::StopMark() ? tr("中止") : CaptionText(text));
+}
 
 void TForm1::ResetTypingBox() {
     mEdit1->clear();  // clear() does not emit textEdited: not a keystroke

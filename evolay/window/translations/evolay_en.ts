@@ -4,158 +4,159 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../form1.cpp" line="130"/>
         <source>CPU使用率(&amp;P)</source>
         <translation>CPU &amp;power</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="140"/>
         <source>表示番号(&amp;V)</source>
         <translation>&amp;View number</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="149"/>
         <source>順位で(&amp;R)</source>
         <translation>By &amp;rank</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="152"/>
         <source>配列で(&amp;I)</source>
         <translation>By &amp;index</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="160"/>
         <source>表示控えめ(&amp;D)</source>
         <translation>Sparing &amp;display</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="169"/>
         <source>&amp;Tapclockテスト</source>
         <translation>&amp;Tapclock test</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="189"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="190"/>
         <source>新規作成(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="192"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="194"/>
         <source>上書き保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="197"/>
         <source>Run</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="198"/>
         <source>Step</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="199"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="201"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="202"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="205"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="207"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="208"/>
         <source>SelectAll</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="210"/>
         <source>コピー(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="212"/>
         <source>Power</source>
         <translation>Power</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="220"/>
         <source>10%</source>
         <translation>10%</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="220"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="221"/>
         <source>90%</source>
         <translation>90%</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="221"/>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="228"/>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="236"/>
         <source>表示番号 +10(&amp;U)</source>
         <translation>View number +10 (&amp;U)</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="238"/>
         <source>表示番号 -10(&amp;D)</source>
         <translation>View number -10 (&amp;D)</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="240"/>
         <source>先頭 (0)(&amp;H)</source>
         <translation>&amp;First (0)</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="242"/>
         <source>最後 (257)(&amp;E)</source>
         <translation>&amp;Last (257)</translation>
     </message>
     <message>
-        <location filename="../form1.cpp" line="252"/>
         <source>Evolay: 遺伝的アルゴリズムで、打鍵時間と文章の統計からかな配列を探します。
 CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。
 作業フォルダ: %1</source>
         <translation>Evolay: searches a kana layout with a genetic algorithm, from key times and text statistics.
 Start the search with the CPU power (Power 1/5/9/0 or F5), stop it with Esc.
 Working folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>配列ファイル</source>
+        <translation>Layout file</translation>
+    </message>
+    <message>
+        <source>評価に使うテキスト</source>
+        <translation>Text to evaluate with</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init - new run</translation>
+    </message>
+    <message>
+        <source>RandomSeed</source>
+        <translation>RandomSeed (empty: from the clock)</translation>
+    </message>
+    <message>
+        <source>vy1</source>
+        <translation>vy1</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
     </message>
 </context>
 </TS>
