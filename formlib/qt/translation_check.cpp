@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMutex>
+#include <QTimer>
 #include <QWidget>
 
 #include "formlib/qt/translation.h"

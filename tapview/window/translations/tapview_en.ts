@@ -41,5 +41,25 @@ Working folder: %1</translation>
         <source>cannot read %1 in %2</source>
         <translation>cannot read %1 in %2</translation>
     </message>
+    <message>
+        <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;fast (40 or less)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;mean (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;slow (70 or more)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;not measured&amp;nbsp;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Time (平均時間)</source>
+        <translation>Time (average)</translation>
+    </message>
+    <message>
+        <source>DataCnt (測定回数)</source>
+        <translation>DataCnt (samples)</translation>
+    </message>
+    <message>
+        <source>StdDev (偏差値)</source>
+        <translation>StdDev (standard score)</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of %2 could not be read</source>
+        <translation>%1 line(s) of %2 could not be read</translation>
+    </message>
 </context>
 </TS>

@@ -41,5 +41,25 @@
         <source>cannot read %1 in %2</source>
         <translation>%2 の %1 を読めません</translation>
     </message>
+    <message>
+        <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Time (平均時間)</source>
+        <translation>Time (平均時間)</translation>
+    </message>
+    <message>
+        <source>DataCnt (測定回数)</source>
+        <translation>DataCnt (測定回数)</translation>
+    </message>
+    <message>
+        <source>StdDev (偏差値)</source>
+        <translation>StdDev (偏差値)</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of %2 could not be read</source>
+        <translation>%2 の %1 行を読めませんでした</translation>
+    </message>
 </context>
 </TS>
