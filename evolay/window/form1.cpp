@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -97,6 +98,14 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mSliceTimer->setSingleShot(true);
     mSliceTimer->setTimerType(Qt::PreciseTimer);
     connect(mSliceTimer, &QTimer::timeout, this, [this] { SliceTimer(); });
+
+    mStatusText = new QLabel;
+    mStatusText->setObjectName("StatusText");
+    statusBar()->addWidget(mStatusText, 1);
+    mStatusTimer = new QTimer(this);
+    mStatusTimer->setInterval(500);
+    connect(mStatusTimer, &QTimer::timeout, this, [this] { UpdateStatus(); });
+    mStatusTimer->start();
 
     mLogic.mOnViewChanged = [this] { mView->update(); };
     mLogic.mClearMemo = [this] { mMemo->clear(); };
@@ -251,6 +260,16 @@ void TForm1::BuildMenus() {
         });
     }
 
+    // Hides the memo's per-layout progress lines so that records stand out.
+    view->addSeparator();
+    QAction* filter = view->addAction(tr("配列ごとの経過行を隠す(&L)"));
+    filter->setObjectName("MemoFilter1");
+    filter->setCheckable(true);
+    connect(filter, &QAction::toggled, this, [this](bool on) {
+        mMemoSink->SetLineFilter(on ? std::function<bool(std::string_view)>(IsLayoutProgressLine)
+                                    : nullptr);
+    });
+
     AddHelpMenu(this, QStringLiteral("Evolay"),
                 tr("Evolay: 遺伝的アルゴリズムで、打鍵時間と文章の統計からかな配列を探します。\n"
                    "CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。\n"
@@ -268,6 +287,7 @@ void TForm1::showEvent(QShowEvent* event) {
     mShown = true;
     mMemoBinding.emplace(mMemoSink.get());
     Command([this] { mLogic.Show(mHasFirstSeed ? mFirstSeed : GetTickCount()); });
+    UpdateStatus();
     ScheduleSlice();
 }
 
@@ -280,6 +300,39 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::PositionChanged(int position) {
     if (mMoveBar->value() != position) mMoveBar->setValue(position);
     ScheduleSlice();
+    UpdateStatus();
+}
+
+void TForm1::UpdateStatus() {
+    mStatusText->setText(
+        StatusBarText(mStatusMeter.Sample(mLogic.Driver(), mLogic.Run(), timeGetTime())));
+}
+
+QString StatusBarText(const TRunStatus& s) {
+    if (s.neverStarted)
+        return TForm1::tr("停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)").arg(s.seed);
+    static const char* const phases[] = {
+        QT_TRANSLATE_NOOP("TForm1", "開始"),      QT_TRANSLATE_NOOP("TForm1", "ランダム配列"),
+        QT_TRANSLATE_NOOP("TForm1", "改良"),      QT_TRANSLATE_NOOP("TForm1", "重複チェック"),
+        QT_TRANSLATE_NOOP("TForm1", "子の生成"),  QT_TRANSLATE_NOOP("TForm1", "終了"),
+        QT_TRANSLATE_NOOP("TForm1", "不明な状態")};
+    const char* phase = s.state <= ST_CHILDREN ? phases[s.state]
+                        : s.state == ST_END    ? phases[5]
+                                               : phases[6];
+    QString text = (s.running ? TForm1::tr("実行中") : TForm1::tr("停止中")) +
+                   TForm1::tr("  Power %1 %").arg(s.powerPercent) +
+                   TForm1::tr("  世代 %1 %2").arg(s.year).arg(TForm1::tr(phase));
+    if (s.hasProgress) text += QStringLiteral(" %1/%2").arg(s.progress).arg(GENE_MAX);
+    text += s.bestAlive ? TForm1::tr("  最良 %1 (%2 世代前)").arg(s.bestScore).arg(s.bestAge)
+                        : TForm1::tr("  最良 -");
+    text += TForm1::tr("  %1 steps/s").arg(s.stepsPerSecond, 0, 'f', 0);
+    const auto seconds = static_cast<qulonglong>(s.runSeconds);
+    text += QStringLiteral("  %1:%2:%3")
+                .arg(seconds / 3600)
+                .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    text += TForm1::tr("  seed %1").arg(s.seed);
+    return text;
 }
 
 void TForm1::ScheduleSlice() {

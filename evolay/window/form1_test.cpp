@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -455,6 +456,55 @@ TEST_F(Form1Test, EveryTextIsTranslatedInBothLanguages) {
                 if (!t.startsWith(QStringLiteral("title: ")))
                     EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
     }
+}
+
+// The status bar: the hint and the seed before the first start; then the
+// run's state as the track bar and the driver have it.
+TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
+    auto* status = form->findChild<QLabel*>("StatusText");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().contains("F5")) << qPrintable(status->text());
+    EXPECT_TRUE(status->text().contains("seed 1")) << qPrintable(status->text());
+    QTest::keyClick(bar, Qt::Key_5);
+    EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("実行中  Power 50 %  世代 0")))
+        << qPrintable(status->text());
+    QTRY_VERIFY_WITH_TIMEOUT(form->Logic().Driver().Steps() > 0, 5000);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("停止中  Power 0 %")))
+        << qPrintable(status->text());
+
+    TRunStatus s;
+    s.neverStarted = false;
+    s.running = true;
+    s.powerPercent = 90;
+    s.year = 12;
+    s.state = ST_CHILDREN;
+    s.hasProgress = true;
+    s.progress = 40;
+    s.bestAlive = true;
+    s.bestScore = 98765;
+    s.bestAge = 3;
+    s.stepsPerSecond = 1234.4;
+    s.runSeconds = 3725;
+    s.seed = 4711;
+    EXPECT_EQ(StatusBarText(s),
+              QString::fromUtf8("実行中  Power 90 %  世代 12 子の生成 40/256  最良 98765 (3 世代前)"
+                                "  1234 steps/s  1:02:05  seed 4711"));
+}
+
+// The memo filter, off at first, hides the per-layout lines from then on.
+TEST_F(Form1Test, TheMemoFilterHidesThePerLayoutLines) {
+    QAction* filter = form->findChild<QAction*>("MemoFilter1");
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(filter->isChecked());
+    mprintf("12:00:00 St2InitIn 1\n");
+    filter->setChecked(true);
+    mprintf("12:00:01 St2InitIn 2\n");
+    mprintf("kept line\n");
+    const QString text = memo->toPlainText();
+    EXPECT_TRUE(text.contains("St2InitIn 1"));
+    EXPECT_FALSE(text.contains("St2InitIn 2"));
+    EXPECT_TRUE(text.contains("kept line"));
 }
 
 }  // namespace

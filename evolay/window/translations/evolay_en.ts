@@ -127,6 +127,74 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
 Start the search with the CPU power (Power 1/5/9/0 or F5), stop it with Esc.
 Working folder: %1</translation>
     </message>
+    <message>
+        <source>配列ごとの経過行を隠す(&amp;L)</source>
+        <translation>Hide per-&amp;layout progress lines</translation>
+    </message>
+    <message>
+        <source>停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)</source>
+        <translation>Paused - Power: 1/5/9/0 or F5 to start  (seed %1)</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>ランダム配列</source>
+        <translation>random layouts</translation>
+    </message>
+    <message>
+        <source>改良</source>
+        <translation>improve</translation>
+    </message>
+    <message>
+        <source>重複チェック</source>
+        <translation>duplicate check</translation>
+    </message>
+    <message>
+        <source>子の生成</source>
+        <translation>children</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>end of run</translation>
+    </message>
+    <message>
+        <source>不明な状態</source>
+        <translation>unknown state</translation>
+    </message>
+    <message>
+        <source>実行中</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>  Power %1 %</source>
+        <translation>  Power %1 %</translation>
+    </message>
+    <message>
+        <source>  世代 %1 %2</source>
+        <translation>  gen %1 %2</translation>
+    </message>
+    <message>
+        <source>  最良 %1 (%2 世代前)</source>
+        <translation>  best %1 (age %2)</translation>
+    </message>
+    <message>
+        <source>  最良 -</source>
+        <translation>  best -</translation>
+    </message>
+    <message>
+        <source>  %1 steps/s</source>
+        <translation>  %1 steps/s</translation>
+    </message>
+    <message>
+        <source>  seed %1</source>
+        <translation>  seed %1</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

@@ -127,6 +127,74 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
 CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。
 作業フォルダ: %1</translation>
     </message>
+    <message>
+        <source>配列ごとの経過行を隠す(&amp;L)</source>
+        <translation>配列ごとの経過行を隠す(&amp;L)</translation>
+    </message>
+    <message>
+        <source>停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)</source>
+        <translation>停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>ランダム配列</source>
+        <translation>ランダム配列</translation>
+    </message>
+    <message>
+        <source>改良</source>
+        <translation>改良</translation>
+    </message>
+    <message>
+        <source>重複チェック</source>
+        <translation>重複チェック</translation>
+    </message>
+    <message>
+        <source>子の生成</source>
+        <translation>子の生成</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>不明な状態</source>
+        <translation>不明な状態</translation>
+    </message>
+    <message>
+        <source>実行中</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>  Power %1 %</source>
+        <translation>  Power %1 %</translation>
+    </message>
+    <message>
+        <source>  世代 %1 %2</source>
+        <translation>  世代 %1 %2</translation>
+    </message>
+    <message>
+        <source>  最良 %1 (%2 世代前)</source>
+        <translation>  最良 %1 (%2 世代前)</translation>
+    </message>
+    <message>
+        <source>  最良 -</source>
+        <translation>  最良 -</translation>
+    </message>
+    <message>
+        <source>  %1 steps/s</source>
+        <translation>  %1 steps/s</translation>
+    </message>
+    <message>
+        <source>  seed %1</source>
+        <translation>  seed %1</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
