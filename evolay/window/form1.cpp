@@ -279,6 +279,15 @@ void TForm1::BuildMenus() {
 
 void TForm1::Command(const std::function<void()>& action) {
     if (!RunOrShowError(action)) mView->update();
+    UpdateTitle();
+}
+
+void TForm1::UpdateTitle() {
+    // The run's file: the one opened or saved last (where Save proposes to write).
+    const str& file = mLogic.SaveDialog().fileName;
+    setWindowTitle(
+        WindowTitle(QStringLiteral("Evolay"),
+                    file.empty() ? QString() : ToQString(AnsiString(FileNameOnly(file)))));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

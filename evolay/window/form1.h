@@ -55,6 +55,8 @@ private:
     void PositionChanged(int position);
     void ScheduleSlice();
     void UpdateStatus();
+    // The title: the program, the working folder and the run's file.
+    void UpdateTitle();
     void SliceTimer();
     // Runs a command; an exception it raises goes to the error box.
     void Command(const std::function<void()>& action);

@@ -184,6 +184,11 @@ TEST_F(Form1Test, NewAndOpenReachTheLogicAndClearTheMemo) {
     const uint64_t steps = driver->Steps();
     Trigger("Step1");
     EXPECT_GT(driver->Steps(), steps);
+
+    // The title names the run's file once it is saved.
+    prompts.files = {{true, "run.vy1"}};
+    Trigger("Save1");
+    EXPECT_TRUE(form->windowTitle().endsWith(" - run.vy1")) << qPrintable(form->windowTitle());
 }
 
 // The documented keys act from whatever control has the focus: from the
