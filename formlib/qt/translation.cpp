@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
 #include <vector>
 
 namespace {
@@ -33,6 +34,10 @@ QString WindowLanguage() {
 
 QStringList InstallTranslations(const QString& program, const QString& language) {
     RemoveTranslations();
+    // The C library's messages (strerror) end up in the programs' Shift-JIS
+    // texts; in a UTF-8 Japanese locale they would be UTF-8 bytes there, so
+    // they stay in the "C" locale's ASCII.
+    std::setlocale(LC_MESSAGES, "C");
     // Qt's own texts (the buttons of a question box, the file dialog); the
     // English ones are built in. A system without them shows Qt's English.
     if (language != QStringLiteral("en"))

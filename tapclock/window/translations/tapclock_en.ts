@@ -103,11 +103,11 @@ Working folder: %1</translation>
     </message>
     <message>
         <source> %1 %2 を連打 (次 %3 %4 )</source>
-        <translation> strike %1 %2 repeatedly (next %3 %4 )</translation>
+        <translation> %1 %2 repeat (next %3 %4 )</translation>
     </message>
     <message>
         <source> %1 %2 を連打</source>
-        <translation> strike %1 %2 repeatedly</translation>
+        <translation> %1 %2 repeat</translation>
     </message>
     <message>
         <source>中止</source>
