@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,11 +13,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "corelib/channels.h"
 #include "formlib/clock.h"
@@ -56,6 +59,13 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     setWindowTitle(WindowTitle(QStringLiteral("Evolay")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
     resize(FORM_WIDTH, FORM_HEIGHT);
+    // On a small screen (or a large scale factor) the window starts no larger
+    // than the screen's free area; the memo and the view give up height.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        if (room.height() < FORM_HEIGHT || room.width() < FORM_WIDTH)
+            resize(std::min(FORM_WIDTH, room.width()), std::min(FORM_HEIGHT, room.height()));
+    }
 
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
