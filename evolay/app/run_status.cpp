@@ -43,3 +43,15 @@ bool IsLayoutProgressLine(std::string_view line) {
     return line.find(" St2InitIn ") != std::string_view::npos ||
            line.find("] 突然変異 ") != std::string_view::npos;
 }
+
+void TScoreHistory::Note(const TRunStatus& status) {
+    if (!mPoints.empty() && status.year < mPoints.back().year) mPoints.clear();
+    if (!status.bestAlive) return;
+    if (!mPoints.empty() && mPoints.back().year == status.year &&
+        mPoints.back().score == status.bestScore)
+        return;
+    if (!mPoints.empty() && mPoints.back().year == status.year)
+        mPoints.back() = {status.year, status.bestScore, status.runSeconds};
+    else
+        mPoints.push_back({status.year, status.bestScore, status.runSeconds});
+}

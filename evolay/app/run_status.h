@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "evolay/app/run_control.h"
 #include "evolay/app/window_driver.h"
@@ -43,6 +44,25 @@ private:
     uint64_t mLastSteps = 0;
     double mRunMs = 0;
     double mRate = 0;
+};
+
+// The best score over the generations (and the running time) of the run
+// shown, for the score chart: a point whenever the generation or the best
+// score changes. A generation below the last one (New or Open) starts the
+// history again.
+struct TScorePoint {
+    uint32_t year = 0;
+    uint64_t score = 0;
+    double runSeconds = 0;
+};
+
+class TScoreHistory {
+public:
+    void Note(const TRunStatus& status);
+    const std::vector<TScorePoint>& Points() const { return mPoints; }
+
+private:
+    std::vector<TScorePoint> mPoints;
 };
 
 // True for a memo line that reports the progress of one layout (a random

@@ -63,4 +63,33 @@ TEST(RunStatus, TheMemoFilterHidesOnlyThePerLayoutLines) {
         EXPECT_FALSE(IsLayoutProgressLine(kept)) << kept;
 }
 
+// One point per generation with its latest best; nothing before a best
+// exists; a generation going back (a new run) starts again.
+TEST(ScoreHistory, OnePointPerGenerationAndANewRunStartsAgain) {
+    TScoreHistory h;
+    auto note = [&](uint32_t year, bool alive, uint64_t score) {
+        TRunStatus s;
+        s.year = year;
+        s.bestAlive = alive;
+        s.bestScore = score;
+        s.runSeconds = year * 10.0;
+        h.Note(s);
+    };
+    note(0, false, 0);
+    EXPECT_TRUE(h.Points().empty());
+    note(1, true, 900);
+    note(1, true, 900);
+    note(1, true, 850);
+    note(2, true, 850);
+    note(4, true, 700);
+    ASSERT_EQ(h.Points().size(), 3u);
+    EXPECT_EQ(h.Points()[0].score, 850u);
+    EXPECT_EQ(h.Points()[1].year, 2u);
+    EXPECT_EQ(h.Points()[2].score, 700u);
+    EXPECT_EQ(h.Points()[2].runSeconds, 40.0);
+    note(0, true, 990);
+    ASSERT_EQ(h.Points().size(), 1u);
+    EXPECT_EQ(h.Points()[0].score, 990u);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "corelib/channels.h"
+#include "evolay/window/score_chart.h"
 #include "formlib/clock.h"
 #include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/error_box.h"
@@ -280,6 +281,20 @@ void TForm1::BuildMenus() {
                                     : nullptr);
     });
 
+    // The best score over the generations, in a window of its own.
+    QAction* chart = view->addAction(tr("スコアの推移(&C)..."));
+    chart->setObjectName("Chart1");
+    connect(chart, &QAction::triggered, this, [this] {
+        if (!mChartWindow) {
+            mChartWindow = new TScoreChart(mScoreHistory, this);
+            mChartWindow->setWindowFlag(Qt::Window);
+            mChartWindow->setWindowTitle(tr("Evolay - スコアの推移"));
+            mChartWindow->resize(mChartWindow->sizeHint());
+        }
+        mChartWindow->show();
+        mChartWindow->raise();
+    });
+
     AddHelpMenu(this, QStringLiteral("Evolay"),
                 tr("Evolay: 遺伝的アルゴリズムで、打鍵時間と文章の統計からかな配列を探します。\n"
                    "CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。\n"
@@ -323,8 +338,10 @@ void TForm1::PositionChanged(int position) {
 }
 
 void TForm1::UpdateStatus() {
-    mStatusText->setText(
-        StatusBarText(mStatusMeter.Sample(mLogic.Driver(), mLogic.Run(), timeGetTime())));
+    const TRunStatus status = mStatusMeter.Sample(mLogic.Driver(), mLogic.Run(), timeGetTime());
+    mStatusText->setText(StatusBarText(status));
+    mScoreHistory.Note(status);
+    if (mChartWindow && mChartWindow->isVisible()) mChartWindow->update();
 }
 
 QString StatusBarText(const TRunStatus& s) {

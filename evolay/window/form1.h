@@ -77,6 +77,8 @@ private:
     QTimer* mStatusTimer = nullptr;
     QLabel* mStatusText = nullptr;
     TRunStatusMeter mStatusMeter;
+    TScoreHistory mScoreHistory;
+    QWidget* mChartWindow = nullptr;
     bool mShown = false;
     bool mHasFirstSeed = false;
     uint32_t mFirstSeed = 0;

@@ -512,4 +512,23 @@ TEST_F(Form1Test, TheMemoFilterHidesThePerLayoutLines) {
     EXPECT_TRUE(text.contains("kept line"));
 }
 
+// The chart window follows the best score of the run as it improves.
+TEST_F(Form1Test, TheScoreChartFollowsTheBestScore) {
+    Trigger("Chart1");
+    auto* chart = form->findChild<QWidget*>("ScoreChart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    QTest::keyClick(bar, Qt::Key_0);
+    QTRY_VERIFY_WITH_TIMEOUT(driver->mBest.alive, 20000);
+    QTest::qWait(700);  // a status update notes the best
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QImage drawn(chart->size(), QImage::Format_ARGB32);
+    chart->render(&drawn);
+    int blue = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (const QColor c = drawn.pixelColor(x, y); c.blue() > c.red() + 80) ++blue;
+    EXPECT_GT(blue, 0) << "no line drawn";
+}
+
 }  // namespace

@@ -195,6 +195,14 @@ Working folder: %1</translation>
         <source>  seed %1</source>
         <translation>  seed %1</translation>
     </message>
+    <message>
+        <source>スコアの推移(&amp;C)...</source>
+        <translation>Score &amp;chart...</translation>
+    </message>
+    <message>
+        <source>Evolay - スコアの推移</source>
+        <translation>Evolay - score chart</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -225,6 +233,21 @@ Working folder: %1</translation>
     <message>
         <source>all</source>
         <translation>all</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreChart</name>
+    <message>
+        <source>最良のスコアはまだありません</source>
+        <translation>No best score yet</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2)</source>
+        <translation>best %1 (generation %2)</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2, %3:%4:%5)</source>
+        <translation>best %1 (generation %2, %3:%4:%5)</translation>
     </message>
 </context>
 </TS>

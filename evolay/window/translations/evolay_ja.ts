@@ -195,6 +195,14 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
         <source>  seed %1</source>
         <translation>  seed %1</translation>
     </message>
+    <message>
+        <source>スコアの推移(&amp;C)...</source>
+        <translation>スコアの推移(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Evolay - スコアの推移</source>
+        <translation>Evolay - スコアの推移</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -225,6 +233,21 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
     <message>
         <source>all</source>
         <translation>すべて</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreChart</name>
+    <message>
+        <source>最良のスコアはまだありません</source>
+        <translation>最良のスコアはまだありません</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2)</source>
+        <translation>最良 %1 (世代 %2)</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2, %3:%4:%5)</source>
+        <translation>最良 %1 (世代 %2, %3:%4:%5)</translation>
     </message>
 </context>
 </TS>
