@@ -30,9 +30,13 @@ int CPairTable::LoadTable(const str& path) {
     strs lines;
     const int status = lines.load(path);
     mTable.clear();
+    mUnreadLines = 0;
     for (const str& line : lines) {
         TPairLine64 f;
-        if (!ScanPairLine64(line, f)) continue;
+        if (!ScanPairLine64(line, f)) {
+            if (line.find_first_not_of(" \t\r") != str::npos) ++mUnreadLines;
+            continue;
+        }
         mTable.try_emplace(PairKey(f.first, f.second), TSecond{f.count, f.total});
     }
     return status;

@@ -58,6 +58,8 @@ public:
     // table. The key list is kept. Returns 0, or -1 when the file could not
     // be read.
     int LoadTable(const str& path);
+    // The lines of the last LoadTable that held text but did not read as a pair.
+    int UnreadLines() const { return mUnreadLines; }
 
     // Writes every entry in table order as "%c%c count total" with CR LF,
     // replacing the file atomically (on failure EFCreateError is raised and
@@ -87,4 +89,5 @@ private:
     str mKeyList;
     TTable mTable;
     CMtRand mRand;
+    int mUnreadLines = 0;
 };

@@ -3,6 +3,7 @@
 #
 # Usage: scripts/screenshot.sh PROGRAM OUT.png [SECONDS] [-- COMMAND...]
 #   PROGRAM  Evolay, Tapclock or tapview (started through scripts/open-demo.sh)
+# Environment: WB_SHOT_LANG, the locale of the window (default C.UTF-8: English).
 #   SECONDS  how long the program runs before the picture is taken (default 3)
 #   COMMAND  optional: run inside the X session after the program has started and
 #            before the picture is taken (for example "xdotool key Down Right"; the
@@ -24,7 +25,9 @@ workspace=$(mktemp -d "${TMPDIR:-/tmp}/$program-shot.XXXXXX")
 export WB_SHOT_PROGRAM=$program WB_SHOT_OUT=$out WB_SHOT_SECONDS=$seconds WB_SHOT_ROOT=$root \
   WB_SHOT_WORKSPACE=$workspace
 # Fixed fonts and no desktop theme, so that reruns give the same picture.
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+# The windows speak English under C.UTF-8 and Japanese under ja_JP.UTF-8
+# (WB_SHOT_LANG=ja_JP.UTF-8).
+export QT_QPA_PLATFORM=xcb LANG=${WB_SHOT_LANG:-C.UTF-8}
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   bash "$WB_SHOT_ROOT/scripts/open-demo.sh" "$WB_SHOT_PROGRAM" "$WB_SHOT_WORKSPACE" &

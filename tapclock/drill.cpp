@@ -77,6 +77,7 @@ void CDrill::Keystroke(const str& boxText, std::optional<uint32_t> eventMs) {
         // The wrong character stays in the box; the next key is judged by
         // the last character again.
         ++mMisses;
+        mView.ShowMiss();
         return;
     }
     mTarget.erase(0, 1);

@@ -32,6 +32,8 @@ public:
     // drilled instead of the queue's pair.
     virtual str FixedPair() const = 0;
     virtual bool AutoSaveChecked() const = 0;
+    // A key that is not the one to type next was struck (the window flashes).
+    virtual void ShowMiss() {}
 };
 
 class CDrill {
@@ -57,6 +59,9 @@ public:
     bool Drilling() const { return !mTarget.empty(); }
     const str& Queue() const { return mQueue; }
     const str& Target() const { return mTarget; }
+    // The pair being drilled and the one after it (two bytes each, or empty).
+    const str& Current() const { return mCurrent; }
+    const str& Next() const { return mNext; }
     // Samples stored in the table since construction (pairs the table lacks
     // are not counted): the owner compares it with its value at the last save.
     uint64_t SamplesStored() const { return mSamplesStored; }

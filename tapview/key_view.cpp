@@ -116,6 +116,19 @@ void CKeyView::Move(TMove move) {
     Select(mSelected + step);
 }
 
+int CKeyView::KeyAt(int x, int y) const {
+    const str& keys = mTable.KeyList();
+    for (size_t r = 0; r < mRows.size(); ++r) {
+        for (size_t s = 0; s < mRows[r].size(); ++s) {
+            const TRect cell = CellRect(static_cast<int>(r), static_cast<int>(s));
+            if (x < cell.Left || x >= cell.Right || y < cell.Top || y >= cell.Bottom) continue;
+            const size_t index = keys.find(mRows[r][s]);
+            return index == str::npos ? -1 : static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
 void CKeyView::Select(int index) {
     const int n = static_cast<int>(mTable.KeyList().size());
     if (n > 0) mSelected = (index % n + n) % n;
@@ -181,8 +194,9 @@ void CKeyView::Draw(TBitmap& bitmap) const {
                 font.Color = k == selected ? clBlue : clBlack;
                 CanvasPrintLines(canvas, TRANSPARENT, cell.Left, cell.Top, "%c", k);
                 if (k == selected) FrameRectColor(canvas, cell, clBlue);
+                // The number at the size of the window's text, beside the letter.
                 font.Name = GOTHIC;
-                font.Height = 10;
+                font.Height = NUMBER_HEIGHT;
                 if (mViewMode == VIEW_TIME)
                     CanvasPrintLines(canvas, TRANSPARENT, cell.Left + 16, cell.Top, "%u", t);
                 else if (mViewMode == VIEW_DATACNT)

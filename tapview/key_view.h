@@ -27,6 +27,8 @@ public:
     static constexpr char RIGHT_KEYS_FILE[] = "AllR.txt";
     static constexpr int BITMAP_SIZE = 640;
     static constexpr int CELL_SIZE = 32;
+    // The height of the numbers in the cells (the windows' text size).
+    static constexpr int NUMBER_HEIGHT = 12;
     enum TViewMode { VIEW_TIME = 0, VIEW_DATACNT = 1, VIEW_STDDEV = 2 };
 
     // folder: where the files are read; "" is the working directory.
@@ -49,6 +51,13 @@ public:
     void Move(TMove move);
     // Time -> DataCnt -> StdDev -> Time.
     void NextView() { mViewMode = (mViewMode + 1) % 3; }
+    // One of the TViewMode values; others are left alone.
+    void SetViewMode(int mode) {
+        if (mode >= VIEW_TIME && mode <= VIEW_STDDEV) mViewMode = mode;
+    }
+    // The index in the key list of the key whose cell holds the bitmap point
+    // (x, y), or -1 where no key is drawn (a click there selects nothing).
+    int KeyAt(int x, int y) const;
 
     // Draws the picture into bitmap (sized 640 x 640 first). With an empty
     // key list only the top line is drawn.

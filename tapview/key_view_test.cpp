@@ -220,4 +220,35 @@ TEST_F(KeyViewTest, AKeyListMissingAtStartIsBuiltOnReloadOnceTheFileIsThere) {
     EXPECT_EQ(view.Selected(), 0);
 }
 
+// A click selects the key whose cell it hits: the cells' edges belong to
+// the cell right and below; the offset rows and the margins select nothing.
+TEST_F(KeyViewTest, KeyAtFindsTheKeyOfTheCellUnderAPoint) {
+    view.Start();
+    const int C = CKeyView::CELL_SIZE;
+    struct Case {
+        int x, y;
+        char key;  // 0: none
+    };
+    for (Case c : {Case{C, C, 'a'}, Case{2 * C - 1, 2 * C - 1, 'a'}, Case{2 * C, C, 'b'},
+                   Case{13 * C - 1, C, 'l'}, Case{13 * C, C, 0}, Case{C - 1, C, 0},
+                   Case{C, C - 1, 0}, Case{C, 2 * C, 'm'},
+                   // the third row is a third of a key further right
+                   Case{C + C / 3 - 1, 3 * C, 0}, Case{C + C / 3, 3 * C, 'y'}, Case{C, 4 * C, 0},
+                   Case{-5, -5, 0}}) {
+        const int index = view.KeyAt(c.x, c.y);
+        EXPECT_EQ(index, c.key ? IndexOf(c.key) : -1) << c.x << "," << c.y;
+    }
+}
+
+// Lines of the key-time file that do not read as a pair are counted (blank
+// lines are not); a good file counts none.
+TEST_F(KeyViewTest, UnreadLinesOfTheKeyTimeFileAreCounted) {
+    Write("save.log", "ab 3 300\r\nbroken\r\n\r\ncd x y\r\nef 1 100\r\n");
+    view.Start();
+    EXPECT_EQ(view.Table().UnreadLines(), 2);
+    Write("save.log", "ab 3 300\r\n");
+    view.Reload();
+    EXPECT_EQ(view.Table().UnreadLines(), 0);
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,17 +13,24 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "corelib/channels.h"
+#include "evolay/window/score_chart.h"
 #include "formlib/clock.h"
 #include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
+#include "formlib/qt/key_router.h"
 #include "formlib/qt/sjis.h"
+#include "formlib/qt/translation.h"
+#include "formlib/qt/window_help.h"
 
 namespace {
 
@@ -48,9 +57,16 @@ QWidget* Labeled(const QString& caption, QWidget* control, QLabel** label = null
 TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), mLogic(driver, prompts) {
     setObjectName("Form1");
-    setWindowTitle("Form1");
+    setWindowTitle(WindowTitle(QStringLiteral("Evolay")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
     resize(FORM_WIDTH, FORM_HEIGHT);
+    // On a small screen (or a large scale factor) the window starts no larger
+    // than the screen's free area; the memo and the view give up height.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        if (room.height() < FORM_HEIGHT || room.width() < FORM_WIDTH)
+            resize(std::min(FORM_WIDTH, room.width()), std::min(FORM_HEIGHT, room.height()));
+    }
 
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
@@ -64,6 +80,8 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     // The layouts are drawn within this width; a wider window widens the memo.
     mView->setFixedWidth(FORM_WIDTH - MEMO_WIDTH);
     mView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // A click on the layouts takes the focus out of the key-time box.
+    mView->setFocusPolicy(Qt::ClickFocus);
     top->addWidget(mView);
 
     mMemo = new QPlainTextEdit;
@@ -82,10 +100,23 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     setCentralWidget(central);
     BuildMenus();
 
+    // The window's keys act from every control; the boxes type characters.
+    auto* router = new TKeyRouter(this);
+    router->Mark(mTapclockEdit, TKeyFocus::TextBox);
+    router->Mark(mDispRank, TKeyFocus::NumberBox);
+
     mSliceTimer = new QTimer(this);
     mSliceTimer->setSingleShot(true);
     mSliceTimer->setTimerType(Qt::PreciseTimer);
     connect(mSliceTimer, &QTimer::timeout, this, [this] { SliceTimer(); });
+
+    mStatusText = new QLabel;
+    mStatusText->setObjectName("StatusText");
+    statusBar()->addWidget(mStatusText, 1);
+    mStatusTimer = new QTimer(this);
+    mStatusTimer->setInterval(500);
+    connect(mStatusTimer, &QTimer::timeout, this, [this] { UpdateStatus(); });
+    mStatusTimer->start();
 
     mLogic.mOnViewChanged = [this] { mView->update(); };
     mLogic.mClearMemo = [this] { mMemo->clear(); };
@@ -116,7 +147,7 @@ QWidget* TForm1::BuildPanel() {
     mMoveBar->setTickInterval(1);
     mMoveBar->setMinimumWidth(150);
     QLabel* label1 = nullptr;
-    row->addWidget(Labeled(QString::fromUtf8("CPU使用率(&P)"), mMoveBar, &label1));
+    row->addWidget(Labeled(tr("CPU使用率(&P)"), mMoveBar, &label1));
     label1->setObjectName("Label1");
     connect(mMoveBar, &QSlider::valueChanged, this,
             [this](int value) { mLogic.Run().SetPosition(value); });
@@ -126,8 +157,7 @@ QWidget* TForm1::BuildPanel() {
     mDispRank->setRange(0, static_cast<int>(DISPLAY_MAX));
     mDispRank->setValue(0);
     mDispRank->setWrapping(false);
-    mDispRank->installEventFilter(this);
-    row->addWidget(Labeled(QString::fromUtf8("表示番号(&V)"), mDispRank));
+    row->addWidget(Labeled(tr("表示番号(&V)"), mDispRank));
     connect(mDispRank, &QSpinBox::valueChanged, this, [this](int value) {
         Command([&] { mLogic.SetDisplayNumber(static_cast<uint32_t>(value)); });
     });
@@ -136,10 +166,10 @@ QWidget* TForm1::BuildPanel() {
     auto* radioColumn = new QVBoxLayout(radios);
     radioColumn->setContentsMargins(0, 0, 0, 0);
     radioColumn->setSpacing(0);
-    mRankBtn = new QRadioButton(QString::fromUtf8("順位で(&R)"));
+    mRankBtn = new QRadioButton(tr("順位で(&R)"));
     mRankBtn->setObjectName("RankBtn");
     mRankBtn->setChecked(true);
-    mIdxBtn = new QRadioButton(QString::fromUtf8("配列で(&I)"));
+    mIdxBtn = new QRadioButton(tr("配列で(&I)"));
     mIdxBtn->setObjectName("IdxBtn");
     radioColumn->addWidget(mRankBtn);
     radioColumn->addWidget(mIdxBtn);
@@ -147,7 +177,7 @@ QWidget* TForm1::BuildPanel() {
     connect(mIdxBtn, &QRadioButton::toggled, this,
             [this](bool on) { Command([&] { mLogic.SetByIndex(on); }); });
 
-    mDispWaitBox = new QCheckBox(QString::fromUtf8("表示控えめ(&D)"));
+    mDispWaitBox = new QCheckBox(tr("表示控えめ(&D)"));
     mDispWaitBox->setObjectName("DispWaitBox");
     row->addWidget(mDispWaitBox);
     connect(mDispWaitBox, &QCheckBox::toggled, this,
@@ -156,7 +186,7 @@ QWidget* TForm1::BuildPanel() {
     mTapclockEdit = new QLineEdit;
     mTapclockEdit->setObjectName("TapclockEdit");
     mTapclockEdit->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -12));
-    row->addWidget(Labeled(QString::fromUtf8("&Tapclockテスト"), mTapclockEdit));
+    row->addWidget(Labeled(tr("&Tapclockテスト"), mTapclockEdit));
     connect(mTapclockEdit, &QLineEdit::returnPressed, this, [this] {
         Command([&] {
             str text = ToAnsiString(mTapclockEdit->text()).Std();
@@ -170,53 +200,119 @@ QWidget* TForm1::BuildPanel() {
 void TForm1::BuildMenus() {
     auto add = [this](QMenu* menu, const char* caption, const QKeySequence& key, const char* name,
                       std::function<void()> action) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        QAction* a = menu->addAction(tr(caption));
         a->setObjectName(name);
         if (!key.isEmpty()) a->setShortcut(key);
         connect(a, &QAction::triggered, this, [this, action] { Command(action); });
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    add(file, "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), "New1",
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    add(file, QT_TR_NOOP("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), "New1",
         [this] { mLogic.NewCommand(); });
-    add(file, "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open1",
+    add(file, QT_TR_NOOP("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O), "Open1",
         [this] { mLogic.OpenCommand(); });
-    add(file, "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), "Save1",
+    add(file, QT_TR_NOOP("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), "Save1",
         [this] { mLogic.SaveCommand(); });
     file->addSeparator();
-    add(file, "Run", QKeySequence(Qt::Key_F5), "Run1", [this] { mLogic.Run().RunCommand(); });
-    add(file, "Step", QKeySequence(Qt::Key_F8), "Step1", [this] { mLogic.Run().StepCommand(); });
-    add(file, "Pause", QKeySequence(Qt::Key_Escape), "Pause1",
+    add(file, QT_TR_NOOP("Run"), QKeySequence(Qt::Key_F5), "Run1",
+        [this] { mLogic.Run().RunCommand(); });
+    add(file, QT_TR_NOOP("Step"), QKeySequence(Qt::Key_F8), "Step1",
+        [this] { mLogic.Run().StepCommand(); });
+    add(file, QT_TR_NOOP("Pause"), QKeySequence(Qt::Key_Escape), "Pause1",
         [this] { mLogic.Run().PauseCommand(); });
-    add(file, "Test", QKeySequence(Qt::Key_F2), "Test1", [this] { mLogic.TestCommand(); });
-    add(file, "Import", QKeySequence(Qt::CTRL | Qt::Key_I), "Import1",
+    add(file, QT_TR_NOOP("Test"), QKeySequence(Qt::Key_F2), "Test1",
+        [this] { mLogic.TestCommand(); });
+    add(file, QT_TR_NOOP("Import"), QKeySequence(Qt::CTRL | Qt::Key_I), "Import1",
         [this] { mLogic.ImportCommand(); });
     file->addSeparator();
-    add(file, "終了(&X)", QKeySequence(), "Exit1", [this] { close(); });
+    add(file, QT_TR_NOOP("終了(&X)"), QKeySequence(), "Exit1", [this] { close(); });
 
-    QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
-    add(edit, "SelectAll", QKeySequence(Qt::CTRL | Qt::Key_A), "SelectAll1",
+    QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
+    add(edit, QT_TR_NOOP("SelectAll"), QKeySequence(Qt::CTRL | Qt::Key_A), "SelectAll1",
         [this] { mMemo->selectAll(); });
-    add(edit, "コピー(&C)", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy1", [this] { mMemo->copy(); });
+    add(edit, QT_TR_NOOP("コピー(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C), "Copy1",
+        [this] { mMemo->copy(); });
 
-    QMenu* power = menuBar()->addMenu("Power");
+    QMenu* power = menuBar()->addMenu(tr("Power"));
     struct Item {
         const char* caption;
         int tag;
         Qt::Key key;
         const char* name;
     };
-    for (Item item :
-         {Item{"10%", 10, Qt::Key_1, "Power10"}, Item{"50%", 50, Qt::Key_5, "Power50"},
-          Item{"90%", 90, Qt::Key_9, "Power90"}, Item{"100%", 100, Qt::Key_0, "Power100"}}) {
+    for (Item item : {Item{QT_TR_NOOP("10%"), 10, Qt::Key_1, "Power10"},
+                      Item{QT_TR_NOOP("50%"), 50, Qt::Key_5, "Power50"},
+                      Item{QT_TR_NOOP("90%"), 90, Qt::Key_9, "Power90"},
+                      Item{QT_TR_NOOP("100%"), 100, Qt::Key_0, "Power100"}}) {
         const int tag = item.tag;
         add(power, item.caption, QKeySequence(item.key), item.name,
             [this, tag] { mLogic.Run().PowerCommand(tag); });
     }
+
+    // The display number's keys, window-wide; the box shows the number they give.
+    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    view->setObjectName("View1");
+    struct ViewItem {
+        const char* caption;
+        TViewKey viewKey;
+        Qt::Key key;
+        const char* name;
+    };
+    for (ViewItem item :
+         {ViewItem{QT_TR_NOOP("表示番号 +10(&U)"), TViewKey::PageUp, Qt::Key_PageUp, "ViewPageUp1"},
+          ViewItem{QT_TR_NOOP("表示番号 -10(&D)"), TViewKey::PageDown, Qt::Key_PageDown,
+                   "ViewPageDown1"},
+          ViewItem{QT_TR_NOOP("先頭 (0)(&H)"), TViewKey::Home, Qt::Key_Home, "ViewHome1"},
+          ViewItem{QT_TR_NOOP("最後 (257)(&E)"), TViewKey::End, Qt::Key_End, "ViewEnd1"}}) {
+        const TViewKey viewKey = item.viewKey;
+        add(view, item.caption, QKeySequence(item.key), item.name, [this, viewKey] {
+            mDispRank->setValue(static_cast<int>(
+                DisplayNumberAfterKey(static_cast<uint32_t>(mDispRank->value()), viewKey)));
+        });
+    }
+
+    // Hides the memo's per-layout progress lines so that records stand out.
+    view->addSeparator();
+    QAction* filter = view->addAction(tr("配列ごとの経過行を隠す(&L)"));
+    filter->setObjectName("MemoFilter1");
+    filter->setCheckable(true);
+    connect(filter, &QAction::toggled, this, [this](bool on) {
+        mMemoSink->SetLineFilter(on ? std::function<bool(std::string_view)>(IsLayoutProgressLine)
+                                    : nullptr);
+    });
+
+    // The best score over the generations, in a window of its own.
+    QAction* chart = view->addAction(tr("スコアの推移(&C)..."));
+    chart->setObjectName("Chart1");
+    connect(chart, &QAction::triggered, this, [this] {
+        if (!mChartWindow) {
+            mChartWindow = new TScoreChart(mScoreHistory, this);
+            mChartWindow->setWindowFlag(Qt::Window);
+            mChartWindow->setWindowTitle(tr("Evolay - スコアの推移"));
+            mChartWindow->resize(mChartWindow->sizeHint());
+        }
+        mChartWindow->show();
+        mChartWindow->raise();
+    });
+
+    AddHelpMenu(this, QStringLiteral("Evolay"),
+                tr("Evolay: 遺伝的アルゴリズムで、打鍵時間と文章の統計からかな配列を探します。\n"
+                   "CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。\n"
+                   "作業フォルダ: %1")
+                    .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
 void TForm1::Command(const std::function<void()>& action) {
     if (!RunOrShowError(action)) mView->update();
+    UpdateTitle();
+}
+
+void TForm1::UpdateTitle() {
+    // The run's file: the one opened or saved last (where Save proposes to write).
+    const str& file = mLogic.SaveDialog().fileName;
+    setWindowTitle(
+        WindowTitle(QStringLiteral("Evolay"),
+                    file.empty() ? QString() : ToQString(AnsiString(FileNameOnly(file)))));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -225,6 +321,7 @@ void TForm1::showEvent(QShowEvent* event) {
     mShown = true;
     mMemoBinding.emplace(mMemoSink.get());
     Command([this] { mLogic.Show(mHasFirstSeed ? mFirstSeed : GetTickCount()); });
+    UpdateStatus();
     ScheduleSlice();
 }
 
@@ -234,37 +331,44 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mDispRank && event->type() == QEvent::KeyPress) {
-        TViewKey key = TViewKey::Other;
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_PageUp:
-                key = TViewKey::PageUp;
-                break;
-            case Qt::Key_PageDown:
-                key = TViewKey::PageDown;
-                break;
-            case Qt::Key_Home:
-                key = TViewKey::Home;
-                break;
-            case Qt::Key_End:
-                key = TViewKey::End;
-                break;
-            default:
-                break;
-        }
-        if (key != TViewKey::Other) {
-            mDispRank->setValue(static_cast<int>(
-                DisplayNumberAfterKey(static_cast<uint32_t>(mDispRank->value()), key)));
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm1::PositionChanged(int position) {
     if (mMoveBar->value() != position) mMoveBar->setValue(position);
     ScheduleSlice();
+    UpdateStatus();
+}
+
+void TForm1::UpdateStatus() {
+    const TRunStatus status = mStatusMeter.Sample(mLogic.Driver(), mLogic.Run(), timeGetTime());
+    mStatusText->setText(StatusBarText(status));
+    mScoreHistory.Note(status);
+    if (mChartWindow && mChartWindow->isVisible()) mChartWindow->update();
+}
+
+QString StatusBarText(const TRunStatus& s) {
+    if (s.neverStarted)
+        return TForm1::tr("停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)").arg(s.seed);
+    static const char* const phases[] = {
+        QT_TRANSLATE_NOOP("TForm1", "開始"),      QT_TRANSLATE_NOOP("TForm1", "ランダム配列"),
+        QT_TRANSLATE_NOOP("TForm1", "改良"),      QT_TRANSLATE_NOOP("TForm1", "重複チェック"),
+        QT_TRANSLATE_NOOP("TForm1", "子の生成"),  QT_TRANSLATE_NOOP("TForm1", "終了"),
+        QT_TRANSLATE_NOOP("TForm1", "不明な状態")};
+    const char* phase = s.state <= ST_CHILDREN ? phases[s.state]
+                        : s.state == ST_END    ? phases[5]
+                                               : phases[6];
+    QString text = (s.running ? TForm1::tr("実行中") : TForm1::tr("停止中")) +
+                   TForm1::tr("  Power %1 %").arg(s.powerPercent) +
+                   TForm1::tr("  世代 %1 %2").arg(s.year).arg(TForm1::tr(phase));
+    if (s.hasProgress) text += QStringLiteral(" %1/%2").arg(s.progress).arg(GENE_MAX);
+    text += s.bestAlive ? TForm1::tr("  最良 %1 (%2 世代前)").arg(s.bestScore).arg(s.bestAge)
+                        : TForm1::tr("  最良 -");
+    text += TForm1::tr("  %1 steps/s").arg(s.stepsPerSecond, 0, 'f', 0);
+    const auto seconds = static_cast<qulonglong>(s.runSeconds);
+    text += QStringLiteral("  %1:%2:%3")
+                .arg(seconds / 3600)
+                .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    text += TForm1::tr("  seed %1").arg(s.seed);
+    return text;
 }
 
 void TForm1::ScheduleSlice() {

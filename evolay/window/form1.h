@@ -12,10 +12,12 @@
 
 #include "corelib/channels.h"
 #include "evolay/app/evolay_form.h"
+#include "evolay/app/run_status.h"
 #include "formlib/qt/qt_memo.h"
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -28,6 +30,7 @@ class TBitmapView;
 inline constexpr int MEMO_LINES = 20000;
 
 class TForm1 : public QMainWindow {
+    Q_OBJECT
 public:
     // The driver and the prompts must outlive the form.
     TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent = nullptr);
@@ -44,7 +47,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -52,6 +54,9 @@ private:
     // Follows a new track bar position: starts or stops the slice timer.
     void PositionChanged(int position);
     void ScheduleSlice();
+    void UpdateStatus();
+    // The title: the program, the working folder and the run's file.
+    void UpdateTitle();
     void SliceTimer();
     // Runs a command; an exception it raises goes to the error box.
     void Command(const std::function<void()>& action);
@@ -69,7 +74,17 @@ private:
     QCheckBox* mDispWaitBox = nullptr;
     QLineEdit* mTapclockEdit = nullptr;
     QTimer* mSliceTimer = nullptr;
+    QTimer* mStatusTimer = nullptr;
+    QLabel* mStatusText = nullptr;
+    TRunStatusMeter mStatusMeter;
+    TScoreHistory mScoreHistory;
+    QWidget* mChartWindow = nullptr;
     bool mShown = false;
     bool mHasFirstSeed = false;
     uint32_t mFirstSeed = 0;
 };
+
+// The status bar's text in the window's language: "Running  Power 50 %  gen 12
+// children 40/256  best 98765 (age 3)  1.2k steps/s  0:01:05  seed 4711", and
+// on a first start the hint how to start.
+QString StatusBarText(const TRunStatus& status);

@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -30,6 +32,7 @@
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
+#include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
 #include "testsupport/scratch_dir.h"
@@ -50,6 +53,9 @@ protected:
         form = std::make_unique<TForm1>(*driver, prompts);
         form->SetFirstSeed(1);
         form->show();
+        // Window shortcuts act in the active window only.
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         bar = form->findChild<QSlider*>("MoveBar");
         memo = form->findChild<QPlainTextEdit*>("Memo1");
     }
@@ -127,7 +133,8 @@ TEST_F(Form1Test, StartsAtItsSizeAndTheMemoTakesTheRoomOfALargerWindow) {
     ASSERT_NE(view, nullptr);
     QTest::qWait(20);
     EXPECT_EQ(form->size(), QSize(730, 583));
-    EXPECT_EQ(form->windowTitle(), "Form1");
+    // The title names the program and the working folder.
+    EXPECT_EQ(form->windowTitle(), "Evolay - " + QDir::toNativeSeparators(QDir::currentPath()));
     EXPECT_GE(memo->width(), 338);
     const int viewWidth = view->width(), memoWidth = memo->width();
     EXPECT_EQ(view->x() + viewWidth, memo->x());  // the view on the left, the memo beside it
@@ -179,6 +186,62 @@ TEST_F(Form1Test, NewAndOpenReachTheLogicAndClearTheMemo) {
     const uint64_t steps = driver->Steps();
     Trigger("Step1");
     EXPECT_GT(driver->Steps(), steps);
+
+    // The title names the run's file once it is saved.
+    prompts.files = {{true, "run.vy1"}};
+    Trigger("Save1");
+    EXPECT_TRUE(form->windowTitle().endsWith(" - run.vy1")) << qPrintable(form->windowTitle());
+}
+
+// The documented keys act from whatever control has the focus: from the
+// track bar, the End key names the last layout instead of moving the bar to
+// 100 %; in the key-time box the characters and Home/End type and edit, while
+// F-keys, Esc and Page keys stay the window's. A click on the view takes the
+// focus out of the box.
+TEST_F(Form1Test, TheWindowKeysActWhateverControlHasTheFocus) {
+    auto* spin = form->findChild<QSpinBox*>("DispRankUpDown");
+    auto* edit = form->findChild<QLineEdit*>("TapclockEdit");
+    auto* view = form->findChild<QWidget*>("viewBitmap");
+    ASSERT_TRUE(spin && edit && view && bar);
+
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(spin->value(), 257);
+    EXPECT_EQ(bar->value(), 0) << "End ran the search";
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    EXPECT_EQ(spin->value(), 247);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(bar, Qt::Key_5);
+    EXPECT_EQ(bar->value(), 5) << "Power 50 % from the track bar";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(bar->value(), 0) << "Esc pauses";
+
+    edit->setFocus();
+    QTest::keyClicks(edit, "a0");
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, "i");
+    EXPECT_EQ(edit->text(), QStringLiteral("ia0"));
+    EXPECT_EQ(spin->value(), 247) << "Home edited the box, not the view number";
+    EXPECT_EQ(bar->value(), 0) << "0 typed, not Power 100 %";
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    EXPECT_EQ(spin->value(), 257);
+    QTest::keyClick(edit, Qt::Key_9);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_EQ(bar->value(), 1) << "F5 runs from the box";
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(bar->value(), 0);
+
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_FALSE(edit->hasFocus());
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(spin->value(), 0);
+
+    // In the number box digits type; the window's keys name the number.
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_End);
+    EXPECT_EQ(spin->value(), 257);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {
@@ -365,6 +428,113 @@ TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesItWithASnapshot)
     const std::string snapshot = err.substr(at + prefix.size(), end - at - prefix.size());
     EXPECT_EQ(testsupport::ReadFile(snapshot).rfind("<MAIN>\r\n", 0), 0u) << snapshot;
     std::filesystem::remove(snapshot);  // it lies beside the program
+}
+
+// Every caption of the window and its dialogs goes through the translation
+// system, and both shipped languages have all of them: in English no
+// Japanese is left; in Japanese the specified captions show.
+TEST_F(Form1Test, EveryTextIsTranslatedInBothLanguages) {
+    auto about = [](TForm1& f) {
+        return ModalTexts([&] { f.findChild<QAction*>("About1")->trigger(); });
+    };
+    {
+        TTranslationCheck marking("evolay", "", true);
+        TForm1 other(*driver, prompts);
+        EXPECT_EQ(UnmarkedTexts(&other), QStringList());
+        const QStringList texts = about(other);
+        EXPECT_GE(texts.size(), 2) << "the About box did not come";
+        for (const QString& t : texts) {
+            if (!t.startsWith(QStringLiteral("title: "))) {
+                EXPECT_TRUE(t.contains(QChar(MARK_OPEN))) << qPrintable(t);
+            }
+        }
+    }
+    for (const char* language : {"en", "ja"}) {
+        const bool english = language[0] == 'e';
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        TForm1 other(*driver, prompts);
+        QStringList all = WindowTexts(&other) + about(other);
+        all += ModalTexts([&] { other.findChild<QAction*>("HelpKeys1")->trigger(); });
+        EXPECT_EQ(check.Missing(), QStringList()) << language;
+        EXPECT_TRUE(
+            all.contains(QStringLiteral("New1: ") +
+                         (english ? QStringLiteral("&New") : QStringLiteral("新規作成(&N)"))))
+            << qPrintable(all.join('\n'));
+        if (english)
+            for (const QString& t : all) {
+                if (!t.startsWith(QStringLiteral("title: "))) {
+                    EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
+                }
+            }
+    }
+}
+
+// The status bar: the hint and the seed before the first start; then the
+// run's state as the track bar and the driver have it.
+TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
+    auto* status = form->findChild<QLabel*>("StatusText");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().contains("F5")) << qPrintable(status->text());
+    EXPECT_TRUE(status->text().contains("seed 1")) << qPrintable(status->text());
+    QTest::keyClick(bar, Qt::Key_5);
+    EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("実行中  Power 50 %  世代 0")))
+        << qPrintable(status->text());
+    QTRY_VERIFY_WITH_TIMEOUT(form->Logic().Driver().Steps() > 0, 5000);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("停止中  Power 0 %")))
+        << qPrintable(status->text());
+
+    TRunStatus s;
+    s.neverStarted = false;
+    s.running = true;
+    s.powerPercent = 90;
+    s.year = 12;
+    s.state = ST_CHILDREN;
+    s.hasProgress = true;
+    s.progress = 40;
+    s.bestAlive = true;
+    s.bestScore = 98765;
+    s.bestAge = 3;
+    s.stepsPerSecond = 1234.4;
+    s.runSeconds = 3725;
+    s.seed = 4711;
+    EXPECT_EQ(StatusBarText(s),
+              QString::fromUtf8("実行中  Power 90 %  世代 12 子の生成 40/256  最良 98765 (3 世代前)"
+                                "  1234 steps/s  1:02:05  seed 4711"));
+}
+
+// The memo filter, off at first, hides the per-layout lines from then on.
+TEST_F(Form1Test, TheMemoFilterHidesThePerLayoutLines) {
+    QAction* filter = form->findChild<QAction*>("MemoFilter1");
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(filter->isChecked());
+    mprintf("12:00:00 St2InitIn 1\n");
+    filter->setChecked(true);
+    mprintf("12:00:01 St2InitIn 2\n");
+    mprintf("kept line\n");
+    const QString text = memo->toPlainText();
+    EXPECT_TRUE(text.contains("St2InitIn 1"));
+    EXPECT_FALSE(text.contains("St2InitIn 2"));
+    EXPECT_TRUE(text.contains("kept line"));
+}
+
+// The chart window follows the best score of the run as it improves.
+TEST_F(Form1Test, TheScoreChartFollowsTheBestScore) {
+    Trigger("Chart1");
+    auto* chart = form->findChild<QWidget*>("ScoreChart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    QTest::keyClick(bar, Qt::Key_0);
+    QTRY_VERIFY_WITH_TIMEOUT(driver->mBest.alive, 20000);
+    QTest::qWait(700);  // a status update notes the best
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QImage drawn(chart->size(), QImage::Format_ARGB32);
+    chart->render(&drawn);
+    int blue = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (const QColor c = drawn.pixelColor(x, y); c.blue() > c.red() + 80) ++blue;
+    EXPECT_GT(blue, 0) << "no line drawn";
 }
 
 }  // namespace

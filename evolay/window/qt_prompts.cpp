@@ -1,5 +1,6 @@
 #include "evolay/window/qt_prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,26 @@ namespace {
 QString FromFileSystem(const str& path) { return QFile::decodeName(QByteArray(path.c_str())); }
 str ToFileSystem(const QString& path) { return str(QFile::encodeName(path).toStdString()); }
 
+// The texts the window logic asks with (dialog titles, the seed question, the
+// names of the file kinds), listed for lupdate; the logic passes them in
+// Shift-JIS and they are looked up by their Unicode text.
+[[maybe_unused]] const char* const PROMPT_TEXTS[] = {
+    QT_TRANSLATE_NOOP("TQtPrompts", "配列ファイル"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "評価に使うテキスト"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "Init"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "RandomSeed"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "vy1"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "text"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "all"),
+};
+
+// A text of the logic in the window's language.
+QString Translated(const str& text) {
+    const QString unicode = ToQString(AnsiString(text));
+    if (unicode.isEmpty()) return unicode;
+    return QCoreApplication::translate("TQtPrompts", unicode.toUtf8().constData());
+}
+
 }  // namespace
 
 QStringList QtNameFilters(const str& filter) {
@@ -21,13 +42,13 @@ QStringList QtNameFilters(const str& filter) {
         QStringList globs;
         for (const QString& p : ToQString(AnsiString(patterns)).split(';', Qt::SkipEmptyParts))
             globs << (p == "*.*" ? QStringLiteral("*") : p);
-        out << ToQString(AnsiString(name)) + " (" + globs.join(' ') + ")";
+        out << Translated(name) + " (" + globs.join(' ') + ")";
     }
     return out;
 }
 
 bool TQtPrompts::Execute(TFileDialog& dialog, bool save) {
-    QFileDialog box(mParent, ToQString(AnsiString(dialog.title)));
+    QFileDialog box(mParent, Translated(dialog.title));
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = QtNameFilters(dialog.filter);
@@ -51,9 +72,8 @@ bool TQtPrompts::Execute(TFileDialog& dialog, bool save) {
 
 bool TQtPrompts::InputQuery(const str& caption, const str& prompt, str& text) {
     bool ok = false;
-    QString answer = QInputDialog::getText(mParent, ToQString(AnsiString(caption)),
-                                           ToQString(AnsiString(prompt)), QLineEdit::Normal,
-                                           ToQString(AnsiString(text)), &ok);
+    QString answer = QInputDialog::getText(mParent, Translated(caption), Translated(prompt),
+                                           QLineEdit::Normal, ToQString(AnsiString(text)), &ok);
     if (!ok) return false;
     text = ToAnsiString(answer).Std();
     return true;

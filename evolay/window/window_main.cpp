@@ -11,6 +11,7 @@
 #include "evolay/window/qt_prompts.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/translation.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int RunWindow(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Evolay");
+    InstallTranslations(QStringLiteral("evolay"));
     InstallQtCanvas();
     InstallQtMessageBox();
 

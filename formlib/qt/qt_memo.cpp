@@ -95,6 +95,29 @@ void TQtMemo::SetSelText(const AnsiString& text) {
 }
 
 void TQtMemo::AppendAtEnd(const AnsiString& text) {
+    if (mHideLine) {
+        // Whole lines the filter names are left out; a line's start without
+        // its end (rare: the channels write whole lines) is kept.
+        std::string kept;
+        const std::string& in = text.Std();
+        size_t start = 0;
+        while (start < in.size()) {
+            size_t end = in.find('\n', start);
+            end = end == std::string::npos ? in.size() : end + 1;
+            std::string_view line(in.data() + start, end - start);
+            std::string_view bare = line;
+            while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r'))
+                bare.remove_suffix(1);
+            if (line.back() != '\n' || !mHideLine(bare)) kept += line;
+            start = end;
+        }
+        if (kept.empty()) return;
+        if (kept.size() != in.size()) return AppendKept(AnsiString(kept));
+    }
+    AppendKept(text);
+}
+
+void TQtMemo::AppendKept(const AnsiString& text) {
     if (mHolding) {
         mPending += text.Std();
         return;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "formlib/memo.h"
 
@@ -24,6 +26,9 @@ public:
     // end in view when it was in view. While appends are held, the text is
     // only collected.
     void AppendAtEnd(const AnsiString& text) override;
+    // Lines appended from now on for which hide says true (given without
+    // their line end) are left out; an empty function keeps every line.
+    void SetLineFilter(std::function<bool(std::string_view)> hide) { mHideLine = std::move(hide); }
 
     // For the life of the object, appends are collected and then inserted in
     // one go: a long run of output lines (a time slice of a search) costs one
@@ -47,6 +52,7 @@ public:
 private:
     int BytesBefore(int qtPosition) const;
     int QtPosition(int bytes) const;
+    void AppendKept(const AnsiString& text);
     // Inserts the collected appends at the end.
     void Flush() const;
     void InsertAtEnd(const AnsiString& text) const;
@@ -54,6 +60,7 @@ private:
     QPlainTextEdit* mEdit;
     bool mHolding = false;
     mutable std::string mPending;  // collected appends (Shift-JIS bytes)
+    std::function<bool(std::string_view)> mHideLine;
 };
 
 // Shows ShowMessage texts in a Qt message box from now on.

@@ -82,6 +82,25 @@ TEST(TQtMemoTest, TheMemoChannelWritesWholeLinesIntoTheWindowMemo) {
     EXPECT_EQ(memo.GetText(), "12:00:00 St1Init\r\n7\r\n");
 }
 
+// The line filter leaves out whole lines it names, in one append or held,
+// and keeps the rest in order; switched off, every line shows again.
+TEST(TQtMemoTest, TheLineFilterLeavesOutTheLinesItNames) {
+    QPlainTextEdit edit;
+    TQtMemo memo(&edit);
+    memo.SetLineFilter([](std::string_view line) { return line.rfind("skip", 0) == 0; });
+    memo.AppendAtEnd(AnsiString("one\r\nskip 1\r\ntwo\r\n"));
+    memo.AppendAtEnd(AnsiString("skip 2\r\n"));
+    {
+        TQtMemo::THold hold(memo);
+        memo.AppendAtEnd(AnsiString("skip 3\r\nthree\r\n"));
+    }
+    memo.AppendAtEnd(AnsiString("skip but no line end"));
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("one\ntwo\nthree\nskip but no line end"));
+    memo.SetLineFilter(nullptr);
+    memo.AppendAtEnd(AnsiString("\r\nskip 4\r\n"));
+    EXPECT_TRUE(edit.toPlainText().endsWith(QStringLiteral("skip 4\n")));
+}
+
 TEST(QtMessageBoxTest, ShowMessageOpensABoxWithTheDecodedText) {
     TMessageHandler old = SetMessageHandler(nullptr);
     InstallQtMessageBox();

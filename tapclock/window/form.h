@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,7 @@ public:
     void StopDisplayTimer() override;
     str FixedPair() const override;
     bool AutoSaveChecked() const override;
+    void ShowMiss() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -50,7 +52,14 @@ private:
     bool MayDropUnsaved();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut);
+    // The progress line below the boxes follows every change of the table.
+    void UpdateProgress();
+    // The file dialogs of Open and Save As; tests replace them.
+public:
+    std::function<QString()> mAskOpenFile;
+    std::function<QString()> mAskSaveFile;
 
+private:
     QLabel* mLabel1;
     QLabel* mLabel2;
     QLabel* mLabel3;
@@ -59,6 +68,8 @@ private:
     TTypingBox* mEdit1;
     QCheckBox* mAutoSaveBox;
     QPlainTextEdit* mMemo1;
+    QLabel* mProgress;
+    QTimer mMissTimer;
     TQtMemo mMemo;
     // The memo channel writes into the memo from the first show on.
     std::optional<TMemoBinding> mMemoBinding;
@@ -70,3 +81,7 @@ private:
 // A form library caption as Qt shows it in a label: "&&" is one "&", a
 // single "&" (a mnemonic mark) is dropped. Shift-JIS in, Unicode out.
 QString CaptionText(const AnsiString& caption);
+
+// The progress line: "pairs measured 12 of 1089, samples 40, about 35 min
+// left at your pace", in the window's language.
+QString ProgressLine(const TProgress& p);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +20,7 @@
 #include "formlib/clock.h"
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 
@@ -192,6 +197,137 @@ TEST_F(FormTest, NewAsksBeforeDroppingUnsavedSamples) {
         QApplication::processEvents();
         EXPECT_TRUE(asked);
         EXPECT_EQ(Count('a', 'b'), answer == QMessageBox::Cancel ? 1u : 0u);
+    }
+}
+
+// Exit closes the window through the unsaved-samples question: Cancel keeps
+// it open, Save writes the table and closes it.
+TEST_F(FormTest, ExitClosesTheWindowThroughTheUnsavedQuestion) {
+    Open("ab\r\n", "ab");
+    QTest::keyClick(Edit1(), Qt::Key_Space);
+    QTest::keyClicks(Edit1(), QStringLiteral("ab"));
+    for (auto answer : {QMessageBox::Cancel, QMessageBox::Save}) {
+        QTimer::singleShot(0, [answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(answer)->click();
+        });
+        Child<QAction>("Exit1")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(mForm->isVisible(), answer == QMessageBox::Cancel);
+    }
+    EXPECT_NE(Read("save.log").find("ab 1 "), std::string::npos);
+}
+
+// Save As writes the chosen file, names it in the memo, and later Saves go
+// there; Open reads the chosen file; a cancelled dialog changes nothing.
+TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
+    Open("ab\r\n", "ab");
+    QTest::keyClick(Edit1(), Qt::Key_Space);
+    QTest::keyClicks(Edit1(), QStringLiteral("ab"));
+    mForm->mAskSaveFile = [] { return QString(); };
+    Child<QAction>("SaveAs1")->trigger();
+    EXPECT_FALSE(std::filesystem::exists("mine.log"));
+    EXPECT_EQ(mForm->Session().Unsaved(), 1u);
+
+    mForm->mAskSaveFile = [] { return QStringLiteral("mine.log"); };
+    Child<QAction>("SaveAs1")->trigger();
+    EXPECT_NE(Read("mine.log").find("ab 1 "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("save.log"));
+    EXPECT_EQ(mForm->Session().Unsaved(), 0u);
+    const QString memo = Child<QPlainTextEdit>("Memo1")->toPlainText();
+    EXPECT_TRUE(memo.contains(QDir::current().absoluteFilePath("mine.log"))) << qPrintable(memo);
+
+    Write("other.log", "ab 7 700\r\n");
+    mForm->mAskOpenFile = [] { return QStringLiteral("other.log"); };
+    Child<QAction>("Open1")->trigger();
+    EXPECT_EQ(Count('a', 'b'), 7u);
+    Child<QAction>("Save1")->trigger();
+    EXPECT_NE(Read("other.log").find("ab 7 700"), std::string::npos);
+}
+
+// A wrong key flashes the typing box; Space in the pair box starts a drill
+// (a pair never holds a space) while its letters still type; the progress
+// line counts the measured pairs.
+TEST_F(FormTest, FeedbackOfAWrongKeyThePairBoxAndTheProgressLine) {
+    Open("ab\r\n", "");
+    auto* pairBox = Child<QLineEdit>("Edit2");
+    pairBox->setFocus();
+    QTest::keyClicks(pairBox, QStringLiteral("ab"));
+    QTest::keyClick(pairBox, Qt::Key_Space);
+    EXPECT_EQ(pairBox->text(), QStringLiteral("ab"));
+    EXPECT_EQ(mForm->Session().Drill().Target(), "ababab");
+    EXPECT_TRUE(Edit1()->hasFocus());
+
+    EXPECT_TRUE(Edit1()->styleSheet().isEmpty());
+    QTest::keyClicks(Edit1(), QStringLiteral("x"));
+    EXPECT_TRUE(Edit1()->styleSheet().contains(QStringLiteral("background"))) << "no flash";
+    QTRY_VERIFY_WITH_TIMEOUT(Edit1()->styleSheet().isEmpty(), 2000);
+
+    // The repetition with the miss is not timed; the next one is.
+    QTest::keyClicks(Edit1(), QStringLiteral("abab"));
+    const QString progress = Child<QLabel>("ProgressLabel")->text();
+    EXPECT_TRUE(progress.startsWith(QStringLiteral("pairs measured 1 of 4, samples 1")))
+        << qPrintable(progress);
+}
+
+TEST(ProgressLine, WordsTheTimeLeft) {
+    struct Case {
+        TProgress p;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{{0, 4, 0, -1}, "pairs measured 0 of 4, samples 0, about ? left at your pace"},
+             Case{{1, 4, 3, 0}, "pairs measured 1 of 4, samples 3, about under a minute left"},
+             Case{{2, 9, 3, 35}, "pairs measured 2 of 9, samples 3, about 35 min left"},
+             Case{{2, 900, 3, 150}, "pairs measured 2 of 900, samples 3, about 2.5 h left"},
+             Case{{4, 4, 9, 0}, "pairs measured 4 of 4, samples 9, about nothing left"},
+         }) {
+        EXPECT_TRUE(ProgressLine(c.p).startsWith(QString::fromUtf8(c.text)))
+            << qPrintable(ProgressLine(c.p));
+    }
+}
+
+// Every caption of the window and its dialogs goes through the translation
+// system, and both shipped languages have all of them: in English no
+// Japanese is left; in Japanese the specified captions show.
+TEST_F(FormTest, EveryTextIsTranslatedInBothLanguages) {
+    Write("AllKey.txt", "ab\r\n");
+    auto texts = [](TForm1& form) {
+        QStringList all = WindowTexts(&form);
+        all += ModalTexts([&] { form.findChild<QAction*>("About1")->trigger(); });
+        all += ModalTexts([&] { form.findChild<QAction*>("HelpKeys1")->trigger(); });
+        return all;
+    };
+    {
+        TTranslationCheck marking("tapclock", "", true);
+        TForm1 form;
+        form.show();
+        EXPECT_EQ(UnmarkedTexts(&form), QStringList());
+        const QStringList about =
+            ModalTexts([&] { form.findChild<QAction*>("About1")->trigger(); });
+        EXPECT_GE(about.size(), 2) << "the About box did not come";
+        for (const QString& t : about) {
+            if (!t.startsWith(QStringLiteral("title: "))) {
+                EXPECT_TRUE(t.contains(QChar(MARK_OPEN))) << qPrintable(t);
+            }
+        }
+    }
+    for (const char* language : {"en", "ja"}) {
+        TTranslationCheck check("tapclock", QString::fromLatin1(language), false);
+        TForm1 form;
+        form.show();
+        const QStringList all = texts(form);
+        EXPECT_EQ(check.Missing(), QStringList()) << language;
+        EXPECT_TRUE(all.contains(QStringLiteral("Exit1: ") + (language[0] == 'e'
+                                                                  ? QStringLiteral("E&xit")
+                                                                  : QStringLiteral("終了(&X)"))))
+            << qPrintable(all.join('\n'));
+        if (language[0] == 'e')
+            for (const QString& t : all) {
+                if (!t.startsWith(QStringLiteral("title: "))) {
+                    EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
+                }
+            }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "corelib/tool_help.h"
+#include "formlib/qt/translation.h"
 #include "tapclock/window/form.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (AsksForHelp(argc, argv)) return PrintHelp(stdout, HELP);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tapclock"));
+    InstallTranslations(QStringLiteral("tapclock"));
     TForm1 form;
     form.show();
     return app.exec();

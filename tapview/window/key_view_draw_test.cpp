@@ -68,7 +68,7 @@ TEST_F(KeyViewDrawTest, ACellShowsItsPairsAverageCountOrScore) {
         TTextCall number = TextAt(b.Left + 16, b.Top);
         EXPECT_EQ(number.text, expected[0]);
         EXPECT_EQ(number.fontName, kGothic);
-        EXPECT_EQ(number.fontHeight, 10);
+        EXPECT_EQ(number.fontHeight, CKeyView::NUMBER_HEIGHT);
         EXPECT_EQ(number.bkMode, TRANSPARENT);
         EXPECT_EQ(TextAt(a.Left + 16, a.Top).text, expected[1]);
         view.NextView();

@@ -5,6 +5,7 @@
 
 #include "corelib/tool_help.h"
 #include "formlib/qt/qt_canvas.h"
+#include "formlib/qt/translation.h"
 #include "tapview/window/view_form.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     if (AsksForHelp(argc, argv)) return PrintHelp(stdout, HELP);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tapview"));
+    InstallTranslations(QStringLiteral("tapview"));
     InstallQtCanvas();
     TViewForm form;
     form.show();

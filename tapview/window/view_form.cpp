@@ -4,26 +4,40 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
 
 #include "formlib/qt/error_box.h"
+#include "formlib/qt/translation.h"
+#include "formlib/qt/window_help.h"
 
 TViewForm::TViewForm(const str& folder, QWidget* parent)
     : QMainWindow(parent),
       mView(folder),
       mBitmapView(new TBitmapView(&mBitmap, this)),
-      mStatus(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Form1"));
+      mStatus(new QLabel(this)),
+      mLegend(new QLabel(this)),
+      mViewGroup(new QActionGroup(this)) {
+    setWindowTitle(WindowTitle(QStringLiteral("tapview")));
     mBitmapView->setObjectName(QStringLiteral("BitmapView"));
     setCentralWidget(mBitmapView);
     mStatus->setObjectName(QStringLiteral("StatusLabel"));
     mStatus->setWordWrap(true);  // the whole folder name stays readable in a narrow window
     statusBar()->addWidget(mStatus, 1);
-    statusBar()->hide();
+    // What the colours of the cells say (CKeyView::ScoreColor).
+    mLegend->setObjectName(QStringLiteral("LegendLabel"));
+    mLegend->setText(
+        tr("<span style='background:#00ffff'>&nbsp;速い (40 以下)&nbsp;</span> "
+           "<span style='background:#ffaaaa'>&nbsp;平均 (50)&nbsp;</span> "
+           "<span style='background:#ff0000'>&nbsp;遅い (70 以上)&nbsp;</span> "
+           "<span style='background:#c0c0c0'>&nbsp;未測定&nbsp;</span>"));
+    statusBar()->addPermanentWidget(mLegend);
+    // A click on a key selects it.
+    mBitmapView->installEventFilter(this);
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QMenu* menu = menuBar()->addMenu(tr("表示(&V)"));
     struct Item {
         const char* name;
         const char* caption;
@@ -31,19 +45,40 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
         std::function<void()> action;
     };
     const Item items[] = {
-        {"Next1", "&Next", QKeySequence(Qt::Key_Right), [this] { mView.Move(TMove::Next); }},
-        {"Prev1", "&Prev", QKeySequence(Qt::Key_Left), [this] { mView.Move(TMove::Prev); }},
-        {"Up1", "&Up", QKeySequence(Qt::Key_Up), [this] { mView.Move(TMove::Up); }},
-        {"Down1", "&Down", QKeySequence(Qt::Key_Down), [this] { mView.Move(TMove::Down); }},
-        {"Reload1", "Reload", QKeySequence(Qt::Key_F5), [this] { mView.Reload(); }},
-        {"View1", "View", QKeySequence(Qt::Key_F2), [this] { mView.NextView(); }},
+        {"Next1", QT_TR_NOOP("&Next"), QKeySequence(Qt::Key_Right),
+         [this] { mView.Move(TMove::Next); }},
+        {"Prev1", QT_TR_NOOP("&Prev"), QKeySequence(Qt::Key_Left),
+         [this] { mView.Move(TMove::Prev); }},
+        {"Up1", QT_TR_NOOP("&Up"), QKeySequence(Qt::Key_Up), [this] { mView.Move(TMove::Up); }},
+        {"Down1", QT_TR_NOOP("&Down"), QKeySequence(Qt::Key_Down),
+         [this] { mView.Move(TMove::Down); }},
+        {"Reload1", QT_TR_NOOP("Reload"), QKeySequence(Qt::Key_F5), [this] { mView.Reload(); }},
+        {"View1", QT_TR_NOOP("View"), QKeySequence(Qt::Key_F2), [this] { mView.NextView(); }},
     };
     for (const Item& item : items) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction* action = menu->addAction(tr(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
         action->setShortcut(item.key);
         connect(action, &QAction::triggered, this, [this, run = item.action] { Command(run); });
     }
+    // The three views, the shown one checked; View (F2) goes round them.
+    menu->addSeparator();
+    const char* const views[] = {QT_TR_NOOP("Time (平均時間)"), QT_TR_NOOP("DataCnt (測定回数)"),
+                                 QT_TR_NOOP("StdDev (偏差値)")};
+    for (int mode = 0; mode < 3; ++mode) {
+        QAction* action = menu->addAction(tr(views[mode]));
+        action->setObjectName(QStringLiteral("ViewMode%1").arg(mode));
+        action->setCheckable(true);
+        action->setData(mode);
+        mViewGroup->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, mode] { Command([this, mode] { mView.SetViewMode(mode); }); });
+    }
+
+    AddHelpMenu(this, QStringLiteral("tapview"),
+                tr("tapview: save.log に測った打鍵時間を、キーボードの図の上に示します。\n"
+                   "作業フォルダ: %1")
+                    .arg(QDir::toNativeSeparators(QDir::currentPath())));
 
     resize(492, 357);
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -67,16 +102,32 @@ void TViewForm::Command(const std::function<void()>& action) {
 }
 
 void TViewForm::UpdateStatus() {
-    QString text = MissingFilesText(mView);
-    mStatus->setText(text);
-    statusBar()->setVisible(!text.isEmpty());
+    mStatus->setText(MissingFilesText(mView));
+    for (QAction* a : mViewGroup->actions()) a->setChecked(a->data().toInt() == mView.ViewMode());
+}
+
+bool TViewForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mBitmapView && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const int key = mView.KeyAt(at.x(), at.y());
+        if (key >= 0) Command([this, key] { mView.Select(key); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString MissingFilesText(const CKeyView& view) {
-    if (view.MissingFiles().empty()) return QString();
+    QString unread;
+    if (const int n = view.Table().UnreadLines(); n > 0)
+        unread = TViewForm::tr("%1 line(s) of %2 could not be read")
+                     .arg(n)
+                     .arg(QString::fromLatin1(KEY_TIME_FILE));
+    if (view.MissingFiles().empty()) return unread;
     QStringList names;
     for (const str& name : view.MissingFiles()) names << QString::fromLocal8Bit(name.c_str());
     QString folder = QDir(QString::fromLocal8Bit(view.Folder().c_str())).absolutePath();
-    return QStringLiteral("cannot read %1 in %2")
-        .arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
+    QString text = TViewForm::tr("cannot read %1 in %2")
+                       .arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
+    if (!unread.isEmpty()) text += QStringLiteral("; ") + unread;
+    return text;
 }

@@ -6,6 +6,7 @@
 // file that could not be read is named, with the folder, in the status line.
 #pragma once
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
@@ -16,6 +17,7 @@
 #include "tapview/key_view.h"
 
 class TViewForm : public QMainWindow {
+    Q_OBJECT
 public:
     // folder: where the files are read; "" is the working directory.
     explicit TViewForm(const str& folder = "", QWidget* parent = nullptr);
@@ -30,14 +32,17 @@ protected:
 private:
     void Command(const std::function<void()>& action);
     void UpdateStatus();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     CKeyView mView;
     TBitmap mBitmap;
     TBitmapView* mBitmapView;
     QLabel* mStatus;
+    QLabel* mLegend;
+    QActionGroup* mViewGroup;
     bool mStarted = false;
 };
 
-// "cannot read AllKey.txt, save.log in /the/folder", or "" when all files
-// were read.
+// "cannot read AllKey.txt, save.log in /the/folder", then "3 lines of
+// save.log could not be read" when some were not, or "" when all was read.
 QString MissingFilesText(const CKeyView& view);

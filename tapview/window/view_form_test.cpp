@@ -8,6 +8,7 @@
 
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 
@@ -51,7 +52,8 @@ TEST_F(ViewFormTest, AMissingKeyListOrKeyTimeFileIsNamedWithTheFolder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     Key(form, Qt::Key_F5);
     EXPECT_EQ(Status(form), QString());
-    EXPECT_FALSE(form.statusBar()->isVisible());
+    // The status bar stays for the colour legend.
+    EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("LegendLabel"))->isVisible());
     EXPECT_EQ(form.View().Table().KeyList(), "abc");
     EXPECT_EQ(form.Bitmap().PixelAt(CKeyView::CellRect(0, 1).Right - 3, 60),
               RGB(255, 170, 170));  // (a, b): the one average, score 50
@@ -64,7 +66,8 @@ TEST_F(ViewFormTest, TheMenuKeysMoveTheSelectionAndSwitchTheView) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("tapview - ")))
+        << qPrintable(form.windowTitle());
     EXPECT_EQ(form.Bitmap().Width(), 640);
 
     struct Step {
@@ -89,6 +92,86 @@ TEST_F(ViewFormTest, TheMenuKeysMoveTheSelectionAndSwitchTheView) {
     ASSERT_NE(view1, nullptr);
     EXPECT_EQ(view1->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_TRUE(errors.empty());
+}
+
+// A click on a key selects it (a click beside the keys changes nothing); the
+// view shown is checked in the menu, whether chosen there or with F2; the
+// lines of save.log that could not be read are counted in the status line.
+TEST_F(ViewFormTest, ClickSelectsAKeyTheMenuChecksTheViewAndUnreadLinesAreCounted) {
+    for (const char* name : {"AllHomeL.txt", "AllHomeR.txt", "AllL.txt", "AllR.txt"})
+        WriteFile(dir / name, "");
+    WriteFile(dir / "AllKey.txt", "abc\r\ndef\r\n");
+    WriteFile(dir / "save.log", "ab 2 300\r\nnot a pair\r\n");
+    TViewForm form{str(dir.Path())};
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(Status(form), QStringLiteral("1 line(s) of save.log could not be read"));
+
+    auto* view = form.findChild<QWidget*>(QStringLiteral("BitmapView"));
+    ASSERT_NE(view, nullptr);
+    const TRect e = CKeyView::CellRect(1, 1);  // 'e'
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(e.Left + 5, e.Top + 5));
+    EXPECT_EQ(form.View().Selected(), 4);
+    EXPECT_EQ(form.Bitmap().PixelAt(e.Left, e.Top), clBlue) << "the selected key's frame";
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 400));
+    EXPECT_EQ(form.View().Selected(), 4);
+
+    auto checked = [&] {
+        int mode = -1;
+        for (int m = 0; m < 3; ++m)
+            if (form.findChild<QAction*>(QStringLiteral("ViewMode%1").arg(m))->isChecked()) {
+                EXPECT_EQ(mode, -1) << "two views checked";
+                mode = m;
+            }
+        return mode;
+    };
+    EXPECT_EQ(checked(), 0);
+    Key(form, Qt::Key_F2);
+    EXPECT_EQ(form.View().ViewMode(), 1);
+    EXPECT_EQ(checked(), 1);
+    form.findChild<QAction*>(QStringLiteral("ViewMode2"))->trigger();
+    EXPECT_EQ(form.View().ViewMode(), 2);
+    EXPECT_EQ(checked(), 2);
+}
+
+// Every caption of the window and its dialogs goes through the translation
+// system, and both shipped languages have all of them.
+TEST_F(ViewFormTest, EveryTextIsTranslatedInBothLanguages) {
+    auto about = [](TViewForm& f) {
+        return ModalTexts([&] { f.findChild<QAction*>(QStringLiteral("About1"))->trigger(); });
+    };
+    {
+        TTranslationCheck marking("tapview", "", true);
+        TViewForm form{str(dir.Path())};
+        EXPECT_EQ(UnmarkedTexts(&form), QStringList());
+        const QStringList texts = about(form);
+        EXPECT_GE(texts.size(), 2) << "the About box did not come";
+        for (const QString& t : texts) {
+            if (!t.startsWith(QStringLiteral("title: "))) {
+                EXPECT_TRUE(t.contains(QChar(MARK_OPEN))) << qPrintable(t);
+            }
+        }
+    }
+    for (const char* language : {"en", "ja"}) {
+        TTranslationCheck check("tapview", QString::fromLatin1(language), false);
+        TViewForm form{str(dir.Path())};
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QStringList all = WindowTexts(&form) + about(form);
+        EXPECT_EQ(check.Missing(), QStringList()) << language;
+        // The folder is empty: the status line names the files it cannot read.
+        const QString status = Status(form);
+        EXPECT_TRUE(status.contains(language[0] == 'e' ? QStringLiteral("cannot read")
+                                                       : QStringLiteral("を読めません")))
+            << qPrintable(status);
+        if (language[0] == 'e')
+            for (const QString& t : all) {
+                if (!t.startsWith(QStringLiteral("title: "))) {
+                    EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
+                }
+            }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// What the Evolay window's status bar shows, from the run's state: running
+// or paused, the power, the generation and its phase with the progress in
+// it, the best score and its age in generations, the steps per second and
+// the running time, the seed; and whether the run has not been started yet
+// (the window then shows how to start it). The window words these fields in
+// its language. Also the memo filter that hides the per-layout progress
+// lines, so that the records and new bests stand out.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "evolay/app/run_control.h"
+#include "evolay/app/window_driver.h"
+
+struct TRunStatus {
+    bool running = false;
+    bool neverStarted = true;  // no slice has run since the window opened
+    int powerPercent = 0;
+    uint32_t year = 0;
+    uint32_t state = ST_START;
+    bool hasProgress = false;  // the phase goes through the population
+    uint32_t progress = 0;     // layouts done in the phase, 0..GENE_MAX
+    bool bestAlive = false;
+    uint64_t bestScore = 0;
+    uint32_t bestAge = 0;  // generations since the best was born
+    double stepsPerSecond = 0;
+    double runSeconds = 0;  // time the search ran since the window opened
+    uint32_t seed = 0;
+};
+
+// Samples the run from time to time (every status bar update) and keeps
+// what the rate and the running time need.
+class TRunStatusMeter {
+public:
+    // nowMs: formlib's millisecond clock.
+    TRunStatus Sample(const CWindowDriver& driver, const TRunControl& run, uint32_t nowMs);
+
+private:
+    bool mHasLast = false;
+    bool mWasRunning = false;
+    uint32_t mLastMs = 0;
+    uint64_t mLastSteps = 0;
+    double mRunMs = 0;
+    double mRate = 0;
+};
+
+// The best score over the generations (and the running time) of the run
+// shown, for the score chart: a point whenever the generation or the best
+// score changes. A generation below the last one (New or Open) starts the
+// history again.
+struct TScorePoint {
+    uint32_t year = 0;
+    uint64_t score = 0;
+    double runSeconds = 0;
+};
+
+class TScoreHistory {
+public:
+    void Note(const TRunStatus& status);
+    const std::vector<TScorePoint>& Points() const { return mPoints; }
+
+private:
+    std::vector<TScorePoint> mPoints;
+};
+
+// True for a memo line that reports the progress of one layout (a random
+// layout made, a child mutated): what the memo filter hides.
+bool IsLayoutProgressLine(std::string_view line);

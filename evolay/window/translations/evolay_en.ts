@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>CPU使用率(&amp;P)</source>
+        <translation>CPU &amp;power</translation>
+    </message>
+    <message>
+        <source>表示番号(&amp;V)</source>
+        <translation>&amp;View number</translation>
+    </message>
+    <message>
+        <source>順位で(&amp;R)</source>
+        <translation>By &amp;rank</translation>
+    </message>
+    <message>
+        <source>配列で(&amp;I)</source>
+        <translation>By &amp;index</translation>
+    </message>
+    <message>
+        <source>表示控えめ(&amp;D)</source>
+        <translation>Sparing &amp;display</translation>
+    </message>
+    <message>
+        <source>&amp;Tapclockテスト</source>
+        <translation>&amp;Tapclock test</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>表示番号 +10(&amp;U)</source>
+        <translation>View number +10 (&amp;U)</translation>
+    </message>
+    <message>
+        <source>表示番号 -10(&amp;D)</source>
+        <translation>View number -10 (&amp;D)</translation>
+    </message>
+    <message>
+        <source>先頭 (0)(&amp;H)</source>
+        <translation>&amp;First (0)</translation>
+    </message>
+    <message>
+        <source>最後 (257)(&amp;E)</source>
+        <translation>&amp;Last (257)</translation>
+    </message>
+    <message>
+        <source>Evolay: 遺伝的アルゴリズムで、打鍵時間と文章の統計からかな配列を探します。
+CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。
+作業フォルダ: %1</source>
+        <translation>Evolay: searches a kana layout with a genetic algorithm, from key times and text statistics.
+Start the search with the CPU power (Power 1/5/9/0 or F5), stop it with Esc.
+Working folder: %1</translation>
+    </message>
+    <message>
+        <source>配列ごとの経過行を隠す(&amp;L)</source>
+        <translation>Hide per-&amp;layout progress lines</translation>
+    </message>
+    <message>
+        <source>停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)</source>
+        <translation>Paused - Power: 1/5/9/0 or F5 to start  (seed %1)</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>ランダム配列</source>
+        <translation>random layouts</translation>
+    </message>
+    <message>
+        <source>改良</source>
+        <translation>improve</translation>
+    </message>
+    <message>
+        <source>重複チェック</source>
+        <translation>duplicate check</translation>
+    </message>
+    <message>
+        <source>子の生成</source>
+        <translation>children</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>end of run</translation>
+    </message>
+    <message>
+        <source>不明な状態</source>
+        <translation>unknown state</translation>
+    </message>
+    <message>
+        <source>実行中</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>  Power %1 %</source>
+        <translation>  Power %1 %</translation>
+    </message>
+    <message>
+        <source>  世代 %1 %2</source>
+        <translation>  gen %1 %2</translation>
+    </message>
+    <message>
+        <source>  最良 %1 (%2 世代前)</source>
+        <translation>  best %1 (age %2)</translation>
+    </message>
+    <message>
+        <source>  最良 -</source>
+        <translation>  best -</translation>
+    </message>
+    <message>
+        <source>  %1 steps/s</source>
+        <translation>  %1 steps/s</translation>
+    </message>
+    <message>
+        <source>  seed %1</source>
+        <translation>  seed %1</translation>
+    </message>
+    <message>
+        <source>スコアの推移(&amp;C)...</source>
+        <translation>Score &amp;chart...</translation>
+    </message>
+    <message>
+        <source>Evolay - スコアの推移</source>
+        <translation>Evolay - score chart</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>配列ファイル</source>
+        <translation>Layout file</translation>
+    </message>
+    <message>
+        <source>評価に使うテキスト</source>
+        <translation>Text to evaluate with</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init - new run</translation>
+    </message>
+    <message>
+        <source>RandomSeed</source>
+        <translation>RandomSeed (empty: from the clock)</translation>
+    </message>
+    <message>
+        <source>vy1</source>
+        <translation>vy1</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreChart</name>
+    <message>
+        <source>最良のスコアはまだありません</source>
+        <translation>No best score yet</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2)</source>
+        <translation>best %1 (generation %2)</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2, %3:%4:%5)</source>
+        <translation>best %1 (generation %2, %3:%4:%5)</translation>
+    </message>
+</context>
+</TS>

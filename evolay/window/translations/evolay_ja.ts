@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>CPU使用率(&amp;P)</source>
+        <translation>CPU使用率(&amp;P)</translation>
+    </message>
+    <message>
+        <source>表示番号(&amp;V)</source>
+        <translation>表示番号(&amp;V)</translation>
+    </message>
+    <message>
+        <source>順位で(&amp;R)</source>
+        <translation>順位で(&amp;R)</translation>
+    </message>
+    <message>
+        <source>配列で(&amp;I)</source>
+        <translation>配列で(&amp;I)</translation>
+    </message>
+    <message>
+        <source>表示控えめ(&amp;D)</source>
+        <translation>表示控えめ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Tapclockテスト</source>
+        <translation>&amp;Tapclockテスト</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>新規作成(&amp;N)</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation>SelectAll</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>表示番号 +10(&amp;U)</source>
+        <translation>表示番号 +10(&amp;U)</translation>
+    </message>
+    <message>
+        <source>表示番号 -10(&amp;D)</source>
+        <translation>表示番号 -10(&amp;D)</translation>
+    </message>
+    <message>
+        <source>先頭 (0)(&amp;H)</source>
+        <translation>先頭 (0)(&amp;H)</translation>
+    </message>
+    <message>
+        <source>最後 (257)(&amp;E)</source>
+        <translation>最後 (257)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Evolay: 遺伝的アルゴリズムで、打鍵時間と文章の統計からかな配列を探します。
+CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。
+作業フォルダ: %1</source>
+        <translation>Evolay: 遺伝的アルゴリズムで、打鍵時間と文章の統計からかな配列を探します。
+CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めます。
+作業フォルダ: %1</translation>
+    </message>
+    <message>
+        <source>配列ごとの経過行を隠す(&amp;L)</source>
+        <translation>配列ごとの経過行を隠す(&amp;L)</translation>
+    </message>
+    <message>
+        <source>停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)</source>
+        <translation>停止中 - Power: 1/5/9/0 または F5 で開始  (seed %1)</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>ランダム配列</source>
+        <translation>ランダム配列</translation>
+    </message>
+    <message>
+        <source>改良</source>
+        <translation>改良</translation>
+    </message>
+    <message>
+        <source>重複チェック</source>
+        <translation>重複チェック</translation>
+    </message>
+    <message>
+        <source>子の生成</source>
+        <translation>子の生成</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>不明な状態</source>
+        <translation>不明な状態</translation>
+    </message>
+    <message>
+        <source>実行中</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>  Power %1 %</source>
+        <translation>  Power %1 %</translation>
+    </message>
+    <message>
+        <source>  世代 %1 %2</source>
+        <translation>  世代 %1 %2</translation>
+    </message>
+    <message>
+        <source>  最良 %1 (%2 世代前)</source>
+        <translation>  最良 %1 (%2 世代前)</translation>
+    </message>
+    <message>
+        <source>  最良 -</source>
+        <translation>  最良 -</translation>
+    </message>
+    <message>
+        <source>  %1 steps/s</source>
+        <translation>  %1 steps/s</translation>
+    </message>
+    <message>
+        <source>  seed %1</source>
+        <translation>  seed %1</translation>
+    </message>
+    <message>
+        <source>スコアの推移(&amp;C)...</source>
+        <translation>スコアの推移(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Evolay - スコアの推移</source>
+        <translation>Evolay - スコアの推移</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>配列ファイル</source>
+        <translation>配列ファイル</translation>
+    </message>
+    <message>
+        <source>評価に使うテキスト</source>
+        <translation>評価に使うテキスト</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init - 新規作成</translation>
+    </message>
+    <message>
+        <source>RandomSeed</source>
+        <translation>RandomSeed (乱数の種; 空欄なら時刻から)</translation>
+    </message>
+    <message>
+        <source>vy1</source>
+        <translation>vy1</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreChart</name>
+    <message>
+        <source>最良のスコアはまだありません</source>
+        <translation>最良のスコアはまだありません</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2)</source>
+        <translation>最良 %1 (世代 %2)</translation>
+    </message>
+    <message>
+        <source>最良 %1 (世代 %2, %3:%4:%5)</source>
+        <translation>最良 %1 (世代 %2, %3:%4:%5)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,117 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;AutoSave</source>
+        <translation>&amp;AutoSave</translation>
+    </message>
+    <message>
+        <source>Space で開始</source>
+        <translation>Space to start</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>開始(&amp;R)</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>中止(&amp;E)</source>
+        <translation>Stop (&amp;E)</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に書きます。Space で開始、Esc で中止。
+作業フォルダ: %1</source>
+        <translation>Tapclock: measures the time between two keys struck in a row and writes it to save.log in the working folder. Space starts, Esc stops.
+Working folder: %1</translation>
+    </message>
+    <message>
+        <source>打鍵時間の表を開く</source>
+        <translation>Open a key-time table</translation>
+    </message>
+    <message>
+        <source>打鍵時間の表 (*.log);;すべてのファイル (*)</source>
+        <translation>Key-time tables (*.log);;All files (*)</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>%1 measured samples are not saved in %2.</source>
+        <translation>%1 measured samples are not saved in %2.</translation>
+    </message>
+    <message>
+        <source>Save them before they are dropped?</source>
+        <translation>Save them before they are dropped?</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation>under a minute</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>pairs measured %1 of %2, samples %3, about %4 left at your pace</source>
+        <translation>pairs measured %1 of %2, samples %3, about %4 left at your pace</translation>
+    </message>
+    <message>
+        <source>ドリルするキーの組がありません</source>
+        <translation>No key pairs to drill</translation>
+    </message>
+    <message>
+        <source> %1 %2 を連打 (次 %3 %4 )</source>
+        <translation> %1 %2 repeat (next %3 %4 )</translation>
+    </message>
+    <message>
+        <source> %1 %2 を連打</source>
+        <translation> %1 %2 repeat</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>stopped</translation>
+    </message>
+</context>
+</TS>

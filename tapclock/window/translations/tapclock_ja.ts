@@ -1,0 +1,117 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;AutoSave</source>
+        <translation>&amp;AutoSave</translation>
+    </message>
+    <message>
+        <source>Space で開始</source>
+        <translation>Space で開始</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>新規作成(&amp;N)</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存(&amp;A)...</source>
+        <translation>名前をつけて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>開始(&amp;R)</source>
+        <translation>開始(&amp;R)</translation>
+    </message>
+    <message>
+        <source>中止(&amp;E)</source>
+        <translation>中止(&amp;E)</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に書きます。Space で開始、Esc で中止。
+作業フォルダ: %1</source>
+        <translation>Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に書きます。Space で開始、Esc で中止。
+作業フォルダ: %1</translation>
+    </message>
+    <message>
+        <source>打鍵時間の表を開く</source>
+        <translation>打鍵時間の表を開く</translation>
+    </message>
+    <message>
+        <source>打鍵時間の表 (*.log);;すべてのファイル (*)</source>
+        <translation>打鍵時間の表 (*.log);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>名前をつけて保存</translation>
+    </message>
+    <message>
+        <source>%1 measured samples are not saved in %2.</source>
+        <translation>測った %1 個の打鍵が %2 に保存されていません。</translation>
+    </message>
+    <message>
+        <source>Save them before they are dropped?</source>
+        <translation>捨てる前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation>1 分足らず</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>pairs measured %1 of %2, samples %3, about %4 left at your pace</source>
+        <translation>測った組 %1 / %2、打鍵 %3、このペースで残り約 %4</translation>
+    </message>
+    <message>
+        <source>ドリルするキーの組がありません</source>
+        <translation>ドリルするキーの組がありません</translation>
+    </message>
+    <message>
+        <source> %1 %2 を連打 (次 %3 %4 )</source>
+        <translation> %1 %2 を連打 (次 %3 %4 )</translation>
+    </message>
+    <message>
+        <source> %1 %2 を連打</source>
+        <translation> %1 %2 を連打</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>中止</translation>
+    </message>
+</context>
+</TS>

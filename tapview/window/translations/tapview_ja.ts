@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>TViewForm</name>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Prev</source>
+        <translation>&amp;Prev</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>&amp;Down</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>tapview: save.log に測った打鍵時間を、キーボードの図の上に示します。
+作業フォルダ: %1</source>
+        <translation>tapview: save.log に測った打鍵時間を、キーボードの図の上に示します。
+作業フォルダ: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2</source>
+        <translation>%2 の %1 を読めません</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Time (平均時間)</source>
+        <translation>Time (平均時間)</translation>
+    </message>
+    <message>
+        <source>DataCnt (測定回数)</source>
+        <translation>DataCnt (測定回数)</translation>
+    </message>
+    <message>
+        <source>StdDev (偏差値)</source>
+        <translation>StdDev (偏差値)</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of %2 could not be read</source>
+        <translation>%2 の %1 行を読めませんでした</translation>
+    </message>
+</context>
+</TS>
