@@ -6,7 +6,7 @@
 
 #include "corelib/atomic_file.h"
 #include "corelib/terminal.h"
-#include "evolay/search/layout_source.h"
+#include "evolay/search/run_file.h"
 #include "kanaexport/layout_picture.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
@@ -114,14 +114,14 @@ str FileName(const str& path) { return std::filesystem::path(path.c_str()).filen
 }  // namespace
 
 bool ReadExportLayout(const str& path, Gene& gene, str& problem) {
-    strs lines;
-    if (lines.load(path) != 0) {
+    const TRunFile file = ReadRunFile(path);
+    if (file.kind == TRunFileKind::CannotRead || file.kind == TRunFileKind::Folder) {
         problem = "cannot be read";
         return false;
     }
     strs body;
     bool hasKey = false;
-    for (const str& line : LayoutSectionLines(lines)) {
+    for (const str& line : file.layout) {
         if (IsAliveLine(line)) continue;
         str key, value;
         if (SplitKeyValue(key, value, line) && key == "KEY") hasKey = true;
