@@ -13,6 +13,13 @@ mirrored file with the include folders of the tree pointed at the mirror, drops
 
 u8, u, U and L literals are left alone (GCC does not convert them either).
 
+A compilation whose last -fexec-charset is UTF-8 (the targets the CMake
+helpers mark UTF8 or QT) keeps its literals as they are, as GCC does: it
+compiles the real sources and headers, not the mirror. A file holding a
+character that CP932 lacks (such a file belongs to UTF-8 targets) is mirrored
+as an #error naming the character, so only a CP932 compilation that includes
+it fails, again as with GCC.
+
 Usage as a launcher:  cp932cc.py <compiler> <compiler arguments...>
 Usage to rewrite one file (prints the result):  cp932cc.py --rewrite FILE
 """
@@ -184,7 +191,12 @@ def sync_mirror(mirror, build_dir):
                 pass
             with open(src, encoding='utf-8') as fh:
                 text = fh.read()
-            _write_if_changed(dst, rewrite(text, src).encode('utf-8'))
+            try:
+                mirrored = rewrite(text, src)
+            except ValueError as e:
+                why = str(e) if src in str(e) else '%s: %s' % (src, e)
+                mirrored = '#error "%s"\n' % why.replace('"', "'")
+            _write_if_changed(dst, mirrored.encode('utf-8'))
             os.utime(dst, ns=(src_time, src_time))
 
 
@@ -202,9 +214,16 @@ def _to_mirror(path, mirror, build_dir):
     return os.path.join(mirror, os.path.relpath(os.path.abspath(path), SOURCE_ROOT))
 
 
+def _wants_utf8(args):
+    """True when the command's last -fexec-charset (the one GCC obeys) is UTF-8."""
+    charsets = [a.split('=', 1)[1] for a in args if a.startswith('-fexec-charset=')]
+    return bool(charsets) and charsets[-1].upper().replace('-', '') == 'UTF8'
+
+
 def launch(argv):
     build_dir = os.getcwd()
     mirror = os.path.join(build_dir, 'cp932-src')
+    utf8 = _wants_utf8(argv[1:])
     args = [a for a in argv[1:] if not a.startswith('-fexec-charset=')]
     # clang 14 with libstdc++ 12 cannot constant-initialise std::string
     # members, which GCC does for our constinit channel objects; there they are
@@ -212,7 +231,7 @@ def launch(argv):
     # main).
     args.append('-Dconstinit=')
     args.append('-Wno-keyword-macro')
-    if '-c' not in args:
+    if '-c' not in args or utf8:
         return subprocess.call([argv[0]] + args)
     sync_mirror(mirror, build_dir)
 

@@ -1,6 +1,7 @@
 // gramcount on any bytes: n-grams are runs of half-width kana of length n,
 // their 1-gram counts add up to the kana bytes, feeding in two pieces counts
-// the same as feeding at once, and the file reader counts the same.
+// the same as feeding at once, and (in the thorough pass) the file reader
+// counts the same.
 #include <map>
 
 #include "fuzz/fuzz_support.h"
@@ -44,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (n == 1) FUZZ_CHECK(sum == kana);
     }
 
-    // The file reader: line breaks are not kana, so they only end runs.
+    // The file reader (a megabyte buffer per file: the thorough pass only):
+    // line breaks are not kana, so they only end runs.
+    if (!fuzz::Thorough()) return 0;
     CGramCounter fromFile;
     FUZZ_CHECK(CountGramFile(fuzz::WriteTemp("text.txt", std::string_view(text, len)), fromFile));
     FUZZ_CHECK(AsMap(fromFile.List(1)) == AsMap(whole.List(1)));

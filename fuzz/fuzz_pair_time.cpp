@@ -58,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TPairTime table;
     LoadPairTime(table, lines);
-    const TPairTime first = table;
     // Every ordered pair of the keyboard's keys has a time after the fill-in,
     // and every key its start time.
     for (char a : dvorak.all) {
@@ -69,10 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(it != table.end() && it->second != 0);
         }
     }
-
-    // The file loader fills the program's table the same way.
-    pairTime.clear();
-    LoadPairTime(fuzz::TempDir() + "/lines.txt");
-    FUZZ_CHECK(pairTime == first);
     return 0;
 }

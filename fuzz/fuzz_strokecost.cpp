@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view timeText = input.Until('\x1f');
     const std::string_view keys = input.Rest();
 
-    auto cost = std::make_unique<CStrokecost>();
+    // One table for the whole run (a megabyte): Load replaces all of it.
+    static CStrokecost* const cost = new CStrokecost();
     const str timeFile = fuzz::WriteTemp("time.log", timeText);
     cost->Load(fuzz::LoadLines(timeText));
 

@@ -1,7 +1,8 @@
 // strs::load on any bytes: the lines must match a plain model of the line
 // rules (CR, LF, CR LF and NUL end a line; after CR or LF, or CR LF, one NUL
 // is part of the break; no empty last line after a final break), whatever the
-// read chunks; saving the lines and loading them again gives the same lines.
+// read chunks, and SplitLines of the same bytes agrees; saving the lines and
+// loading them again gives the same lines.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> model = ModelLines(text);
     FUZZ_CHECK(lines.size() == model.size());
     for (size_t i = 0; i < model.size(); ++i) FUZZ_CHECK(lines[i] == model[i]);
+    FUZZ_CHECK(SplitLines(text) == lines);
 
     const str saved = fuzz::TempDir() + "/saved.txt";
     lines.save(saved);

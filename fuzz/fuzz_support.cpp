@@ -19,6 +19,11 @@ void Fail(const char* expr, const char* file, int line) {
     std::abort();
 }
 
+bool Thorough() {
+    static const bool asked = std::getenv("WB_FUZZ_THOROUGH") != nullptr;
+    return asked || !gReplaying.empty();
+}
+
 const std::string& TempDir() {
     static testsupport::TScratchDir folder("wbfuzz");
     return folder.Path();
@@ -71,10 +76,6 @@ void QuietMemo() {
     mprintf.SetMemo(&memo);
 }
 
-strs LoadLines(std::string_view text) {
-    strs lines;
-    FUZZ_CHECK(lines.load(WriteTemp("lines.txt", text)) == 0);
-    return lines;
-}
+strs LoadLines(std::string_view text) { return SplitLines(text); }
 
 }  // namespace fuzz

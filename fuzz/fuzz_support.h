@@ -24,6 +24,12 @@ namespace fuzz {
 // The input file being replayed by the regression test (empty under libFuzzer).
 extern std::string gReplaying;
 
+// True when a target should also run its costly checks (a whole-file round
+// trip, say): in the replay tests, and under libFuzzer when WB_FUZZ_THOROUGH
+// is set, as in the pass of scripts/fuzz.sh over the grown corpus. Plain
+// fuzzing leaves them out to try many inputs a second.
+bool Thorough();
+
 // A private folder of this process, removed at exit.
 const std::string& TempDir();
 // Writes bytes to TempDir()/name (plain write, not atomic) and returns the
@@ -52,7 +58,8 @@ private:
 // readers' reports neither pile up nor reach a message box.
 void QuietMemo();
 
-// The lines of a text as strs::load reads it from a file.
+// The lines of a text as strs::load reads it from a file, split in memory
+// (SplitLines; the strs_load target checks that both agree).
 strs LoadLines(std::string_view text);
 
 }  // namespace fuzz

@@ -10,6 +10,8 @@
 # fuzz/corpus/<name>/ and grows a working corpus in build/fuzz/run/<name>/;
 # a crash, sanitizer report, broken property, leak or hang is written there
 # as findings/crash-* (or leak-*, timeout-*, oom-*) with the log beside it.
+# After the fuzzing, every input of the working corpus is run once more with
+# the costly checks that plain fuzzing leaves out (log: thorough.log).
 # Keep a fixed finding's input in fuzz/corpus/<name>/ so that the replay
 # tests of the normal and sanitizer builds run it from then on.
 set -euo pipefail
@@ -45,6 +47,10 @@ run_one() {
   "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
     -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
     "$dir/corpus" "fuzz/corpus/$name" >"$dir/log" 2>&1 || true
+  # Then every input of the grown corpus once more with the costly checks
+  # that plain fuzzing leaves out (fuzz::Thorough).
+  WB_FUZZ_THOROUGH=1 "$bin/fuzz_$name" -runs=0 -timeout=60 -rss_limit_mb=2048 \
+    -artifact_prefix="$dir/findings/" "$dir/corpus" "fuzz/corpus/$name" >"$dir/thorough.log" 2>&1 || true
 }
 export -f run_one
 
