@@ -38,6 +38,6 @@ private:
     bool mStarted = false;
 };
 
-// "cannot read AllKey.txt, save.log in /the/folder", or "" when all files
-// were read.
+// "cannot read AllKey.txt, save.log in /the/folder (to view another folder,
+// start tapview there: cd FOLDER && tapview)", or "" when all files were read.
 QString MissingFilesText(const CKeyView& view);

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <memory>
 
+#include "corelib/channels.h"
+#include "corelib/program_dir.h"
 #include "evolay/window/form1.h"
 #include "evolay/window/qt_prompts.h"
 #include "formlib/qt/qt_canvas.h"
@@ -46,6 +48,8 @@ int RunWindow(int argc, char** argv) {
     signalWatch.start(100);
 
     form.show();
+    // After show: the memo is bound and names what the settings lacked.
+    mprintf("%s\n", WorkingFolderNote("Evolay").c_str());
     const int code = QApplication::exec();
     SetCanvasFactory(nullptr);
     return code;
