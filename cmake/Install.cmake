@@ -11,13 +11,15 @@
 #   <prefix>/share/bash-completion/completions Evolay, kanaexport
 #   <prefix>/share/kana-workbench/demo         the demo workspace
 #   <prefix>/share/kana-workbench/layouts      reference layouts (when present)
+#   <prefix>/share/kana-workbench/scripts      search-seeds.sh and its job
 #   <prefix>/share/doc/kana-workbench          README and the documents of docs/
 
 set(WB_PACKAGE kana-workbench)
 set(WB_APP_ID_PREFIX io.github.kanaworkbench)
-set(CMAKE_INSTALL_DOCDIR "share/doc/${WB_PACKAGE}" CACHE PATH "Documentation folder")
 include(GNUInstallDirs)
 set(WB_DATADIR ${CMAKE_INSTALL_DATADIR}/${WB_PACKAGE})
+# Named after the package, whatever CMAKE_INSTALL_DOCDIR was made of before.
+set(WB_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${WB_PACKAGE})
 
 set(WB_PROGRAMS
     Evolay Tapclock tapview
@@ -89,8 +91,11 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/layouts)
   install(DIRECTORY layouts/ DESTINATION ${WB_DATADIR}/layouts)
 endif()
 
+# Many seeds on many cores or machines: `bash <datadir>/scripts/search-seeds.sh`.
+install(PROGRAMS scripts/search-seeds.sh scripts/search-seed-job.sh DESTINATION ${WB_DATADIR}/scripts)
+
 file(GLOB docs ${PROJECT_SOURCE_DIR}/docs/*.md)
-install(FILES README.md ${docs} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md ${docs} DESTINATION ${WB_DOCDIR})
 
 # Tests of the installation: install into a scratch prefix and run what was
 # installed; build the Debian package and look into it.
@@ -103,6 +108,9 @@ if(WB_BUILD_TESTS)
            COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/search_seeds_ssh_test.sh
                    ${PROJECT_BINARY_DIR})
   set_tests_properties(search_seeds_ssh_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  add_test(NAME package_test
+           COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/package_test.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(package_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()
 
 include(cmake/Package.cmake)

@@ -15,7 +15,7 @@ add_custom_command(OUTPUT ${WB_CHANGELOG}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
   VERBATIM)
 add_custom_target(package_files ALL DEPENDS ${WB_CHANGELOG})
-install(FILES packaging/debian/copyright ${WB_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/debian/copyright ${WB_CHANGELOG} DESTINATION ${WB_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${WB_PACKAGE})
@@ -23,20 +23,22 @@ set(CPACK_PACKAGE_VERSION ${WB_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kana workbench developers")
 set(CPACK_PACKAGE_CONTACT "Kana workbench developers <maintainers@kana-workbench.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "workbench for designing a kana layout for a Dvorak keyboard")
-# Extended description: lines of at most 80 characters, as dpkg shows them.
+# Extended description: CPack indents its lines and marks the empty one as a
+# paragraph break; dpkg shows them within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION "\
 Evolay searches kana input layouts with a genetic algorithm and prices each
- one with a typist's own measured key-pair times, in a window or in a batch
- mode for long searches on many cores or machines. Tapclock measures those
- times in a drill and tapview shows them over a drawing of the keyboard.
- .
- Console tools price key strings (strokecost), export and merge key-time
- files (tapgrid, tapjoin), turn Japanese text into frequency files
- (narrowconv, gramcount, foldfix, foldfix2, gramsub, pickslice) and turn the
- best layout into an input-method table for Mozc or fcitx5-anthy or into a
- picture (kanaexport). A demo workspace is included.")
+one with a typist's own measured key-pair times, in a window or in a batch
+mode for long searches on many cores or machines. Tapclock measures those
+times in a drill and tapview shows them over a drawing of the keyboard.
+
+Console tools price key strings (strokecost), export and merge key-time
+files (tapgrid, tapjoin), turn Japanese text into frequency files
+(narrowconv, gramcount, foldfix, foldfix2, gramsub, pickslice) and turn the
+best layout into an input-method table for Mozc or fcitx5-anthy or into a
+picture (kanaexport). A demo workspace is included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

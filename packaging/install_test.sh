@@ -46,7 +46,7 @@ for p in "${programs[@]}"; do
   mkdir "$run"
   code=0
   out=$(cd "$run" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$scratch/home" \
-        QT_QPA_PLATFORM=offscreen timeout 30 "$p" --help 2>&1) || code=$?
+        QT_QPA_PLATFORM=offscreen timeout 10 "$p" --help 2>&1 </dev/null) || code=$?
   [ "$code" = 0 ] || fail "$p --help exits with $code: $out"
   grep -q -- "$p" <<<"$out" || fail "$p --help does not name the program: $out"
   [ -z "$(ls -A "$run")" ] || fail "$p --help wrote into its working folder: $(ls -A "$run")"
