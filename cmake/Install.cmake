@@ -98,8 +98,10 @@ file(GLOB docs ${PROJECT_SOURCE_DIR}/docs/*.md)
 install(FILES README.md ${docs} DESTINATION ${WB_DOCDIR})
 
 # Tests of the installation: install into a scratch prefix and run what was
-# installed; build the Debian package and look into it.
-if(WB_BUILD_TESTS)
+# installed; build the Debian package and look into it; many machines over
+# ssh with the installed Evolay. They check the release build, so the
+# sanitizer build leaves them out.
+if(WB_BUILD_TESTS AND NOT WB_SANITIZE)
   add_test(NAME install_test
            COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/install_test.sh
                    ${PROJECT_BINARY_DIR} ${installed})

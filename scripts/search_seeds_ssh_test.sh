@@ -5,10 +5,11 @@
 # installed Evolay as the remote program.
 # 1. K seeds go out, one at a time; once the first is back the server is
 #    killed with everything it started: the script fails and names the seeds
-#    that did not finish and the machine they were on.
-# 2. With the server up again, the same command finishes only those: the first
-#    seed's folder stays as it was, every seed's folder is back, the ranking
-#    lists them all.
+#    that did not finish (at least the last ones; the second may or may not
+#    have been under way) and the machine they were on.
+# 2. With the server up again, the same command runs only those: the folders
+#    of the seeds that finished stay as they were, every seed's folder is
+#    back, the ranking lists them all.
 # Skipped (exit 77) without sshd, ssh, GNU parallel or rsync.
 #
 #   bash search_seeds_ssh_test.sh BUILD-FOLDER
@@ -50,6 +51,7 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE
 
 failures=0
 fail() {
@@ -69,7 +71,8 @@ ssh-keygen -q -t ed25519 -N '' -C search-seeds-test-user -f "$scratch/user_key"
 echo "from=\"127.0.0.1\",restrict $(cat "$scratch/user_key.pub")" >"$scratch/authorized_keys"
 echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/host_key.pub")" >"$scratch/known_hosts"
 # A root run (CI) logs in as root: keys only. StrictModes would refuse keys in
-# a folder under /tmp.
+# a folder under /tmp. The remote side keeps its state and parallel's files in
+# the scratch folder too (SetEnv below).
 cat >"$scratch/sshd_config" <<CONF
 ListenAddress 127.0.0.1:$port
 HostKey $scratch/host_key
@@ -82,7 +85,7 @@ KbdInteractiveAuthentication no
 PermitRootLogin prohibit-password
 StrictModes no
 UsePAM no
-AcceptEnv XDG_STATE_HOME
+AcceptEnv XDG_STATE_HOME PARALLEL_HOME
 CONF
 cat >"$scratch/ssh_config" <<CONF
 Host cluster-node
@@ -95,14 +98,15 @@ Host cluster-node
   GlobalKnownHostsFile /dev/null
   StrictHostKeyChecking yes
   BatchMode yes
-  SetEnv XDG_STATE_HOME=$scratch/remote-state
+  SetEnv XDG_STATE_HOME=$scratch/remote-state PARALLEL_HOME=$scratch/remote-parallel
 CONF
 echo "1/ssh -F $scratch/ssh_config cluster-node" >"$scratch/machines.txt"
 
 start_server() {
   # sshd run by root needs its privilege separation folder.
   [ "$(id -u)" != 0 ] || mkdir -p /run/sshd
-  /usr/sbin/sshd -D -f "$scratch/sshd_config" -E "$scratch/sshd.log" &
+  # At most ten minutes, also when the test itself is killed.
+  timeout 600 /usr/sbin/sshd -D -f "$scratch/sshd_config" -E "$scratch/sshd.log" &
   sshd_pid=$!
   for _ in $(seq 50); do
     ssh -F "$scratch/ssh_config" cluster-node true 2>/dev/null && return 0
@@ -114,15 +118,16 @@ start_server() {
 }
 start_server
 
-# The demo workspace as installed, with runs short enough for a test and long
-# enough (a few seconds) that the server is killed while one goes on.
+# The demo workspace as installed; each run makes and ranks one population
+# (--generations 0), which with the transfers takes a second or more, while
+# the test looks for the first seed's return every 0.05 s.
 cp -r "$prefix/share/kana-workbench/demo" "$scratch/workspace"
 k=4
 export PARALLEL_HOME=$scratch/parallel-home
 run_script() {
   bash "$src/scripts/search-seeds.sh" -k "$k" --no-solo --sshloginfile "$scratch/machines.txt" \
     --remote-dir "$scratch/remote" --evolay "$evolay" --out "$scratch/runs" \
-    "$scratch/workspace" -- --generations 2
+    "$scratch/workspace" -- --generations 0
 }
 
 # 1. The machine drops out once the first seed is back.
@@ -131,21 +136,28 @@ script_pid=$!
 for _ in $(seq 600); do
   [ -f "$scratch/runs/seed-1/timing.txt" ] && grep -q $'^1\t' "$scratch/runs/jobs.log" && break
   kill -0 "$script_pid" 2>/dev/null || break
-  sleep 0.1
+  sleep 0.05
 done
 kill_server
 wait "$script_pid"
 code=$?
 [ "$code" = 1 ] || fail "the first call exits with $code, not 1"
-grep -q "3 of $k seeds did not finish: 2 3 4" "$scratch/first.err" ||
-  fail "the first call does not name the unfinished seeds 2 3 4"
-for s in 2 3 4; do
+# "search-seeds.sh: 3 of 4 seeds did not finish: 2 3 4"
+lost=$(sed -n "s/^search-seeds.sh: [0-9]* of $k seeds did not finish: //p" "$scratch/first.err")
+[[ " $lost " == *" $k "* ]] || fail "the first call does not name the unfinished seeds (\"$lost\")"
+[[ " $lost " != *" 1 "* ]] || fail "the first call names seed 1, which came back"
+for s in $lost; do
   grep -q "seed $s on ssh -F $scratch/ssh_config cluster-node: exit code 255" "$scratch/first.err" ||
     fail "the first call does not say where seed $s was lost"
 done
-[ "$(awk '{ print $4 }' "$scratch/runs/seed-1/timing.txt" 2>/dev/null)" = 0 ] ||
-  fail "seed 1 did not come back finished"
-first_timing=$(cat "$scratch/runs/seed-1/timing.txt" 2>/dev/null)
+kept=()
+for s in $(seq "$k"); do
+  [[ " $lost " == *" $s "* ]] && continue
+  kept+=("$s")
+  [ "$(awk '{ print $4 }' "$scratch/runs/seed-$s/timing.txt" 2>/dev/null)" = 0 ] ||
+    fail "seed $s is neither finished nor named as unfinished"
+  cp "$scratch/runs/seed-$s/timing.txt" "$scratch/timing-$s.txt"
+done
 if [ "$failures" -gt 0 ]; then
   echo "--- first call, standard output"; cat "$scratch/first.out"
   echo "--- first call, standard error"; cat "$scratch/first.err"
@@ -156,10 +168,14 @@ start_server
 run_script >"$scratch/second.out" 2>"$scratch/second.err"
 code=$?
 [ "$code" = 0 ] || fail "the second call exits with $code"
-grep -q "1 of $k seeds finished before" "$scratch/second.out" ||
+grep -q "${#kept[@]} of $k seeds finished before" "$scratch/second.out" ||
   fail "the second call does not say it goes on"
-grep -q "3 runs (seeds 2 3 4)" "$scratch/second.out" || fail "the second call does not run seeds 2 3 4 only"
-[ "$(cat "$scratch/runs/seed-1/timing.txt")" = "$first_timing" ] || fail "seed 1 was run again"
+n_lost=$(wc -w <<<"$lost")
+grep -q "^$n_lost runs (seeds $lost) with GNU parallel" "$scratch/second.out" ||
+  fail "the second call does not run seeds $lost only"
+for s in "${kept[@]}"; do
+  cmp -s "$scratch/runs/seed-$s/timing.txt" "$scratch/timing-$s.txt" || fail "seed $s was run again"
+done
 for s in $(seq "$k"); do
   for f in timing.txt report.txt last.vy1 Evolay.log; do
     [ -s "$scratch/runs/seed-$s/$f" ] || fail "seed $s came back without $f"
