@@ -191,4 +191,6 @@ if [ "$failures" -gt 0 ]; then
   echo "$failures checks failed"
   exit 1
 fi
+echo "--- what the first call said about the lost machine"
+cat "$scratch/first.err"
 echo "search-seeds.sh over ssh on 127.0.0.1:$port: $k seeds, one machine lost and resumed"
