@@ -19,7 +19,7 @@ PACKAGES=(
   libx11-6 libxtst6
   scdoc desktop-file-utils appstream bash-completion
   dpkg-dev fakeroot lintian
-  openssh-server openssh-client rsync
+  openssh-server openssh-client rsync procps
 )
 
 missing=()
