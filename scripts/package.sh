@@ -11,12 +11,12 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)"
 out=$PWD/build/default/packages
 rm -rf "$out"
-(cd build/default && cpack -B "$out" >/dev/null)
+(cd build/default && cpack -B "$out" >/dev/null 2>&1)
 rm -rf "$out/_CPack_Packages"
 deb=$(ls "$out"/*.deb)
 if command -v lintian >/dev/null; then
   # Errors fail the script; warnings are shown.
-  lintian --fail-on error --no-tag-display-limit "$deb" || {
+  lintian --fail-on error --tag-display-limit 0 "$deb" || {
     echo "package.sh: lintian found errors in $deb" >&2
     exit 1
   }
