@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "corelib/str.h"
-#include "foldfix/freqfile.h"
+#include "freqfile/freqfile.h"
 
 // True when every byte of gram is one of the fixed characters
 // "ｧｨｩｪｫﾞﾟ｢｣･ｰ､｡" (an empty gram counts as all fixed).

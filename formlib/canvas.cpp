@@ -21,6 +21,8 @@ int TFont::Size() const { return RoundDiv(-Height * 72, PixelsPerInch); }
 
 void TFont::SetSize(int points) { Height = -RoundDiv(points * PixelsPerInch, 72); }
 
+TBitmap::TBitmap(std::unique_ptr<TCanvas> canvas) : mCanvas(std::move(canvas)) {}
+
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetSize(int width, int height) {

@@ -3,8 +3,9 @@
 //
 // TCanvas is the drawing interface: every operation reads the canvas's Font,
 // Brush and Pen at the moment of the call. TBitmap is a concrete off-screen
-// image (32-bit pixels, white when created or grown) whose canvas is made on
-// first use by the installed canvas factory: the built-in software canvas
+// image (32-bit pixels, white when created or grown) whose canvas is given
+// when it is made or else made on first use by the installed canvas factory:
+// the built-in software canvas
 // draws rectangles, lines and pixels exactly but measures text with a fixed
 // cell and draws no glyphs; formlib/qt installs the real canvas (Qt fonts).
 #pragma once
@@ -178,6 +179,10 @@ private:
 class TBitmap {
 public:
     TBitmap() = default;
+    // A bitmap that draws on the given canvas (for example one that keeps
+    // the text drawn on it) instead of one made by the canvas factory; a
+    // null canvas leaves the choice to the factory.
+    explicit TBitmap(std::unique_ptr<TCanvas> canvas);
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
     ~TBitmap();
@@ -190,7 +195,8 @@ public:
     // sizes count as 0.
     void SetSize(int width, int height);
 
-    // Made on first use by the canvas factory installed at that time.
+    // The canvas given at construction, or else the one made on first use
+    // by the canvas factory installed at that time.
     TCanvas* Canvas();
 
     // Row-major pixels 0xFFRRGGBB, Width() per row.

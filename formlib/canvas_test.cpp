@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "formlib/software_canvas.h"
 
 namespace {
@@ -146,6 +148,21 @@ TEST(TBitmapTest, CanvasIsMadeByTheFactoryInstalledAtFirstUse) {
     TBitmap later;
     later.Canvas();
     EXPECT_EQ(gMade, 1);
+}
+
+TEST(TBitmapTest, ACanvasGivenAtConstructionIsUsedInsteadOfTheFactory) {
+    TBitmap other;
+    std::unique_ptr<TCanvas> given = NewSoftwareCanvas(other);
+    TCanvas* const expected = given.get();
+    TCanvasFactory old = SetCanvasFactory(&CountingFactory);
+    const int before = gMade;
+    TBitmap bitmap(std::move(given));
+    EXPECT_EQ(bitmap.Canvas(), expected);
+    EXPECT_EQ(gMade, before);
+    TBitmap fallback(nullptr);  // no canvas given: the factory makes it
+    fallback.Canvas();
+    EXPECT_EQ(gMade, before + 1);
+    SetCanvasFactory(old);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foldfix/freqfile.h"
+#include "freqfile/freqfile.h"
 #include "fuzz/fuzz_support.h"
 #include "gramsub/gramsub.h"
 #include "testsupport/streams.h"

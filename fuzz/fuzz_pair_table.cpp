@@ -5,7 +5,7 @@
 #include <set>
 
 #include "fuzz/fuzz_support.h"
-#include "tapclock/pair_table.h"
+#include "pairtable/pair_table.h"
 
 namespace {
 

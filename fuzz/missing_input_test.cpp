@@ -59,36 +59,36 @@ const std::vector<std::string> FOLD_OUTPUTS = {
 
 TEST(MissingInput, EveryToolNamesTheFileAndKeepsItsOutputAndExitCode) {
     const Case cases[] = {
-        {STROKECOST,
+        {STROKECOST_BINARY,
          {"nofile.log", "abc"},
          0,
          "0\n",
          "strokecost: cannot open nofile.log" + ENOENT_TEXT,
          {}},
-        {TAPJOIN,
+        {TAPJOIN_BINARY,
          {"a", "b", "c"},
          0,
          "",
          "tapjoin: cannot open a" + ENOENT_TEXT + "tapjoin: cannot open b" + ENOENT_TEXT,
          EmptyFiles({"c"})},
         // The only tool that needs its input: it ends with code 1 and writes nothing.
-        {TAPGRID, {}, 1, "", "tapgrid: cannot open ../save.log" + ENOENT_TEXT, {}},
-        {FOLDFIX, {}, 0, "", NoFreq("foldfix"), EmptyFiles(FOLD_OUTPUTS)},
-        {FOLDFIX2, {}, 0, "", NoFreq("foldfix2"), EmptyFiles(FOLD_OUTPUTS)},
-        {GRAMSUB,
+        {TAPGRID_BINARY, {}, 1, "", "tapgrid: cannot open ../save.log" + ENOENT_TEXT, {}},
+        {FOLDFIX_BINARY, {}, 0, "", NoFreq("foldfix"), EmptyFiles(FOLD_OUTPUTS)},
+        {FOLDFIX2_BINARY, {}, 0, "", NoFreq("foldfix2"), EmptyFiles(FOLD_OUTPUTS)},
+        {GRAMSUB_BINARY,
          {"n.txt", "m.txt"},
          0,
          "",
          "gramsub: cannot open n.txt" + ENOENT_TEXT + "gramsub: cannot open m.txt" + ENOENT_TEXT,
          {}},
         // The line after the message ends the (empty) progress display.
-        {NARROWCONV,
+        {NARROWCONV_BINARY,
          {"in.txt", "out.txt"},
          0,
          "",
          "narrowconv: cannot open in.txt" + ENOENT_TEXT + "\n",
          EmptyFiles({"out.txt"})},
-        {GRAMCOUNT, {"in.txt"}, 1, "", "gramcount: cannot open in.txt" + ENOENT_TEXT, {}},
+        {GRAMCOUNT_BINARY, {"in.txt"}, 1, "", "gramcount: cannot open in.txt" + ENOENT_TEXT, {}},
     };
     testsupport::TScratchDir base("missing-input");
     // An empty working folder inside an empty folder (tapgrid reads ../save.log).

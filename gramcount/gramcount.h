@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "corelib/str.h"
-#include "foldfix/freqfile.h"
+#include "freqfile/freqfile.h"
 
 class CGramCounter {
 public:

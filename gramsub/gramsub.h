@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "foldfix/freqfile.h"
+#include "freqfile/freqfile.h"
 
 // Subtracts the M list from the N list and sorts the N list. Returns false
 // (and leaves nlist as it was) when there is nothing to print: an empty list,

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "kanaexport/export_test_layout.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
+#include "kanatype/kana_test_layout.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 #include "testsupport/streams.h"

@@ -1,7 +1,7 @@
 #include "kanaexport/layout_picture.h"
 
 #include "corelib/terminal.h"
-#include "evolay/app/layout_text.h"
+#include "evolay/engine/layout_text.h"
 
 namespace {
 

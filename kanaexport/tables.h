@@ -12,6 +12,8 @@ str MozcTable(const Gene& gene);
 // A kana style file for the Anthy engine of fcitx5: a header with the title,
 // then the layout in [KanaTable/FundamentalTable] as "keys=kana" lines, key
 // characters that the style file syntax reserves (# \ = [ ] , and the blank)
-// escaped with a backslash. The engine joins ゛ and ゜ with the kana before
-// them itself, so the marks are plain entries.
+// escaped with a backslash. The engine joins a mark only with a kana that is
+// still pending, and only for the kana it has voicing rules for (か..こ, さ..そ,
+// た..と, は..ほ), so those are written "keys=,kana" (no result, the kana
+// pending); every other kana, う included, and the marks are plain results.
 str AnthyStyle(const Gene& gene, const str& title);

@@ -27,7 +27,7 @@ older=${2:-}
 rounds=${3:-2}
 bench="$build/evolay/engine/engine_bench"
 search_bench="$build/evolay/search/search_benchmark"
-evolay="$build/evolay/app/Evolay"
+evolay="$build/evolay/window/Evolay"
 if [ ! -x "$bench" ] || [ ! -x "$search_bench" ]; then
   echo "bench-search.sh: no engine_bench or search_benchmark in $build (build them first: cmake --build $build --target engine_bench search_benchmark Evolay)" >&2
   exit 1
@@ -41,7 +41,14 @@ older_bench=""
 if [ -n "$older" ] && [ ! -f "$older" ]; then
   commit=$(git rev-parse --short "$older^{commit}") || { echo "bench-search.sh: $older is neither a file nor a commit" >&2; exit 1; }
   ref="$root/build/ref-$commit"
-  if [ ! -x "$ref/build/evolay/app/Evolay" ] || [ ! -x "$ref/build/evolay/engine/engine_bench" ]; then
+  # Older trees build the program in evolay/app, newer ones in evolay/window.
+  ref_evolay() {
+    local dir
+    for dir in window app; do
+      [ -x "$ref/build/evolay/$dir/Evolay" ] && { echo "$ref/build/evolay/$dir/Evolay"; return; }
+    done
+  }
+  if [ -z "$(ref_evolay)" ] || [ ! -x "$ref/build/evolay/engine/engine_bench" ]; then
     echo "Building $commit into $ref (once) ..."
     mkdir -p "$ref/src"
     git archive "$commit" | tar -x -C "$ref/src"
@@ -50,7 +57,7 @@ if [ -n "$older" ] && [ ! -f "$older" ]; then
     cmake --build "$ref/build" --target Evolay engine_bench -j2 >"$ref/build.log" 2>&1 ||
       { tail -30 "$ref/build.log" >&2; exit 1; }
   fi
-  older="$ref/build/evolay/app/Evolay"
+  older=$(ref_evolay)
   older_bench="$ref/build/evolay/engine/engine_bench"
 elif [ -n "$older" ]; then
   guess="$(dirname "$older")/../engine/engine_bench"

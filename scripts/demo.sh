@@ -16,7 +16,7 @@ bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 
-evolay=$root/build/default/evolay/app/Evolay
+evolay=$root/build/default/evolay/window/Evolay
 [ -x "$evolay" ] || { echo "demo.sh: $evolay was not built" >&2; exit 1; }
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/evolay-demo.XXXXXX")

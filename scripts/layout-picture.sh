@@ -11,7 +11,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 generations=${1:-2}
-evolay=$root/build/default/evolay/app/Evolay
+evolay=$root/build/default/evolay/window/Evolay
 kanaexport=$root/build/default/kanaexport/kanaexport
 for p in "$evolay" "$kanaexport"; do
   [ -x "$p" ] || { echo "layout-picture.sh: $p is not built" >&2; exit 1; }

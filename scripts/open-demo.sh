@@ -12,9 +12,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-}
 case "$program" in
-  Evolay) binary=$root/build/default/evolay/app/Evolay ;;
+  Evolay) binary=$root/build/default/evolay/window/Evolay ;;
   Tapclock) binary=$root/build/default/tapclock/window/Tapclock ;;
-  tapview) binary=$root/build/default/tapview/tapview ;;
+  tapview) binary=$root/build/default/tapview/window/tapview ;;
   *) echo "usage: scripts/open-demo.sh Evolay|Tapclock|tapview [FOLDER]" >&2; exit 2 ;;
 esac
 if [ ! -x "$binary" ]; then

@@ -75,7 +75,7 @@ done
 evolay_args=("$@")
 [ ${#evolay_args[@]} -gt 0 ] || evolay_args=(--runs 1)
 if [ -z "$evolay" ]; then
-  evolay=$(command -v Evolay || echo "$here/../build/default/evolay/app/Evolay")
+  evolay=$(command -v Evolay || echo "$here/../build/default/evolay/window/Evolay")
 fi
 
 [[ $k =~ ^[1-9][0-9]*$ ]] || die "-k needs a whole number of 1 or more, not \"$k\""

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "corelib/str.h"
-#include "tapclock/pair_table.h"
+#include "pairtable/pair_table.h"
 
 // What the drill needs of its window. Texts are Shift-JIS; the label texts
 // have every "&" doubled, as the form library's captions expect.

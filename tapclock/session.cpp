@@ -24,28 +24,29 @@ void CTapclockSession::ReportUnreadable(const char* file, const char* consequenc
 
 void CTapclockSession::Show() {
     errno = 0;
-    if (mTable.NewTable() != 0) ReportUnreadable(kKeyListFile, "no keys to drill");
+    if (mTable.NewTable() != 0) ReportUnreadable(KEY_LIST_FILE, "no keys to drill");
     // A first start has no key-time file yet: keep the unmeasured table of
     // the key list rather than an empty one, so that the drill can begin.
     errno = 0;
-    if (std::filesystem::exists(kTableFile)) {
-        if (mTable.LoadTable(kTableFile) != 0) ReportUnreadable(kTableFile, "the table is empty");
+    if (std::filesystem::exists(KEY_TIME_FILE)) {
+        if (mTable.LoadTable(KEY_TIME_FILE) != 0)
+            ReportUnreadable(KEY_TIME_FILE, "the table is empty");
     } else {
-        ReportUnreadable(kTableFile, "starting from an unmeasured table");
+        ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
     }
     mSavedAt = mDrill.SamplesStored();
 }
 
 void CTapclockSession::New() {
     errno = 0;
-    if (mTable.NewTable() != 0) ReportUnreadable(kKeyListFile, "no keys to drill");
+    if (mTable.NewTable() != 0) ReportUnreadable(KEY_LIST_FILE, "no keys to drill");
     mSavedAt = mDrill.SamplesStored();
     dprintf("new\n");
 }
 
 void CTapclockSession::Open() {
     errno = 0;
-    if (mTable.LoadTable(kTableFile) != 0) ReportUnreadable(kTableFile, "the table is empty");
+    if (mTable.LoadTable(KEY_TIME_FILE) != 0) ReportUnreadable(KEY_TIME_FILE, "the table is empty");
     mSavedAt = mDrill.SamplesStored();
     dprintf("load\n");
 }
@@ -53,7 +54,7 @@ void CTapclockSession::Open() {
 bool CTapclockSession::Save() {
     const uint64_t measured = mDrill.SamplesStored();
     try {
-        mTable.SaveTable(kTableFile);
+        mTable.SaveTable(KEY_TIME_FILE);
     } catch (const EFileStreamError& e) {
         mShowError(e);
         return false;

@@ -9,14 +9,11 @@
 #include <functional>
 #include <utility>
 
+#include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
-#include "tapclock/pair_table.h"
 
 class CTapclockSession {
 public:
-    static constexpr const char* kKeyListFile = "AllKey.txt";
-    static constexpr const char* kTableFile = "save.log";
-
     // view must outlive the session.
     explicit CTapclockSession(TDrillView& view);
 

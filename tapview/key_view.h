@@ -13,19 +13,18 @@
 #include "corelib/str.h"
 #include "corelib/strs.h"
 #include "formlib/canvas.h"
-#include "tapclock/pair_table.h"
+#include "pairtable/pair_table.h"
 
 enum class TMove { Next, Prev, Up, Down };
 
 class CKeyView {
 public:
-    // The data files, read from the view's folder.
-    static constexpr char KEY_LIST_FILE[] = "AllKey.txt";
+    // The data files, read from the view's folder (besides KEY_LIST_FILE and
+    // KEY_TIME_FILE of the pair table).
     static constexpr char LEFT_HOME_FILE[] = "AllHomeL.txt";
     static constexpr char RIGHT_HOME_FILE[] = "AllHomeR.txt";
     static constexpr char LEFT_KEYS_FILE[] = "AllL.txt";
     static constexpr char RIGHT_KEYS_FILE[] = "AllR.txt";
-    static constexpr char KEY_TIME_FILE[] = "save.log";
     static constexpr int BITMAP_SIZE = 640;
     static constexpr int CELL_SIZE = 32;
     enum TViewMode { VIEW_TIME = 0, VIEW_DATACNT = 1, VIEW_STDDEV = 2 };

@@ -12,7 +12,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/app/batch_output.h"
-#include "evolay/app/layout_text.h"
+#include "evolay/engine/layout_text.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"

@@ -7,7 +7,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "corelib/tostr.h"
-#include "evolay/app/layout_text.h"
+#include "evolay/engine/layout_text.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/layout_source.h"

@@ -29,15 +29,6 @@ constexpr int FORM_WIDTH = 730, FORM_HEIGHT = 583;
 constexpr int MEMO_WIDTH = 338;
 constexpr int PANEL_HEIGHT = 55;
 
-// A font of the form library by its specified (Japanese) name.
-QFont FormFont(const char* utf8Name, int height) {
-    TFont f;
-    f.Name = ToAnsiString(QString::fromUtf8(utf8Name));
-    f.Height = height;
-    f.Charset = SHIFTJIS_CHARSET;
-    return ToQFont(f);
-}
-
 // A caption above a control, the label's mnemonic focusing the control.
 QWidget* Labeled(const QString& caption, QWidget* control, QLabel** label = nullptr) {
     auto* box = new QWidget;
@@ -58,7 +49,7 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), mLogic(driver, prompts) {
     setObjectName("Form1");
     setWindowTitle("Form1");
-    setFont(FormFont("ＭＳ Ｐゴシック", -12));
+    setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
     resize(FORM_WIDTH, FORM_HEIGHT);
 
     auto* central = new QWidget;
@@ -79,7 +70,7 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mMemo->setObjectName("Memo1");
     mMemo->setReadOnly(true);
     mMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mMemo->setFont(FormFont("ＭＳ ゴシック", -12));
+    mMemo->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -12));
     mMemo->setFocusPolicy(Qt::ClickFocus);
     mMemo->setMaximumBlockCount(MEMO_LINES);
     mMemo->setMinimumWidth(MEMO_WIDTH);
@@ -105,7 +96,7 @@ TForm1::~TForm1() {
     mLogic.Run().mOnPosition = nullptr;
     mLogic.mOnViewChanged = nullptr;
     mLogic.mClearMemo = nullptr;
-    if (mShown) mprintf.SetMemo(mOldMemo);
+    mMemoBinding.reset();
 }
 
 QWidget* TForm1::BuildPanel() {
@@ -164,7 +155,7 @@ QWidget* TForm1::BuildPanel() {
 
     mTapclockEdit = new QLineEdit;
     mTapclockEdit->setObjectName("TapclockEdit");
-    mTapclockEdit->setFont(FormFont("ＭＳ ゴシック", -12));
+    mTapclockEdit->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -12));
     row->addWidget(Labeled(QString::fromUtf8("&Tapclockテスト"), mTapclockEdit));
     connect(mTapclockEdit, &QLineEdit::returnPressed, this, [this] {
         Command([&] {
@@ -232,8 +223,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (mShown) return;
     mShown = true;
-    mOldMemo = mprintf.Memo();
-    mprintf.SetMemo(mMemoSink.get());
+    mMemoBinding.emplace(mMemoSink.get());
     Command([this] { mLogic.Show(mHasFirstSeed ? mFirstSeed : GetTickCount()); });
     ScheduleSlice();
 }

@@ -8,8 +8,10 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
-#include "evolay/window/form_logic.h"
+#include "corelib/channels.h"
+#include "evolay/app/evolay_form.h"
 #include "formlib/qt/qt_memo.h"
 
 class QAction;
@@ -57,7 +59,8 @@ private:
     TEvolayForm mLogic;
     QPlainTextEdit* mMemo = nullptr;
     std::unique_ptr<TQtMemo> mMemoSink;
-    TCustomMemo* mOldMemo = nullptr;
+    // The memo channel writes into the memo from the first show on.
+    std::optional<TMemoBinding> mMemoBinding;
     TBitmapView* mView = nullptr;
     QSlider* mMoveBar = nullptr;
     QSpinBox* mDispRank = nullptr;

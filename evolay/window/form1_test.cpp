@@ -1,6 +1,8 @@
-// The Evolay window on the offscreen platform, driven through its menus,
-// controls and keys, in a scratch copy of the small fixture workspace. The
-// dialogs are answered from a script.
+// The Evolay window's wiring on the offscreen platform: its menus, controls,
+// keys, timer and memo reach the form logic (whose behaviour
+// evolay/app/evolay_form_test.cpp checks without Qt), in a scratch copy of
+// the small fixture workspace; and the Evolay program opens and closes it.
+// The dialogs are answered from a script.
 #include "evolay/window/form1.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
 #include "formlib/clock.h"
 #include "formlib/qt/qt_test_app.h"
@@ -36,48 +39,6 @@ namespace {
 // A workspace whose generations are short, as in the batch tests.
 const std::initializer_list<std::string> kFewSamples = {"sample00=sample1.txt 12 1",
                                                         "sample01=sample2.txt 4 1.5"};
-
-// Shift-JIS texts of the commands.
-const char kImportTitle[] = "\x94\x7a\x97\xf1\x83\x74\x83\x40\x83\x43\x83\x8b";  // 配列ファイル
-const char kTextTitle[] =
-    "\x95\x5d\x89\xbf\x82\xc9\x8e\x67\x82\xa4\x83\x65\x83\x4c\x83\x58\x83"
-    "\x67";  // 評価に使うテキスト
-
-// Answers the window's dialogs from a script and keeps what it was asked.
-class TScriptedPrompts : public TWindowPrompts {
-public:
-    struct FileAnswer {
-        bool ok;
-        std::string fileName;
-    };
-    struct Asked {
-        std::string title;
-        int filterIndex;
-        bool save;
-    };
-    bool Execute(TFileDialog& dialog, bool save) override {
-        asked.push_back({dialog.title, dialog.filterIndex, save});
-        if (files.empty()) return false;
-        FileAnswer a = files.front();
-        files.pop_front();
-        if (a.ok) dialog.fileName = a.fileName;
-        return a.ok;
-    }
-    bool InputQuery(const str& caption, const str& prompt, str& text) override {
-        queries.push_back(caption + "/" + prompt);
-        if (inputs.empty()) return false;
-        auto [ok, answer] = inputs.front();
-        inputs.pop_front();
-        if (ok) text = answer;
-        return ok;
-    }
-    void ShowError(const str& message) override { errors.push_back(message); }
-
-    std::deque<FileAnswer> files;
-    std::deque<std::pair<bool, std::string>> inputs;
-    std::vector<Asked> asked;
-    std::vector<std::string> queries, errors;
-};
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -198,32 +159,24 @@ TEST_F(Form1Test, StepAtZeroRunsAtLeastOneStepAndStaysAtZero) {
     EXPECT_EQ(driver->Steps(), steps);
 }
 
-TEST_F(Form1Test, NewSeedsFromTheInputBoxOrTheTickCount) {
-    struct Case {
-        bool ok;
-        const char* text;
-        uint32_t seed;  // 0: the run is left as it was
-    };
-    TFakeClock clock(777);
-    TScopedClock scoped(clock);
-    for (Case c :
-         {Case{true, "abc", 777}, Case{true, "0", 777}, Case{true, "123", 123},
-          Case{true, "-1", 4294967295u}, Case{true, "99999999999", 777}, Case{false, "5", 0}}) {
-        driver->Start(42);
-        driver->Step();
-        memo->setPlainText("old");
-        prompts.inputs.push_back({c.ok, c.text});
-        Trigger("New1");
-        EXPECT_EQ(memo->toPlainText(), "") << c.text;  // cleared even when cancelled
-        if (c.seed) {
-            EXPECT_EQ(driver->mSeed, c.seed) << c.text;
-            EXPECT_EQ(driver->mState, ST_START) << c.text;
-        } else {
-            EXPECT_EQ(driver->mSeed, 42u);
-            EXPECT_NE(driver->mState, ST_START);
-        }
-    }
+TEST_F(Form1Test, NewAndOpenReachTheLogicAndClearTheMemo) {
+    driver->Step();
+    memo->setPlainText("old");
+    prompts.inputs.push_back({true, "123"});
+    Trigger("New1");
+    EXPECT_EQ(memo->toPlainText(), "");
+    EXPECT_EQ(driver->mSeed, 123u);
+    EXPECT_EQ(driver->mState, ST_START);
     EXPECT_EQ(prompts.queries.back(), "Init/RandomSeed");
+
+    // An error of a command goes to the error box; the window goes on.
+    prompts.files = {{true, "missing.vy1"}};
+    Trigger("Open1");
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find("missing.vy1"), std::string::npos) << prompts.errors[0];
+    const uint64_t steps = driver->Steps();
+    Trigger("Step1");
+    EXPECT_GT(driver->Steps(), steps);
 }
 
 TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {
@@ -269,75 +222,24 @@ TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {
     EXPECT_FALSE(marked());
 }
 
-TEST_F(Form1Test, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
+TEST_F(Form1Test, ImportAndTestPauseTheRunAndWriteIntoTheMemo) {
     while (driver->mState != ST_IMPROVE) driver->Step();
     driver->Save("run.vy1");
-    // The BEST section alone, as a bare layout file.
-    const std::string all = testsupport::ReadFile("run.vy1");
-    const size_t from = all.find("<BEST>\r\n") + 8;
-    const size_t to = all.find("</BEST>");
-    testsupport::WriteFile("bare.txt", all.substr(from, to - from));
-    testsupport::WriteFile("text.txt", "\xb1\xb2\xb3\r\n\xb6\xb7\r\n");  // half-width kana lines
-    // What the view should show: the best layout drawn alone.
-    TBitmap expected;
-    expected.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
-    expected.Canvas()->Font->Name = form->Logic().View().Canvas()->Font->Name;
-    expected.Canvas()->Font->Height = form->Logic().View().Canvas()->Font->Height;
-    driver->mBest.Draw(&expected, 0, 0);
-    auto sameAsExpected = [&] {
-        const TBitmap& v = form->Logic().View();
-        for (int y = 0; y < v.Height(); ++y)
-            for (int x = 0; x < v.Width(); ++x)
-                if (v.PixelAt(x, y) != expected.PixelAt(x, y)) return false;
-        return true;
-    };
-
-    for (const char* file : {"run.vy1", "bare.txt"}) {
-        bar->setValue(5);
-        prompts.asked.clear();
-        prompts.files = {{true, file}, {true, "text.txt"}};
-        memo->clear();
-        Trigger("Import1");
-        EXPECT_EQ(bar->value(), 0) << file;  // the run is paused
-        EXPECT_TRUE(sameAsExpected()) << file;
-        const std::string text = Memo();
-        EXPECT_EQ(text.rfind(std::string("######## ") + file + " ########\n", 0), 0u) << text;
-        EXPECT_NE(text.find("## text.txt ##\nanalyzing        0/       2\n"), std::string::npos)
-            << text;
-        EXPECT_NE(text.find("\n\x91\xc5\x8c\xae\x90\x94 "), std::string::npos) << text;  // 打鍵数
-        EXPECT_EQ(text.substr(text.size() - 3), "ok\n");
-        ASSERT_EQ(prompts.asked.size(), 2u);
-        EXPECT_EQ(prompts.asked[0].title, kImportTitle);
-        EXPECT_EQ(prompts.asked[1].title, kTextTitle);
-        EXPECT_EQ(prompts.asked[1].filterIndex, 2);
-        EXPECT_EQ(form->Logic().OpenDialog().title, "");  // restored
-        EXPECT_EQ(form->Logic().OpenDialog().filterIndex, 1);
-    }
-    // Cancelling the text leaves the layout shown and the dialog restored.
-    prompts.files = {{true, "run.vy1"}};
+    testsupport::WriteFile("text.txt", "\xb1\xb2\xb3\r\n");
+    bar->setValue(5);
+    prompts.files = {{true, "run.vy1"}, {true, "text.txt"}};
     memo->clear();
     Trigger("Import1");
-    EXPECT_TRUE(sameAsExpected());
-    EXPECT_EQ(Memo(), "######## run.vy1 ########\n");
-    EXPECT_EQ(form->Logic().OpenDialog().title, "");
-}
+    EXPECT_EQ(bar->value(), 0);  // the run is paused
+    std::string text = Memo();
+    EXPECT_EQ(text.rfind("######## run.vy1 ########\n", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 3), "ok\n");
 
-TEST_F(Form1Test, TestTwiceAccumulatesTheHistogram) {
+    memo->clear();
     Trigger("Test1");
-    const uint32_t first0 = form->Logic().TriangularCounts()[0];
-    Trigger("Test1");
-    const uint32_t* counts = form->Logic().TriangularCounts();
-    EXPECT_EQ(counts[256], 2u * 0x100000u);
-    uint64_t sum = 0;
-    for (int j = 0; j < 128; ++j) sum += counts[j];
-    EXPECT_EQ(sum, counts[256]);
-    EXPECT_GT(counts[0], first0);
-    // The second listing shows the counts of both Tests; rank 0 is expected
-    // at 255 after scaling.
-    const std::string text = Memo();
-    const std::string line0 = "  0 " + std::to_string(counts[0]) + " ";
-    EXPECT_NE(text.rfind(line0), std::string::npos) << text.substr(0, 200);
-    EXPECT_NEAR(counts[0] * 16384.0 / counts[256], 255.0, 5.0);
+    EXPECT_EQ(form->Logic().TriangularCounts()[256], 0x100000u);
+    text = Memo();
+    EXPECT_EQ(text.rfind("  0 ", 0), 0u) << text.substr(0, 100);
     EXPECT_EQ(text.substr(text.size() - 3), "ok\n");
 }
 
@@ -354,53 +256,16 @@ TEST_F(Form1Test, EnterInTheKeyTimeBoxPricesTheText) {
     EXPECT_EQ(text, " = 0\nao = " + std::to_string(dvorak.StrokeTime("ao")) + "\n");
 }
 
-TEST_F(Form1Test, FileErrorsGoToTheErrorBoxAndTheRunGoesOn) {
-    while (driver->mState != ST_IMPROVE) driver->Step();
-    const uint32_t seed = driver->mSeed;
-    const uint64_t best = driver->mBest.score;
-    prompts.files = {{true, "missing.vy1"}, {true, "no/such/dir/out.vy1"}};
-    Trigger("Open1");
-    Trigger("Save1");
-    ASSERT_EQ(prompts.errors.size(), 2u);
-    EXPECT_NE(prompts.errors[0].find("missing.vy1"), std::string::npos) << prompts.errors[0];
-    EXPECT_NE(prompts.errors[1].find("no/such/dir/out.vy1"), std::string::npos)
-        << prompts.errors[1];
-    EXPECT_EQ(driver->mSeed, seed);
-    EXPECT_EQ(driver->mBest.score, best);
-    EXPECT_EQ(driver->mState, ST_IMPROVE);
-    const uint64_t steps = driver->Steps();
-    Trigger("Step1");
-    EXPECT_GT(driver->Steps(), steps);
-
-    // A file whose driver state the steps cannot go on from is named too.
-    testsupport::WriteFile("odd.vy1", "<MAIN>\r\nmState = 7\r\n</MAIN>\r\n");
-    prompts.files = {{true, "odd.vy1"}};
-    Trigger("Open1");
-    ASSERT_EQ(prompts.errors.size(), 3u);
-    EXPECT_NE(prompts.errors[2].find("\"odd.vy1\" holds the unknown driver state 7"),
-              std::string::npos)
-        << prompts.errors[2];
-}
-
-TEST_F(Form1Test, ClosingWritesASnapshotThatOpenContinues) {
-    while (driver->mState != ST_DUPCHECK) driver->Step();
+TEST_F(Form1Test, ClosingTheWindowWritesASnapshot) {
     driver->Step();
     const uint32_t year = driver->mYear, state = driver->mState;
-    const uint64_t best = driver->mBest.score;
     testsupport::TStreamCapture report;
     form->Logic().mReport = report.File();
     form->close();
     const std::string snapshot =
         ws / "snaps/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
-    ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
+    EXPECT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
     EXPECT_EQ(report.Text(), "Evolay: the run is saved in " + snapshot + " (open it to go on)\n");
-
-    CWindowDriver other;
-    other.Init(9);
-    other.Load(snapshot.c_str());
-    EXPECT_EQ(other.mYear, year);
-    EXPECT_EQ(other.mState, state);
-    EXPECT_EQ(other.mBest.score, best);
 }
 
 // The window's Save at any step boundary, continued by the batch mode, gives
@@ -437,8 +302,6 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
             << snap;
 }
 
-// Evolay without arguments opens the window; SIGTERM closes it as the user
-// would, so the run is saved and named.
 // Started in a folder without Evolay.ini or sample files: the memo names the
 // missing settings file, and Run, Step and the track bar are refused with the
 // error box, so that no empty search runs.
@@ -475,11 +338,20 @@ TEST(Form1EmptyFolder, TheMemoNamesTheMissingFilesAndARunIsRefused) {
     }
 }
 
+// Evolay without arguments opens the window; SIGTERM closes it as the user
+// would, so the run is saved and named.
 TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesItWithASnapshot) {
     testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
                                       kFewSamples);
     testsupport::TProcess evolay({EVOLAY_BINARY}, {"", {"QT_QPA_PLATFORM=offscreen", "LANG=C"}});
-    QTest::qWait(1500);
+    // The program names the window open once it is up; the signal may come
+    // any time after that.
+    const std::string ready = "Evolay: the window is open";
+    QElapsedTimer waited;
+    waited.start();
+    while (evolay.Err().find(ready) == std::string::npos && waited.elapsed() < 60000)
+        QTest::qWait(10);
+    ASSERT_NE(evolay.Err().find(ready), std::string::npos) << evolay.Err();
     ASSERT_TRUE(evolay.Signal(SIGTERM));
     EXPECT_EQ(evolay.Wait(), 0) << evolay.Err();
     const std::string err = evolay.Err();

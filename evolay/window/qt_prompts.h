@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "evolay/window/prompts.h"
+#include "evolay/app/prompts.h"
 
 class QWidget;
 

@@ -8,6 +8,7 @@
 
 #include "corelib/channels.h"
 #include "corelib/program_dir.h"
+#include "corelib/terminal.h"
 #include "evolay/window/form1.h"
 #include "evolay/window/qt_prompts.h"
 #include "formlib/qt/qt_canvas.h"
@@ -23,6 +24,16 @@ void OnCloseSignal(int) { gCloseRequested.store(true); }
 }  // namespace
 
 int RunWindow(int argc, char** argv) {
+    // Ctrl+C or SIGTERM closes the window the way the user would, so the run
+    // is saved; the handler only sets a flag that a timer looks at. It is
+    // installed before anything else, so that a signal that comes while the
+    // window is being made closes it as soon as it is up.
+    struct sigaction sa = {};
+    sa.sa_handler = OnCloseSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Evolay");
     InstallQtCanvas();
@@ -34,13 +45,6 @@ int RunWindow(int argc, char** argv) {
     TForm1 form(*driver, prompts);
     prompts.SetParent(&form);
 
-    // Ctrl+C or SIGTERM closes the window the way the user would, so the run
-    // is saved; the handler only sets a flag that a timer looks at.
-    struct sigaction sa = {};
-    sa.sa_handler = OnCloseSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
     QTimer signalWatch;
     QObject::connect(&signalWatch, &QTimer::timeout, &form, [&form] {
         if (gCloseRequested.exchange(false)) form.close();
@@ -48,6 +52,8 @@ int RunWindow(int argc, char** argv) {
     signalWatch.start(100);
 
     form.show();
+    TerminalPrintf(stderr,
+                   "Evolay: the window is open (closing it, Ctrl+C or SIGTERM saves the run)\n");
     // After show: the memo is bound and names what the settings lacked.
     mprintf("%s\n", WorkingFolderNote("Evolay").c_str());
     const int code = QApplication::exec();

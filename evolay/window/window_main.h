@@ -1,6 +1,8 @@
 // The window face of Evolay: opens the main window in the working directory
 // and runs it until it is closed. Returns the program's exit code. SIGINT and
-// SIGTERM close the window as the user would (the run is saved first).
+// SIGTERM close the window as the user would (the run is saved first); they
+// are heeded from the start, and a line on standard error says when the
+// window is up.
 #pragma once
 
 int RunWindow(int argc, char** argv);

@@ -57,3 +57,11 @@ QFont ToQFont(const TFont& font) {
     f.setStrikeOut(font.Style & fsStrikeOut);
     return f;
 }
+
+QFont FormFont(const QString& name, int height) {
+    TFont font;
+    font.Name = ToAnsiString(name);
+    font.Height = height;
+    font.Charset = SHIFTJIS_CHARSET;
+    return ToQFont(font);
+}

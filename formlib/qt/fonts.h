@@ -16,3 +16,7 @@ QString MapFontFamily(const AnsiString& name);
 // (a positive Height is the cell height, so the em size is scaled down to
 // fit it), style bits applied.
 QFont ToQFont(const TFont& font);
+// The font a window names for itself or a control: name given as Unicode
+// (a window's UTF-8 literal), height as the form library's Height (negative:
+// the em size in pixels; positive: the cell height), Shift-JIS charset.
+QFont FormFont(const QString& name, int height);

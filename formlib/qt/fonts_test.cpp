@@ -52,6 +52,14 @@ TEST(FontsTest, HeightGivesTheEmSizeOrTheCellHeight) {
     EXPECT_TRUE(styled.bold());
     EXPECT_TRUE(styled.italic());
     EXPECT_FALSE(styled.underline());
+
+    // A window names its fonts in Unicode, with the same sign rule.
+    const QFont formEm = FormFont(QString::fromUtf8("ＭＳ ゴシック"), -12);
+    EXPECT_EQ(formEm.family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(formEm.pixelSize(), 12);
+    const QFont formCell = FormFont(QStringLiteral("FixedSys"), 19);
+    EXPECT_TRUE(formCell.fixedPitch());
+    EXPECT_EQ(formCell.pixelSize(), cell.pixelSize());
 }
 
 }  // namespace

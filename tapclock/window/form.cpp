@@ -14,14 +14,6 @@
 
 namespace {
 
-QFont FormFont(const QString& name, int height) {
-    TFont font;
-    font.Name = ToAnsiString(name);
-    font.Height = -height;
-    font.Charset = SHIFTJIS_CHARSET;
-    return ToQFont(font);
-}
-
 template <class W>
 W* Place(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -44,8 +36,8 @@ QString CaptionText(const AnsiString& caption) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mMemo(nullptr) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
-    const QFont fixed = FormFont(QStringLiteral("FixedSys"), 19);
+    setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
+    const QFont fixed = FormFont(QStringLiteral("FixedSys"), -19);
 
     auto* client = new QWidget(this);
     client->setFixedSize(262, 185);
@@ -111,9 +103,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mMemo(nullptr) {
     connect(&mDisplayTimer, &QTimer::timeout, this, [&drill] { drill.Tick(); });
 }
 
-TForm1::~TForm1() {
-    if (mprintf.Memo() == &mMemo) mprintf.SetMemo(nullptr);
-}
+TForm1::~TForm1() { mMemoBinding.reset(); }
 
 QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut) {
@@ -129,7 +119,7 @@ void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (mShown) return;
     mShown = true;
-    mprintf.SetMemo(&mMemo);
+    mMemoBinding.emplace(&mMemo);
     RunOrShowError([this] { mSession->Show(); });
     mEdit1->setFocus();
 }

@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
+#include "corelib/channels.h"
 #include "formlib/qt/qt_memo.h"
 #include "tapclock/drill.h"
 #include "tapclock/session.h"
@@ -58,6 +60,8 @@ private:
     QCheckBox* mAutoSaveBox;
     QPlainTextEdit* mMemo1;
     TQtMemo mMemo;
+    // The memo channel writes into the memo from the first show on.
+    std::optional<TMemoBinding> mMemoBinding;
     QTimer mDisplayTimer;
     bool mShown = false;
     std::unique_ptr<CTapclockSession> mSession;

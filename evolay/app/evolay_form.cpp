@@ -1,4 +1,4 @@
-#include "evolay/window/form_logic.h"
+#include "evolay/app/evolay_form.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,11 +9,11 @@
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
+#include "evolay/app/analysis.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/layout_source.h"
 #include "evolay/search/rng.h"
-#include "evolay/window/analysis.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "keytime/keyboard_layout.h"
@@ -46,21 +46,6 @@ void CheckReadable(const str& path) {
 }
 
 }  // namespace
-
-std::vector<std::pair<str, str>> FilterItems(const str& filter) {
-    std::vector<std::pair<str, str>> items;
-    size_t at = 0;
-    while (at < filter.size()) {
-        size_t bar = filter.find('|', at);
-        if (bar == str::npos) break;
-        size_t end = filter.find('|', bar + 1);
-        if (end == str::npos) end = filter.size();
-        items.emplace_back(str(filter.substr(at, bar - at)),
-                           str(filter.substr(bar + 1, end - bar - 1)));
-        at = end + 1;
-    }
-    return items;
-}
 
 uint32_t DisplayNumberAfterKey(uint32_t number, TViewKey key) {
     switch (key) {

@@ -1,4 +1,4 @@
-#include "evolay/app/layout_text.h"
+#include "evolay/engine/layout_text.h"
 
 #include <gtest/gtest.h>
 

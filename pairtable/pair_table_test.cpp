@@ -1,4 +1,4 @@
-#include "tapclock/pair_table.h"
+#include "pairtable/pair_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foldfix/freqfile.h"
+#include "freqfile/freqfile.h"
 
 #include <gtest/gtest.h>
 

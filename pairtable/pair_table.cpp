@@ -1,4 +1,4 @@
-#include "tapclock/pair_table.h"
+#include "pairtable/pair_table.h"
 
 #include <cinttypes>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "keytime/key_time_line.h"
 #include "keytime/pair_key.h"
 
-int CPairTable::NewTable() { return NewTable("AllKey.txt", timeGetTime()); }
+int CPairTable::NewTable() { return NewTable(KEY_LIST_FILE, timeGetTime()); }
 
 int CPairTable::NewTable(const str& keyListPath, uint32_t seed) {
     mRand.Seed(seed);

@@ -1,4 +1,4 @@
-#include "evolay/window/window_driver.h"
+#include "evolay/app/window_driver.h"
 
 CWindowDriver::CWindowDriver() : mControl(*this) {
     mControl.mAfterStep = [this] { Yield(); };

@@ -1,4 +1,4 @@
-#include "evolay/window/run_control.h"
+#include "evolay/app/run_control.h"
 
 #include <algorithm>
 

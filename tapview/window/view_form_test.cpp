@@ -1,4 +1,4 @@
-#include "tapview/view_form.h"
+#include "tapview/window/view_form.h"
 
 #include <gtest/gtest.h>
 

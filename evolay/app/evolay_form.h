@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "corelib/str.h"
+#include "evolay/app/prompts.h"
+#include "evolay/app/run_control.h"
+#include "evolay/app/window_driver.h"
 #include "evolay/engine/settings.h"
-#include "evolay/window/prompts.h"
-#include "evolay/window/run_control.h"
-#include "evolay/window/window_driver.h"
 #include "formlib/canvas.h"
 
 inline constexpr int VIEW_WIDTH = 640;

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "formlib/qt/qt_canvas.h"
-#include "tapview/view_form.h"
+#include "tapview/window/view_form.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

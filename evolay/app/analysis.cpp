@@ -1,4 +1,4 @@
-#include "evolay/window/analysis.h"
+#include "evolay/app/analysis.h"
 
 #include "corelib/channels.h"
 #include "keytime/keyboard_layout.h"

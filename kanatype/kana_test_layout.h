@@ -1,6 +1,6 @@
-// The layout the export tests use: the engine's deterministic test layout
-// with a few chosen kana moved onto chosen keys, so that the tests can name
-// the key strings they expect. Literals in the tests are UTF-8.
+// The layout the tests of the kana rules and of kanaexport use: the engine's
+// deterministic test layout with a few chosen kana moved onto chosen keys, so
+// that the tests can name the key strings they expect. Literals in the tests are UTF-8.
 #pragma once
 
 #include <cstring>

@@ -1,5 +1,6 @@
-#include "evolay/app/layout_text.h"
+#include "evolay/engine/layout_text.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,18 +38,15 @@ private:
     std::vector<std::string> mLines;
 };
 
-std::unique_ptr<TCanvas> NewTextGridCanvas(TBitmap&) { return std::make_unique<TTextGridCanvas>(); }
-
 }  // namespace
 
 strs LayoutText(const Gene& gene) {
-    TBitmap bitmap;
-    TCanvasFactory previous = SetCanvasFactory(&NewTextGridCanvas);
-    auto* canvas = static_cast<TTextGridCanvas*>(bitmap.Canvas());
-    SetCanvasFactory(previous);
+    auto grid = std::make_unique<TTextGridCanvas>();
+    const TTextGridCanvas& canvas = *grid;
+    TBitmap bitmap(std::move(grid));
     gene.Draw(&bitmap, 0, 0);
     strs out;
-    for (std::string line : canvas->Lines()) {
+    for (std::string line : canvas.Lines()) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         if (!line.empty()) out.push_back(line);
     }

@@ -11,6 +11,11 @@
 #include "corelib/random.h"
 #include "corelib/str.h"
 
+// The fixed files of the drill's and the viewer's working folder: the key
+// list and the key-time table.
+constexpr char KEY_LIST_FILE[] = "AllKey.txt";
+constexpr char KEY_TIME_FILE[] = "save.log";
+
 // One pair's record: accepted samples, then their sum in ms.
 struct TSecond {
     uint64_t count = 0;
@@ -38,7 +43,7 @@ public:
     // Ordered by pair key: by second key, then first key (unsigned bytes).
     using TTable = std::map<uint32_t, TSecond>;
 
-    // Reads the key list from "AllKey.txt" in the working directory and
+    // Reads the key list from KEY_LIST_FILE in the working directory and
     // seeds the shuffle from the millisecond clock.
     int NewTable();
     // Key list = the lines of keyListPath joined (a missing file gives an

@@ -1,4 +1,4 @@
-#include "kanaexport/kana_rules.h"
+#include "kanatype/kana_rules.h"
 
 #include "corelib/terminal.h"
 

@@ -8,9 +8,7 @@
 #include "evolay/app/batch.h"
 #include "evolay/app/batch_options.h"
 #include "evolay/app/rank.h"
-#ifdef EVOLAY_WINDOW
 #include "evolay/window/window_main.h"
-#endif
 
 int main(int argc, char** argv) {
     TBatchOptions opt;
@@ -20,15 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(message.c_str(), code == 0 ? stdout : stderr);
         return code;
     }
-    if (opt.window) {
-#ifdef EVOLAY_WINDOW
-        return RunWindow(argc, argv);
-#else
-        std::fputs("Evolay: this build has no window; start it with --batch (see --help)\n",
-                   stderr);
-        return 1;
-#endif
-    }
+    if (opt.window) return RunWindow(argc, argv);
     if (opt.rank) return ConsoleMain([&] { return RunRank(opt.rankFiles); });
     return ConsoleMain([&] { return RunBatch(opt); });
 }

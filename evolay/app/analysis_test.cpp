@@ -1,4 +1,4 @@
-#include "evolay/window/analysis.h"
+#include "evolay/app/analysis.h"
 
 #include <gtest/gtest.h>
 

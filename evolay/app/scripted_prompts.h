@@ -1,0 +1,48 @@
+// For tests: the window's prompts answered from a script, with what they
+// were asked kept. Header-only; the Qt-free tests of the window logic and the
+// form's offscreen test share it.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "evolay/app/prompts.h"
+
+class TScriptedPrompts : public TWindowPrompts {
+public:
+    struct FileAnswer {
+        bool ok;
+        std::string fileName;
+    };
+    struct Asked {
+        std::string title;
+        int filterIndex;
+        bool save;
+    };
+    // The next file answer; with none left the dialog is cancelled.
+    bool Execute(TFileDialog& dialog, bool save) override {
+        asked.push_back({dialog.title, dialog.filterIndex, save});
+        if (files.empty()) return false;
+        FileAnswer a = files.front();
+        files.pop_front();
+        if (a.ok) dialog.fileName = a.fileName;
+        return a.ok;
+    }
+    // The next input answer; with none left the box is cancelled.
+    bool InputQuery(const str& caption, const str& prompt, str& text) override {
+        queries.push_back(caption + "/" + prompt);
+        if (inputs.empty()) return false;
+        auto [ok, answer] = inputs.front();
+        inputs.pop_front();
+        if (ok) text = answer;
+        return ok;
+    }
+    void ShowError(const str& message) override { errors.push_back(message); }
+
+    std::deque<FileAnswer> files;
+    std::deque<std::pair<bool, std::string>> inputs;
+    std::vector<Asked> asked;
+    std::vector<std::string> queries, errors;
+};
