@@ -36,8 +36,6 @@ foreach(program ${WB_PROGRAMS})
   endif()
 endforeach()
 install(TARGETS ${installed} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The names, for the install test.
-set(WB_INSTALLED_PROGRAMS ${installed})
 
 # Manual pages, made at build time from man/<program>.1.scd and compressed
 # (gzip without a time stamp, so that a rebuild gives the same bytes).
