@@ -62,8 +62,19 @@ str ProgramName() {
 str StateFolder() { return StateFolderFor(ProgramName()); }
 
 str WritableFolderFor(const str& programFolder, const str& programName) {
-    if (access(programFolder.c_str(), W_OK | X_OK) == 0) return programFolder;
+    // An installed program (in some prefix's bin folder) never writes beside
+    // itself, even when the folder is writable, as /usr/bin is for root.
+    const std::size_t slash = programFolder.rfind('/');
+    const str last = slash == str::npos ? programFolder : str(programFolder.substr(slash + 1));
+    if (last != "bin" && access(programFolder.c_str(), W_OK | X_OK) == 0) return programFolder;
     return StateFolderFor(programName);
 }
 
 str WritableFolder() { return WritableFolderFor(ProgramFolder(), ProgramName()); }
+
+str WorkingFolderNote(const str& programName) {
+    char buf[PATH_MAX];
+    const char* folder = getcwd(buf, sizeof buf) ? buf : "?";
+    return "working folder: " + str(folder) + " (to work in another folder, start " + programName +
+           " there: cd FOLDER && " + programName + ")";
+}

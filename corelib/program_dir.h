@@ -1,6 +1,7 @@
 // Where a program finds itself and where it may write what it keeps beside
-// itself (snapshots, the debug log): its own folder when that is writable,
-// otherwise $XDG_STATE_HOME/<program>/ (default ~/.local/state/<program>/).
+// itself (snapshots, the debug log): its own folder when that is writable
+// and is not an installed program's "bin" folder, otherwise
+// $XDG_STATE_HOME/<program>/ (default ~/.local/state/<program>/).
 #pragma once
 
 #include "corelib/str.h"
@@ -14,8 +15,14 @@ str ProgramName();
 // The per-user state folder of the program; created (with its parents) when
 // missing. Empty when it cannot be made.
 str StateFolder();
-// ProgramFolder() when it is writable, else StateFolder().
+// ProgramFolder() when it is writable and not named "bin", else StateFolder().
 str WritableFolder();
-// The folder chosen for a program folder: itself when writable, else the
-// state folder for that program name. Exposed for tests.
+// The folder chosen for a program folder: itself when writable and not
+// named "bin", else the state folder for that program name. Exposed for tests.
 str WritableFolderFor(const str& programFolder, const str& programName);
+
+// The line a window program shows at start, since from a desktop menu it
+// starts in the home folder: "working folder: /home/ann (to work in another
+// folder, start Evolay there: cd FOLDER && Evolay)". The folder is "?" when
+// the working directory cannot be read.
+str WorkingFolderNote(const str& programName);

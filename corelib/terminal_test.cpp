@@ -64,6 +64,18 @@ TEST(ProgramDirTest, FallsBackToTheStateFolder) {
     str tmpText = tmp.string();
     EXPECT_EQ(WritableFolderFor(tmpText, "tool"), tmpText);  // writable: the folder itself
 
+    // A writable "bin" folder is an installed program's: its files go to the
+    // state folder, not beside it.
+    fs::create_directories(tmp / "prefix" / "bin");
+    setenv("XDG_STATE_HOME", (tmp / "state").c_str(), 1);
+    EXPECT_EQ(WritableFolderFor((tmp / "prefix" / "bin").string(), "tool"),
+              (tmp / "state" / "tool").string());
+    EXPECT_EQ(WritableFolderFor((tmp / "prefix" / "binary").string(), "tool"),
+              (tmp / "state" / "tool").string());  // missing, so not writable
+    fs::create_directories(tmp / "prefix" / "sbin-like");
+    EXPECT_EQ(WritableFolderFor((tmp / "prefix" / "sbin-like").string(), "tool"),
+              (tmp / "prefix" / "sbin-like").string());
+
     // A missing folder is not writable, whoever runs the test.
     setenv("XDG_STATE_HOME", (tmp / "state").c_str(), 1);
     EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"), (tmp / "state" / "tool").string());
@@ -76,6 +88,14 @@ TEST(ProgramDirTest, FallsBackToTheStateFolder) {
     unsetenv("XDG_STATE_HOME");
     EXPECT_EQ(WritableFolderFor("/nonexistent/bin", "tool"),
               (tmp / "home" / ".local" / "state" / "tool").string());
+}
+
+TEST(ProgramDirTest, TheWorkingFolderNoteNamesTheFolderAndHowToChooseAnother) {
+    testsupport::TScratchDir scratch;
+    testsupport::TWorkingDir cwd(scratch.Path());
+    EXPECT_EQ(WorkingFolderNote("Tapclock"),
+              "working folder: " + std::filesystem::current_path().string() +
+                  " (to work in another folder, start Tapclock there: cd FOLDER && Tapclock)");
 }
 
 }  // namespace

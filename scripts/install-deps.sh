@@ -17,6 +17,9 @@ PACKAGES=(
   clang-format
   xvfb xauth xdotool imagemagick
   libx11-6 libxtst6
+  scdoc desktop-file-utils appstream bash-completion
+  dpkg-dev fakeroot lintian
+  openssh-server openssh-client rsync procps
 )
 
 missing=()
@@ -38,5 +41,13 @@ fi
 
 echo "install-deps.sh: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# No package may start its service here: openssh-server is for the tests'
+# own server on the loopback address, never for a server on every interface.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+  printf '#!/bin/sh\nexit 101\n' >"$policy"
+  chmod 755 "$policy"
+  trap 'rm -f "$policy"' EXIT
+fi
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

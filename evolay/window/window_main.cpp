@@ -6,6 +6,8 @@
 #include <csignal>
 #include <memory>
 
+#include "corelib/channels.h"
+#include "corelib/program_dir.h"
 #include "corelib/terminal.h"
 #include "evolay/window/form1.h"
 #include "evolay/window/qt_prompts.h"
@@ -54,6 +56,8 @@ int RunWindow(int argc, char** argv) {
     form.show();
     TerminalPrintf(stderr,
                    "Evolay: the window is open (closing it, Ctrl+C or SIGTERM saves the run)\n");
+    // After show: the memo is bound and names what the settings lacked.
+    mprintf("%s\n", WorkingFolderNote("Evolay").c_str());
     const int code = QApplication::exec();
     SetCanvasFactory(nullptr);
     return code;

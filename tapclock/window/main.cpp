@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "corelib/channels.h"
+#include "corelib/program_dir.h"
 #include "corelib/tool_help.h"
 #include "formlib/qt/translation.h"
 #include "tapclock/window/form.h"
@@ -29,5 +31,7 @@ int main(int argc, char** argv) {
     InstallTranslations(QStringLiteral("tapclock"));
     TForm1 form;
     form.show();
+    // After show: the memo is bound and names the files that were missing.
+    mprintf("%s\n", WorkingFolderNote("Tapclock").c_str());
     return app.exec();
 }

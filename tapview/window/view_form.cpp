@@ -126,7 +126,9 @@ QString MissingFilesText(const CKeyView& view) {
     QStringList names;
     for (const str& name : view.MissingFiles()) names << QString::fromLocal8Bit(name.c_str());
     QString folder = QDir(QString::fromLocal8Bit(view.Folder().c_str())).absolutePath();
-    QString text = TViewForm::tr("cannot read %1 in %2")
+    QString text = TViewForm::tr(
+                       "cannot read %1 in %2 (to view another folder, start tapview there: "
+                       "cd FOLDER && tapview)")
                        .arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
     if (!unread.isEmpty()) text += QStringLiteral("; ") + unread;
     return text;

@@ -43,6 +43,7 @@ private:
     bool mStarted = false;
 };
 
-// "cannot read AllKey.txt, save.log in /the/folder", then "3 lines of
-// save.log could not be read" when some were not, or "" when all was read.
+// "cannot read AllKey.txt, save.log in /the/folder (to view another folder,
+// start tapview there: cd FOLDER && tapview)", then "3 lines of save.log could
+// not be read" when some were not, or "" when all was read.
 QString MissingFilesText(const CKeyView& view);

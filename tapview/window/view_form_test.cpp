@@ -40,7 +40,9 @@ TEST_F(ViewFormTest, AMissingKeyListOrKeyTimeFileIsNamedWithTheFolder) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(Status(form), QStringLiteral("cannot read AllKey.txt, AllHomeL.txt, AllHomeR.txt, "
                                            "AllL.txt, AllR.txt, save.log in ") +
-                                QString::fromStdString(dir.Path()));
+                                QString::fromStdString(dir.Path()) +
+                                QStringLiteral(" (to view another folder, start tapview there: "
+                                               "cd FOLDER && tapview)"));
     EXPECT_TRUE(form.statusBar()->isVisible());
 
     // Put in place and reloaded with F5: the view fills, the status line goes.

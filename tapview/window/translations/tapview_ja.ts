@@ -38,8 +38,8 @@
 作業フォルダ: %1</translation>
     </message>
     <message>
-        <source>cannot read %1 in %2</source>
-        <translation>%2 の %1 を読めません</translation>
+        <source>cannot read %1 in %2 (to view another folder, start tapview there: cd FOLDER &amp;&amp; tapview)</source>
+        <translation>%2 の %1 を読めません (別のフォルダを見るには、そこで tapview を起動します: cd FOLDER &amp;&amp; tapview)</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</source>
