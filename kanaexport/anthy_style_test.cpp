@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "kanaexport/export_test_layout.h"
-#include "kanaexport/kana_rules.h"
 #include "kanaexport/tables.h"
+#include "kanatype/kana_rules.h"
+#include "kanatype/kana_test_layout.h"
 
 namespace {
 
