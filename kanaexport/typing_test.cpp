@@ -49,13 +49,11 @@ TEST(Typing, KeysGiveTheKanaOfTheExportedTable) {
     // か a, は h, い o, ぬ tp (left shift), ね eg (right shift), う tq, ぃ ta,
     // な ",", ゛ n, ゜ z.
     const Case cases[] = {
-        {"a", "か"},          {"an", "が"},         {"ao", "かい"},
-        {"aa", "かか"},       {"hn", "ば"},         {"hz", "ぱ"},
-        {"az", "か゜"},       {"on", "い゛"},       {"oz", "い゜"},
-        {"tqn", "ゔ"},        {"tp", "ぬ"},         {"eg", "ね"},
-        {"ta", "ぃ"},         {"tpn", "ぬ゛"},      {"a,", "かな"},
-        {"nn", "゛゛"},       {"anz", "が゜"},      {"t", "t"},
-        {"ahn", "かば"},      {"taa", "ぃか"},      {"at", "かt"},
+        {"a", "か"},    {"an", "が"},    {"ao", "かい"}, {"aa", "かか"},  {"hn", "ば"},
+        {"hz", "ぱ"},   {"az", "か゜"},  {"on", "い゛"}, {"oz", "い゜"},  {"tqn", "ゔ"},
+        {"tp", "ぬ"},   {"eg", "ね"},    {"ta", "ぃ"},   {"tpn", "ぬ゛"}, {"a,", "かな"},
+        {"nn", "゛゛"}, {"anz", "が゜"}, {"t", "t"},     {"ahn", "かば"}, {"taa", "ぃか"},
+        {"at", "かt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TypeAll(fromTable, c.keys), c.kana) << c.keys;

@@ -17,7 +17,8 @@ void TKanaTyper::Feed(char key, str& out) {
     for (const KanaRule& r : mRules) {
         if (r.input == mBuffer)
             exact = &r;
-        else if (r.input.size() > mBuffer.size() && r.input.compare(0, mBuffer.size(), mBuffer) == 0)
+        else if (r.input.size() > mBuffer.size() &&
+                 r.input.compare(0, mBuffer.size(), mBuffer) == 0)
             longer = true;
     }
     if (longer) return;  // a longer rule may still take these keys
@@ -30,8 +31,10 @@ void TKanaTyper::Feed(char key, str& out) {
     const str keys = std::exchange(mBuffer, str());
     size_t i = 0;
     while (i < keys.size() && static_cast<unsigned char>(keys[i]) >= 0x80) ++i;  // pending kana
-    if (i == 0) out += keys[i++];  // a key that begins no rule stands as itself
-    else out += keys.substr(0, i);
+    if (i == 0)
+        out += keys[i++];  // a key that begins no rule stands as itself
+    else
+        out += keys.substr(0, i);
     for (; i < keys.size(); ++i) Feed(keys[i], out);
 }
 
@@ -41,8 +44,10 @@ str TKanaTyper::Flush() {
         const str keys = std::exchange(mBuffer, str());
         size_t i = 0;
         while (i < keys.size() && static_cast<unsigned char>(keys[i]) >= 0x80) ++i;
-        if (i == 0) out += keys[i++];
-        else out += keys.substr(0, i);
+        if (i == 0)
+            out += keys[i++];
+        else
+            out += keys.substr(0, i);
         for (; i < keys.size(); ++i) Feed(keys[i], out);
     }
     return out;
