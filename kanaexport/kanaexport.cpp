@@ -7,9 +7,9 @@
 #include "corelib/atomic_file.h"
 #include "corelib/terminal.h"
 #include "evolay/search/layout_source.h"
-#include "kanaexport/layout_picture.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
+#include "kanatype/layout_picture.h"
 #include "sub/sub.h"
 
 namespace {

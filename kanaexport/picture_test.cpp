@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <set>
 
-#include "kanaexport/layout_picture.h"
 #include "kanaexport/svg_png.h"
 #include "kanatype/kana_test_layout.h"
+#include "kanatype/layout_picture.h"
 #include "testsupport/scratch_dir.h"
 
 namespace {

@@ -14,3 +14,12 @@ inline constexpr int PICTURE_HEIGHT = 390;
 
 // The SVG document (UTF-8) of a consistent layout.
 str LayoutSvg(const Gene& gene);
+
+// The size of the keyboard alone.
+inline constexpr int KEYBOARD_WIDTH = 870;
+inline constexpr int KEYBOARD_HEIGHT = 256;
+
+// The keyboard of the picture alone, as an SVG document, with the keys of
+// lit (key characters, in the order they are pressed) lit: the first in a
+// strong colour, the ones after it lighter, each with its number.
+str KeyboardSvg(const Gene& gene, const str& lit);

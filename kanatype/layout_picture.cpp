@@ -1,4 +1,4 @@
-#include "kanaexport/layout_picture.h"
+#include "kanatype/layout_picture.h"
 
 #include "corelib/terminal.h"
 #include "evolay/engine/layout_text.h"
@@ -17,6 +17,8 @@ const char* const FINGER_TINT[4] = {"#cfe3fb", "#d6f0cc", "#fbefc0", "#f6d5e2"};
 const char* const FINGER_NAME[4] = {"index", "middle", "ring", "little"};
 const char* const FIXED_COLOUR = "#1f57c3";
 const char* const SHIFT_COLOUR = "#c62828";
+const char* const LIT_FIRST = "#ffb300";
+const char* const LIT_LATER = "#ffe082";
 
 str Xml(const str& text) {
     str out;
@@ -56,6 +58,45 @@ str KanaOf(const Gene& gene, int pos) {
     return part == PART_BLANK ? str() : Cp932ToUtf8(PartText(part));
 }
 
+// The key cells of both layers, the keys of lit lit.
+str Keys(const Gene& gene, const str& lit) {
+    str svg;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < COLUMNS; ++col) {
+            const int shifted = 22 * row + col;  // drawing rows 2k and 2k + 1 of the model
+            const int plain = shifted + COLUMNS;
+            const char keyChar = dvorak.all[plain];
+            const int finger = dvorak.fingerOf[static_cast<unsigned char>(keyChar)];
+            const int x = MARGIN + row * ROW_INDENT + col * PITCH;
+            const int y = MARGIN + row * PITCH;
+            const bool shiftKey =
+                gene.pos2part[plain] == PART_SHIFT_A || gene.pos2part[plain] == PART_SHIFT_B;
+            const size_t order = lit.find(keyChar);
+            const char* fill = order == str::npos ? FINGER_TINT[finger / 2]
+                               : order == 0       ? LIT_FIRST
+                                                  : LIT_LATER;
+            svg += strfmt(
+                "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" rx=\"7\" fill=\"%s\" "
+                "stroke=\"%s\" stroke-width=\"%d\"/>\n",
+                x, y, KEY, KEY, fill, shiftKey ? SHIFT_COLOUR : "#8a8a8a", shiftKey ? 3 : 1);
+            if (order != str::npos)
+                svg += Text(x + KEY - 6, y + 18, 15, SHIFT_COLOUR, strfmt("%d", int(order) + 1),
+                            "end");
+            svg += Text(x + KEY - 6, y + KEY - 6, 11, "#6b6b6b", str(keyChar), "end");
+            const auto colour = [&](int pos) {
+                const unsigned part = gene.pos2part[pos];
+                if (part == PART_SHIFT_A || part == PART_SHIFT_B) return SHIFT_COLOUR;
+                return fixedKey[part] != NO_KEY ? FIXED_COLOUR : "#111111";
+            };
+            svg += Text(x + 8, y + 24, 19, colour(shifted), KanaOf(gene, shifted));
+            svg += Text(x + KEY / 2 - 4, y + KEY - 12, 27, colour(plain), KanaOf(gene, plain),
+                        "middle");
+        }
+    }
+
+    return svg;
+}
+
 }  // namespace
 
 str LayoutSvg(const Gene& gene) {
@@ -69,32 +110,7 @@ str LayoutSvg(const Gene& gene) {
         PICTURE_WIDTH, PICTURE_HEIGHT, PICTURE_WIDTH, PICTURE_HEIGHT, PICTURE_WIDTH,
         PICTURE_HEIGHT);
 
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < COLUMNS; ++col) {
-            const int shifted = 22 * row + col;  // drawing rows 2k and 2k + 1 of the model
-            const int plain = shifted + COLUMNS;
-            const char keyChar = dvorak.all[plain];
-            const int finger = dvorak.fingerOf[static_cast<unsigned char>(keyChar)];
-            const int x = MARGIN + row * ROW_INDENT + col * PITCH;
-            const int y = MARGIN + row * PITCH;
-            const bool shiftKey =
-                gene.pos2part[plain] == PART_SHIFT_A || gene.pos2part[plain] == PART_SHIFT_B;
-            svg += strfmt(
-                "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" rx=\"7\" fill=\"%s\" "
-                "stroke=\"%s\" stroke-width=\"%d\"/>\n",
-                x, y, KEY, KEY, FINGER_TINT[finger / 2], shiftKey ? SHIFT_COLOUR : "#8a8a8a",
-                shiftKey ? 3 : 1);
-            svg += Text(x + KEY - 6, y + KEY - 6, 11, "#6b6b6b", str(keyChar), "end");
-            const auto colour = [&](int pos) {
-                const unsigned part = gene.pos2part[pos];
-                if (part == PART_SHIFT_A || part == PART_SHIFT_B) return SHIFT_COLOUR;
-                return fixedKey[part] != NO_KEY ? FIXED_COLOUR : "#111111";
-            };
-            svg += Text(x + 8, y + 24, 19, colour(shifted), KanaOf(gene, shifted));
-            svg += Text(x + KEY / 2 - 4, y + KEY - 12, 27, colour(plain), KanaOf(gene, plain),
-                        "middle");
-        }
-    }
+    svg += Keys(gene, str());
 
     int y = MARGIN + 3 * PITCH + 22;
     int x = MARGIN;
@@ -124,4 +140,17 @@ str LayoutSvg(const Gene& gene) {
     }
     svg += "</svg>\n";
     return svg;
+}
+
+str KeyboardSvg(const Gene& gene, const str& lit) {
+    BuildFixedTable();
+    return strfmt(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
+               "width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" "
+               "font-family=\"IPAGothic, IPAPGothic, sans-serif\">\n"
+               "<rect x=\"0\" y=\"0\" width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n",
+               KEYBOARD_WIDTH, KEYBOARD_HEIGHT, KEYBOARD_WIDTH, KEYBOARD_HEIGHT, KEYBOARD_WIDTH,
+               KEYBOARD_HEIGHT) +
+           Keys(gene, lit) + "</svg>\n";
 }
