@@ -20,8 +20,8 @@ namespace {
 // The whole file; false with "<path>: cannot open <path>: <reason>" in problem.
 bool ReadBytes(const str& path, str& bytes, str& problem) {
     errno = 0;
-    std::FILE* f = std::filesystem::is_directory(path.c_str()) ? nullptr
-                                                                : std::fopen(path.c_str(), "rb");
+    std::FILE* f =
+        std::filesystem::is_directory(path.c_str()) ? nullptr : std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
         problem = CannotOpenText(path, errno != 0 ? errno : EISDIR);
         return false;
@@ -68,6 +68,54 @@ bool ReadPracticeLayout(const str& path, Gene& gene, str& problem) {
     return true;
 }
 
+namespace {
+
+const char USAGE[] =
+    "usage: Kanadojo [--keytime FILE] LAYOUT TEXT\n"
+    "Practise typing a layout on a text; the key-pair times measured while typing\n"
+    "are added to practice.log in the working folder (tapjoin --sum adds them to\n"
+    "save.log), the sessions to practice-sessions.txt.\n"
+    "  LAYOUT          a layout file (.vy1), a snapshot or a bare layout section;\n"
+    "                  the BEST section is used when the file has one\n"
+    "  TEXT            kana text: Shift-JIS (half-width kana as narrowconv writes\n"
+    "                  them, or full-width) or UTF-8\n"
+    "  --keytime FILE  a key-time file (save.log) for the expected speed of a line\n";
+
+}  // namespace
+
+int ParseDojoArgs(int argc, char** argv, TDojoArgs& args, std::FILE* out, std::FILE* err) {
+    std::vector<str> plain;
+    for (int i = 1; i < argc; ++i) {
+        const str a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(USAGE, out);
+            return 0;
+        }
+        if (a == "--keytime") {
+            if (i + 1 >= argc) {
+                std::fputs("Kanadojo: --keytime needs a file\n", err);
+                std::fputs(USAGE, err);
+                return 1;
+            }
+            args.keyTime = argv[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::fprintf(err, "Kanadojo: unknown option %s\n", a.c_str());
+            std::fputs(USAGE, err);
+            return 1;
+        } else {
+            plain.push_back(a);
+        }
+    }
+    if (plain.size() != 2) {
+        std::fputs("Kanadojo: a layout file and a text file are needed\n", err);
+        std::fputs(USAGE, err);
+        return 1;
+    }
+    args.layout = plain[0];
+    args.text = plain[1];
+    return -1;
+}
+
 bool ParseSessionLine(const str& line, TSessionRecord& out) {
     char start[64], mode[16];
     int lines = 0;
@@ -94,8 +142,7 @@ str SessionLine(const TSessionRecord& r) {
                   f.kanaMs, f.keys, f.wrongKeys, f.keysTimed, f.keysMs);
 }
 
-bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimePath,
-                 str& problem) {
+bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem) {
     if (!ReadPracticeLayout(layoutPath, mGene, problem)) {
         problem = layoutPath + ": " + problem;
         return false;
@@ -235,8 +282,8 @@ std::optional<double> CDojo::ExpectedKanaPerMinute(const CLineTyping& line) cons
     for (size_t i = 0; i < line.Target().size(); ++i) keys += line.KeysAt(i);
     uint64_t ms = 0;
     for (size_t i = line.KeysAt(0).size(); i < keys.size(); ++i) {
-        const auto it = mExpected->find(PairKey(static_cast<unsigned char>(keys[i - 1]),
-                                                static_cast<unsigned char>(keys[i])));
+        const auto it = mExpected->find(
+            PairKey(static_cast<unsigned char>(keys[i - 1]), static_cast<unsigned char>(keys[i])));
         ms += it == mExpected->end() ? FILL_START : it->second;
     }
     if (ms == 0) return std::nullopt;

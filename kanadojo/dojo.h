@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -31,8 +32,8 @@ enum class TPracticeMode { Free, Lesson };
 
 // One session as the sessions file keeps it.
 struct TSessionRecord {
-    str start;  // local time "YYYY-MM-DDTHH:MM:SS"
-    str mode;   // "free" or "lesson"
+    str start;         // local time "YYYY-MM-DDTHH:MM:SS"
+    str mode;          // "free" or "lesson"
     CFigures figures;  // without the per-kana and per-pair times
 };
 
@@ -45,6 +46,16 @@ str SessionLine(const TSessionRecord& r);
 // False with the reason (ASCII, to follow the file's name) in problem.
 bool ReadPracticeLayout(const str& path, Gene& gene, str& problem);
 
+// The command line: Kanadojo [--keytime FILE] LAYOUT TEXT.
+struct TDojoArgs {
+    str layout;
+    str text;
+    str keyTime;
+};
+// -1 when the program goes on with args; otherwise the exit code, after the
+// usage on out (--help, 0) or a message and the usage on err (1).
+int ParseDojoArgs(int argc, char** argv, TDojoArgs& args, std::FILE* out, std::FILE* err);
+
 class CDojo {
 public:
     // Reads the layout, the practice text and, unless keyTimePath is empty,
@@ -52,7 +63,8 @@ public:
     // and the reason.
     bool Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem);
     // Reads the sessions file and the key-time file of the practice from
-    // the working folder and starts the first line. A file that exists but
+    // the working folder and starts the first line (the window does, once
+    // its memo shows what this prints). A file that exists but
     // cannot be read is named on mprintf and is then never written over.
     void Start(std::time_t now);
 

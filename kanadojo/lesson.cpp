@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-CLesson::CLesson(std::vector<std::vector<TKanaSeq>> text, std::vector<str> order,
-                 size_t unlocked)
-    : mText(std::move(text)), mOrder(std::move(order)),
+CLesson::CLesson(std::vector<std::vector<TKanaSeq>> text, std::vector<str> order, size_t unlocked)
+    : mText(std::move(text)),
+      mOrder(std::move(order)),
       mUnlocked(std::min(unlocked, mOrder.size())) {
     CutFragments();
 }

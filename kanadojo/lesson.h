@@ -11,10 +11,10 @@
 #include "kanadojo/practice.h"
 #include "kanadojo/practice_text.h"
 
-inline constexpr size_t LESSON_FIRST_KANA = 6;     // kana unlocked at the start
-inline constexpr double LESSON_SPEED = 60;        // kana per minute a line must reach
-inline constexpr double LESSON_ACCURACY = 0.95;   // share of kana without a wrong key
-inline constexpr size_t LESSON_LINE_KANA = 20;    // kana per lesson line (at least)
+inline constexpr size_t LESSON_FIRST_KANA = 6;   // kana unlocked at the start
+inline constexpr double LESSON_SPEED = 60;       // kana per minute a line must reach
+inline constexpr double LESSON_ACCURACY = 0.95;  // share of kana without a wrong key
+inline constexpr size_t LESSON_LINE_KANA = 20;   // kana per lesson line (at least)
 
 class CLesson {
 public:

@@ -82,13 +82,13 @@ public:
     void Add(const CFigures& other);
 
     int lines = 0;
-    uint64_t kana = 0;         // kana typed to the end
-    uint64_t kanaMissed = 0;   // of those, kana with a wrong key
-    uint64_t kanaTimed = 0;    // kana timed from the kana before (not the first of a line)
-    uint64_t kanaMs = 0;       // their time
-    uint64_t keys = 0;         // key presses, wrong ones too
+    uint64_t kana = 0;        // kana typed to the end
+    uint64_t kanaMissed = 0;  // of those, kana with a wrong key
+    uint64_t kanaTimed = 0;   // kana timed from the kana before (not the first of a line)
+    uint64_t kanaMs = 0;      // their time
+    uint64_t keys = 0;        // key presses, wrong ones too
     uint64_t wrongKeys = 0;
-    uint64_t keysTimed = 0;    // key presses timed from the press before
+    uint64_t keysTimed = 0;  // key presses timed from the press before
     uint64_t keysMs = 0;
     std::map<str, TTally> kanaTimes;
     std::map<TKeyPair, TTally> pairTimes;

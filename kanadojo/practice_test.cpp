@@ -1,9 +1,10 @@
+#include "kanadojo/practice.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "kanadojo/lesson.h"
-#include "kanadojo/practice.h"
 #include "kanadojo/practice_text.h"
 #include "kanatype/kana_test_layout.h"
 
@@ -96,8 +97,8 @@ TEST(LineTyping, AWrongKeyShowsWhatItWouldHaveTyped) {
 // A scripted line: か a@1000, が a@1200 n@1300, a wrong q@1500, い o@1700.
 TEST(Figures, OfAScriptedLine) {
     CLineTyping line(Typer(), Kana("かがい"));
-    for (auto [key, ms] : {std::pair{'a', 1000u}, {'a', 1200u}, {'n', 1300u}, {'q', 1500u},
-                           {'o', 1700u}})
+    for (auto [key, ms] :
+         {std::pair{'a', 1000u}, {'a', 1200u}, {'n', 1300u}, {'q', 1500u}, {'o', 1700u}})
         line.Key(key, ms);
     CFigures f;
     f.AddLine(line);
@@ -111,8 +112,8 @@ TEST(Figures, OfAScriptedLine) {
     EXPECT_NEAR(f.KeysPerMinute(), 4 * 60000.0 / 700, 1e-9);
     EXPECT_NEAR(f.Accuracy(), 2.0 / 3.0, 1e-12);
     // Pairs only between successive right keys: aa and an, not n-q or q-o.
-    EXPECT_EQ(f.SlowestPairs(5), (std::vector<std::pair<TKeyPair, double>>{{{'a', 'a'}, 200.0},
-                                                                            {{'a', 'n'}, 100.0}}));
+    EXPECT_EQ(f.SlowestPairs(5),
+              (std::vector<std::pair<TKeyPair, double>>{{{'a', 'a'}, 200.0}, {{'a', 'n'}, 100.0}}));
     EXPECT_EQ(f.SlowestKana(1), (std::vector<std::pair<str, double>>{{"い", 400.0}}));
 
     // A second line: a pause is no pair time, and the session adds up.

@@ -60,8 +60,8 @@ str Utf8(char32_t c) {
 }  // namespace
 
 char32_t HiraganaOf(char32_t c) {
-    if (c >= 0x3041 && c <= 0x3096) return c;                  // hiragana
-    if (c >= 0x30A1 && c <= 0x30F6) return c - 0x60;           // katakana
+    if (c >= 0x3041 && c <= 0x3096) return c;         // hiragana
+    if (c >= 0x30A1 && c <= 0x30F6) return c - 0x60;  // katakana
     if (c >= 0xFF61 && c <= 0xFF9F) return HALF_WIDTH[c - 0xFF61];
     if (c == 0x3099) return U'゛';  // combining marks
     if (c == 0x309A) return U'゜';
