@@ -29,9 +29,14 @@ TKeyOutcome CLineTyping::Key(char key, uint32_t ms) {
     }
     mPresses.push_back({key, ms, false});
     mMissed[mPos] = true;
+    // What the key types: a kana that waited is committed by it and left out,
+    // unless the key marks it.
     TKanaTyper probe = mTyper;
+    const str waiting = mTyper.PendingKana();
     mLastWrong = probe.Key(key);
     mLastWrong += probe.Flush();
+    if (!waiting.empty() && mLastWrong.compare(0, waiting.size(), waiting) == 0)
+        mLastWrong.erase(0, waiting.size());
     return TKeyOutcome::Wrong;
 }
 

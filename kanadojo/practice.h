@@ -44,7 +44,8 @@ public:
     str Typed() const { return mCommitted + mTyper.PendingKana(); }
     // The keys still to press for the kana at Position(); empty when finished.
     str NextKeys() const;
-    // What the last wrong key would have typed (empty before any).
+    // What the last wrong key would have typed (empty before any): a kana
+    // that was waiting for a mark is left out unless the key marked it.
     const str& LastWrong() const { return mLastWrong; }
     const std::vector<TKeyPress>& Presses() const { return mPresses; }
     // The time each kana was completed, for the kana before Position().

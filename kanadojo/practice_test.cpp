@@ -91,6 +91,10 @@ TEST(LineTyping, AWrongKeyShowsWhatItWouldHaveTyped) {
     line.Key('a', 0);
     line.Key('n', 0);  // が instead of い
     EXPECT_EQ(line.LastWrong(), "が");
+    line.Key('h', 0);  // は, not the waiting か it would commit
+    EXPECT_EQ(line.LastWrong(), "は");
+    line.Key('t', 0);  // a shift prefix alone
+    EXPECT_EQ(line.LastWrong(), "t");
     EXPECT_EQ(line.Typed(), "か");
 }
 

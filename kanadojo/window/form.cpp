@@ -42,7 +42,8 @@ void TKeyboardView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QSizeF size(KEYBOARD_WIDTH, KEYBOARD_HEIGHT);
     size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-    mRenderer->render(&p, QRectF(QPointF(0, 0), size));
+    const QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
+    mRenderer->render(&p, QRectF(corner, size));
 }
 
 TProgressChart::TProgressChart(QWidget* parent) : QWidget(parent) { setMinimumHeight(120); }
@@ -68,10 +69,9 @@ void TProgressChart::paintEvent(QPaintEvent*) {
                QStringLiteral("50 %"));
     p.setPen(QColor(0x1f, 0x57, 0xc3));
     p.drawText(QRectF(area.left(), 0, area.width() / 2, 16), Qt::AlignLeft,
-               tr("kana per minute, by session"));
+               tr("かな/分 (セッションごと)"));
     p.setPen(QColor(0x2e, 0x7d, 0x32));
-    p.drawText(QRectF(area.center().x(), 0, area.width() / 2, 16), Qt::AlignRight,
-               tr("accuracy"));
+    p.drawText(QRectF(area.center().x(), 0, area.width() / 2, 16), Qt::AlignRight, tr("正確さ"));
     if (mSessions.empty()) return;
     const double step = mSessions.size() > 1 ? area.width() / double(mSessions.size() - 1) : 0;
     QPainterPath speed, accuracy;
@@ -153,7 +153,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     lower->addWidget(mChart, 1);
     box->addLayout(lower);
     box->addWidget(mMemo1);
-    resize(900, 720);
+    resize(900, 640);
     setFocusProxy(mLineLabel);
     mLineLabel->setFocus();
 
@@ -226,11 +226,11 @@ void TDojoForm::Refresh() {
             text += tr(" ・ 「%1」を追加しました").arg(Utf8(mDojo.JustUnlocked()));
         mModeLabel->setText(text);
     } else {
-        mModeLabel->setText(tr("自由練習: 全文の %1 / %2 行目")
-                                .arg((mDojo.FreeLineIndex() + mDojo.FreeLineCount() - 1) %
-                                         mDojo.FreeLineCount() +
-                                     1)
-                                .arg(mDojo.FreeLineCount()));
+        mModeLabel->setText(
+            tr("自由練習: 全文の %1 / %2 行目")
+                .arg((mDojo.FreeLineIndex() + mDojo.FreeLineCount() - 1) % mDojo.FreeLineCount() +
+                     1)
+                .arg(mDojo.FreeLineCount()));
     }
 
     QString html;
@@ -238,8 +238,8 @@ void TDojoForm::Refresh() {
         const QString kana = Escaped(line.Target()[i]);
         QString style;
         if (i < line.Position())
-            style = line.Missed(i) ? QStringLiteral("color:#c62828")
-                                   : QStringLiteral("color:#9e9e9e");
+            style =
+                line.Missed(i) ? QStringLiteral("color:#c62828") : QStringLiteral("color:#9e9e9e");
         else if (i == line.Position())
             style = line.Missed(i) ? QStringLiteral("background:#ffcdd2;text-decoration:underline")
                                    : QStringLiteral("background:#ffe082;text-decoration:underline");
@@ -262,10 +262,10 @@ void TDojoForm::Refresh() {
     const CFigures session = mDojo.Session();
     QString figures;
     const auto row = [&](const QString& name, const CFigures& f) {
-        figures += tr("<tr><td>%1</td><td align=right>%2 かな/分</td><td align=right>%3 "
-                      "キー/分</td><td align=right>正確さ %4</td></tr>")
-                       .arg(name, Rate(f.KanaPerMinute()), Rate(f.KeysPerMinute()),
-                            Percent(f.Accuracy()));
+        figures +=
+            tr("<tr><td>%1</td><td align=right>%2 かな/分</td><td align=right>%3 "
+               "キー/分</td><td align=right>正確さ %4</td></tr>")
+                .arg(name, Rate(f.KanaPerMinute()), Rate(f.KeysPerMinute()), Percent(f.Accuracy()));
     };
     figures += QStringLiteral("<table cellspacing=4>");
     row(tr("前の行"), last);
@@ -295,8 +295,8 @@ void TDojoForm::Refresh() {
 bool TDojoForm::SaveOrAsk() {
     if (RunOrShowError([this] { mDojo.Save(); })) return true;
     return QMessageBox::question(this, windowTitle(),
-                                 tr("The session could not be saved (the files keep their last "
-                                    "saved state). Close anyway?"),
+                                 tr("この練習を保存できませんでした (ファイルは前回保存した"
+                                    "ままです)。保存せずに閉じますか?"),
                                  QMessageBox::Close | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Close;
 }
