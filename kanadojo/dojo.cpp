@@ -17,8 +17,9 @@
 
 namespace {
 
-// The whole file; false with "<path>: cannot open <path>: <reason>" in problem.
-bool ReadBytes(const str& path, str& bytes, str& problem) {
+// The file's first PRACTICE_TEXT_MAX bytes, up to the last line end among
+// them when it is longer; false with "cannot open <path>: <reason>" in problem.
+bool ReadText(const str& path, str& bytes, str& problem) {
     errno = 0;
     std::FILE* f =
         std::filesystem::is_directory(path.c_str()) ? nullptr : std::fopen(path.c_str(), "rb");
@@ -28,10 +29,15 @@ bool ReadBytes(const str& path, str& bytes, str& problem) {
     }
     char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    while (bytes.size() <= PRACTICE_TEXT_MAX && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.append(buf, n);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) problem = CannotOpenText(path, EIO);
+    if (bytes.size() > PRACTICE_TEXT_MAX) {
+        const size_t end = bytes.rfind('\n', PRACTICE_TEXT_MAX);
+        bytes.resize(end == str::npos ? PRACTICE_TEXT_MAX : end + 1);
+    }
     return !failed;
 }
 
@@ -149,7 +155,7 @@ bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimeP
     }
     mTyper = std::make_unique<TKanaTyper>(KanaRules(mGene));
     str bytes;
-    if (!ReadBytes(textPath, bytes, problem)) return false;
+    if (!ReadText(textPath, bytes, problem)) return false;
     mText = TextWords(bytes, *mTyper);
     mFreeLines = PracticeLines(mText, FREE_LINE_KANA);
     if (mFreeLines.empty()) {

@@ -27,6 +27,10 @@
 constexpr char PRACTICE_LOG_FILE[] = "practice.log";
 constexpr char SESSIONS_FILE[] = "practice-sessions.txt";
 inline constexpr size_t FREE_LINE_KANA = 30;  // kana per line in the free mode (at most)
+// Of a longer practice text only the lines in its first 256 KB are used:
+// enough to practise on for many sessions, and a corpus of many megabytes
+// loads at once.
+inline constexpr size_t PRACTICE_TEXT_MAX = 256 * 1024;
 
 enum class TPracticeMode { Free, Lesson };
 

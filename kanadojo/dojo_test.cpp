@@ -113,6 +113,16 @@ TEST_F(DojoTest, FilesThatCannotBeUsedAreNamed) {
     }
 }
 
+TEST_F(DojoTest, OfALongTextOnlyTheWholeLinesOfItsStartAreUsed) {
+    std::string text;
+    while (text.size() < PRACTICE_TEXT_MAX + 20000) text += "\xB6\xB2\xC5\r\n";  // ｶｲﾅ
+    const str path = mDir.Write("long.txt", text);
+    CDojo dojo;
+    str problem;
+    ASSERT_TRUE(dojo.Load(mLayout, path, "", problem)) << problem;
+    EXPECT_EQ(dojo.FreeLineCount(), PRACTICE_TEXT_MAX / 5);  // no part of a line
+}
+
 TEST_F(DojoTest, ExpectedSpeedComesFromTheKeyTimeFile) {
     const str keyTimes = mDir.Write("save.log", "ao 1 200\r\noa 1 200\r\nan 1 100\r\nno 1 100\r\n");
     CDojo dojo;
