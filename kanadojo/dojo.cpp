@@ -35,7 +35,7 @@ bool ReadText(const str& path, str& bytes, str& problem) {
     std::fclose(f);
     if (failed) problem = CannotOpenText(path, EIO);
     if (bytes.size() > PRACTICE_TEXT_MAX) {
-        const size_t end = bytes.rfind('\n', PRACTICE_TEXT_MAX);
+        const size_t end = bytes.rfind('\n', PRACTICE_TEXT_MAX - 1);
         bytes.resize(end == str::npos ? PRACTICE_TEXT_MAX : end + 1);
     }
     return !failed;
