@@ -150,6 +150,16 @@ int strs::load(const str& path, TProgress progress, std::uintptr_t user) {
     return 0;
 }
 
+strs SplitLines(std::string_view bytes) {
+    std::vector<str> lines;
+    LineSplitter splitter(lines);
+    splitter.Feed(bytes.data(), bytes.size());
+    splitter.Finish();
+    strs out;
+    out.std::vector<str>::operator=(std::move(lines));
+    return out;
+}
+
 int strs::save(const str& path) const {
     mAdapter->SaveToFile(path);
     return 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "corelib/str.h"
@@ -85,3 +86,6 @@ private:
     std::unique_ptr<strsAdapter> mAdapter = std::make_unique<strsAdapter>(this);
     std::vector<TObject*> mObjects;
 };
+
+// The lines of bytes, split exactly as strs::load splits the bytes of a file.
+strs SplitLines(std::string_view bytes);

@@ -55,8 +55,12 @@ TEST_F(StrsFileTest, LoadSplitsAtEveryKindOfLineBreak) {
         {"a\0\0b"s, {"a", "", "b"}},
         {"", {}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Load(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+        // The same bytes in memory split the same way.
+        const strs split = SplitLines(c.bytes);
+        EXPECT_EQ(Lines(split.begin(), split.end()), c.lines) << testing::PrintToString(c.bytes);
+    }
 }
 
 TEST_F(StrsFileTest, LoadJoinsLinesAcrossReadChunks) {

@@ -10,10 +10,8 @@
 #include "corelib/channels.h"
 #include "corelib/input_file.h"
 #include "corelib/strs.h"
-#include "evolay/engine/layout_text.h"
-#include "evolay/search/layout_source.h"
+#include "evolay/search/one_layout.h"
 #include "keytime/pair_key.h"
-#include "sub/sub.h"
 
 namespace {
 
@@ -42,37 +40,6 @@ bool ReadText(const str& path, str& bytes, str& problem) {
 }
 
 }  // namespace
-
-bool ReadPracticeLayout(const str& path, Gene& gene, str& problem) {
-    strs lines;
-    if (std::filesystem::is_directory(path.c_str()) || lines.load(path) != 0) {
-        problem = "cannot be read";
-        return false;
-    }
-    strs body;
-    bool hasKey = false;
-    for (const str& line : LayoutSectionLines(lines)) {
-        str key, value;
-        if (!SplitKeyValue(key, value, line)) continue;
-        if (key == "ALIVE") continue;  // taken as alive, judged by Validate
-        if (key == "KEY") hasKey = true;
-        body.push_back(line);
-    }
-    if (!hasKey) {
-        problem = "holds no layout (no KEY lines)";
-        return false;
-    }
-    if (!gene.Parse(body)) {
-        problem = "a KEY line holds more than one byte that is no part code";
-        return false;
-    }
-    gene.alive = 1;
-    if (!Validate(gene).empty()) {
-        problem = "is not a consistent layout";
-        return false;
-    }
-    return true;
-}
 
 namespace {
 
@@ -149,7 +116,7 @@ str SessionLine(const TSessionRecord& r) {
 }
 
 bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem) {
-    if (!ReadPracticeLayout(layoutPath, mGene, problem)) {
+    if (!ReadOneLayout(layoutPath, mGene, problem)) {
         problem = layoutPath + ": " + problem;
         return false;
     }

@@ -46,10 +46,6 @@ struct TSessionRecord {
 bool ParseSessionLine(const str& line, TSessionRecord& out);
 str SessionLine(const TSessionRecord& r);
 
-// Reads the layout of a run file, a layout file or a bare layout section.
-// False with the reason (ASCII, to follow the file's name) in problem.
-bool ReadPracticeLayout(const str& path, Gene& gene, str& problem);
-
 // The command line: Kanadojo [--keytime FILE] LAYOUT TEXT.
 struct TDojoArgs {
     str layout;

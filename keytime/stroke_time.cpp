@@ -8,6 +8,11 @@
 
 CStrokeTable strokeTable;
 
+// The three blocks of the table follow each other without a gap and fill it.
+static_assert(CStrokeTable::Index(32) + 1 == CStrokeTable::Index(0, 0));
+static_assert(CStrokeTable::Index(32, 32) + 1 == CStrokeTable::Index(0, 0, 0));
+static_assert(CStrokeTable::Index(32, 32, 32) + 1 == CStrokeTable::ENTRIES);
+
 uint32_t StrokeTime(const TPairTime& table, std::string_view keys) {
     return PriceKeyString(TPairTimeLookup{table}, keys);
 }
@@ -28,14 +33,14 @@ void CStrokeTable::Build(const CKeyboardLayout& layout, const TPairTime& pairs,
     if (progress) progress("テーブル初期化 1\n");
     for (int u = 0; u < TBL; ++u) {
         keys[0] = unshift[u];
-        strokeTable[u] = price(1);
+        strokeTable[Index(u)] = price(1);
     }
     if (progress) progress("テーブル初期化 2\n");
     for (int u = 0; u < TBL; ++u) {
         for (int v = 0; v < TBL; ++v) {
             keys[0] = unshift[u];
             keys[1] = unshift[v];
-            strokeTable[33 + 33 * u + v] = price(2);
+            strokeTable[Index(u, v)] = price(2);
         }
     }
     if (progress) progress("テーブル初期化 3\n");
@@ -45,7 +50,7 @@ void CStrokeTable::Build(const CKeyboardLayout& layout, const TPairTime& pairs,
                 keys[0] = unshift[u];
                 keys[1] = unshift[v];
                 keys[2] = unshift[w];
-                strokeTable[1122 + 1089 * u + 33 * v + w] = price(3);
+                strokeTable[Index(u, v, w)] = price(3);
             }
         }
     }
@@ -64,9 +69,9 @@ uint32_t CStrokeTable::Price(const CKeyboardLayout& layout, const TPairTime& pai
             if (idx[i] == NO_INDEX) allUnshifted = false;
         }
         if (allUnshifted) {
-            if (n == 1) return strokeTable[idx[0]];
-            if (n == 2) return strokeTable[33 + 33 * idx[0] + idx[1]];
-            return strokeTable[1122 + 1089 * idx[0] + 33 * idx[1] + idx[2]];
+            if (n == 1) return strokeTable[Index(idx[0])];
+            if (n == 2) return strokeTable[Index(idx[0], idx[1])];
+            return strokeTable[Index(idx[0], idx[1], idx[2])];
         }
     }
     return StrokeTime(pairs, keys);

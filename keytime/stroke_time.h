@@ -23,6 +23,16 @@ public:
     static constexpr size_t ENTRIES = 33 + 33 * 33 + 33 * 33 * 33;  // 37,059
     static constexpr uint8_t NO_INDEX = 255;
 
+    // The entry of the string of one, two or three unshifted keys, given by
+    // their indices in unshift (each below TBL): the 33 strings of one key
+    // come first, then the 1,089 of two, then those of three, each block in
+    // the order of the keys from the first on.
+    static constexpr size_t Index(unsigned a) { return a; }
+    static constexpr size_t Index(unsigned a, unsigned b) { return 33 + 33 * a + b; }
+    static constexpr size_t Index(unsigned a, unsigned b, unsigned c) {
+        return 33 + 33 * 33 + 33 * 33 * a + 33 * b + c;
+    }
+
     // Receives each progress line of the build ("テーブル初期化 1\n" ...).
     using TProgress = std::function<void(const char* line)>;
 

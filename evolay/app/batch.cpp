@@ -17,6 +17,7 @@
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"
 #include "evolay/search/run_controller.h"
+#include "evolay/search/run_file.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/memo.h"
@@ -49,7 +50,27 @@ void PrintBest(const Gene& best, uint32_t seed, uint32_t year) {
 
 }  // namespace
 
-int RunBatch(const TBatchOptions& opt) {
+int RunBatch(const TEvolayOptions& opt) {
+    TRunFile toLoad;
+    if (!opt.loadFile.empty()) {
+        // Only a whole run is continued: anything else would search on from
+        // an empty or half-read population without a word. The file is read
+        // before the log is opened, so that a refused one leaves no file.
+        toLoad = ReadRunFile(opt.loadFile.c_str());
+        if (!toLoad.IsRun()) {
+            TerminalPrintf(stderr, "Evolay: the file to load \"%s\" %s\n", opt.loadFile.c_str(),
+                           toLoad.problem.c_str());
+            return 1;
+        }
+        if (!CMain::KnownState(toLoad.state)) {
+            TerminalPrintf(
+                stderr,
+                "Evolay: \"%s\" holds the unknown driver state %u; it cannot be continued\n",
+                opt.loadFile.c_str(), toLoad.state);
+            return 1;
+        }
+    }
+
     const TOutputPlan plan =
         PlanOutput(isatty(STDOUT_FILENO) == 1, opt.quiet, !opt.logFile.empty());
     const std::string logName = opt.logFile.empty() ? BATCH_LOG_NAME : opt.logFile;
@@ -84,22 +105,7 @@ int RunBatch(const TBatchOptions& opt) {
         return 1;
     }
 
-    if (!opt.loadFile.empty()) {
-        // Loading a missing file would silently start from an empty run.
-        if (access(opt.loadFile.c_str(), R_OK) != 0) {
-            TerminalPrintf(stderr, "Evolay: cannot read the file to load \"%s\"\n",
-                           opt.loadFile.c_str());
-            return 1;
-        }
-        m->Load(opt.loadFile.c_str());
-        if (!m->StateKnown()) {
-            TerminalPrintf(
-                stderr,
-                "Evolay: \"%s\" holds the unknown driver state %u; it cannot be continued\n",
-                opt.loadFile.c_str(), m->mState);
-            return 1;
-        }
-    }
+    if (!opt.loadFile.empty()) m->Load(toLoad);
 
     // The run ends at the first of the generation and the number of runs
     // reached; the best layout of the last run that ended is kept for the

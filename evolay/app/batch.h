@@ -7,11 +7,11 @@
 // Inputs of the settings that cannot be used are named on standard error.
 #pragma once
 
-#include "evolay/app/batch_options.h"
+#include "evolay/app/evolay_options.h"
 
 // Runs the batch mode and returns the exit code: 0 after a stop, 1 when the
 // settings load no evaluation entry (before any search, nothing written), when
-// a file to load is missing or holds a state the driver cannot continue, or
-// when the log or the run cannot be written (the message goes to standard
-// error).
-int RunBatch(const TBatchOptions& opt);
+// the file to load holds no whole run (ReadRunFile) or a state the driver
+// cannot continue (nothing searched or written, the file named), or when the
+// log or the run cannot be written (the message goes to standard error).
+int RunBatch(const TEvolayOptions& opt);

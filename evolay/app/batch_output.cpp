@@ -59,7 +59,7 @@ std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeco
     std::string text = "gen " + std::to_string(m.mYear) + "  " + PhaseName(m.mState);
     if (m.mState == ST_INIT || m.mState == ST_IMPROVE || m.mState == ST_DUPCHECK ||
         m.mState == ST_CHILDREN)
-        text += " " + std::to_string(m.mData[0] < GENE_MAX ? m.mData[0] : GENE_MAX) + "/" +
+        text += " " + std::to_string(m.Cursor() < GENE_MAX ? m.Cursor() : GENE_MAX) + "/" +
                 std::to_string(GENE_MAX);
     if (m.mBest.alive) {
         const uint32_t age = m.mYear >= m.mBest.birth ? m.mYear - m.mBest.birth : 0;

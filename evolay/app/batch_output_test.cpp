@@ -33,14 +33,14 @@ TEST(BatchOutput, StatusTextShowsPhaseProgressBestAndItsAge) {
     EXPECT_EQ(StatusText(*m, 0, 0), "gen 0  start  best -  0 steps/s  0:00:00  end files 0");
     m->mYear = 12;
     m->mState = ST_IMPROVE;
-    m->mData[0] = 120;
+    m->SetCursor(120);
     m->mBest.alive = 1;
     m->mBest.score = 8123456;
     m->mBest.birth = 9;
     EXPECT_EQ(StatusText(*m, 2854000, 3723.9),
               "gen 12  improve 120/256  best 8123456 (age 3)  2.85M steps/s  1:02:03  end files 0");
     m->mState = ST_CHILDREN;
-    m->mData[0] = 300;  // a cursor past the end (only a loaded file has one) shows as the end
+    m->SetCursor(300);  // a cursor past the end (only a loaded file has one) shows as the end
     EXPECT_NE(StatusText(*m, 1500, 0).find("children 256/256"), std::string::npos);
     EXPECT_NE(StatusText(*m, 1500, 0).find("  1.5k steps/s"), std::string::npos);
 }

@@ -200,9 +200,10 @@ TEST(EvolayBatch, RankOrdersTheFilesByScoreAndListsAFileWithoutALayout) {
         ASSERT_EQ(r.code, 0) << r.err;
     }
     testsupport::WriteFile("empty.vy1", "<MAIN>\r\nmSeed = 9\r\n</MAIN>\r\n");
+    testsupport::WriteFile("dead.txt", "alive = 1\r\nKEY = x\r\n");  // a bare, broken layout
     std::vector<std::string> files = {"s1.vy1", "s2.vy1", "s3.vy1"};
     const testsupport::TProcessResult r =
-        RunEvolay("--rank s1.vy1 empty.vy1 s2.vy1 missing.vy1 s3.vy1");
+        RunEvolay("--rank s1.vy1 empty.vy1 s2.vy1 missing.vy1 dead.txt s3.vy1");
     ASSERT_EQ(r.code, 0) << r.err;
     std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
         return StoredBestScore(a) < StoredBestScore(b);
@@ -220,10 +221,13 @@ TEST(EvolayBatch, RankOrdersTheFilesByScoreAndListsAFileWithoutALayout) {
         EXPECT_NE(row.find(" " + std::to_string(StoredBestScore(f)) + "  "), std::string::npos)
             << row;
     }
-    EXPECT_NE(r.out.find("-     empty.vy1    (no layout)", at), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("-     missing.vy1  (cannot read: No such file or directory)", at),
+    EXPECT_NE(r.out.find("-     empty.vy1    (is incomplete: the BEST section is missing)", at),
               std::string::npos)
         << r.out;
+    EXPECT_NE(r.out.find("-     missing.vy1  (cannot be read: No such file or directory)", at),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("-     dead.txt     (no layout)", at), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nWinner: " + files[0] + "\n  \""), std::string::npos) << r.out;
 
     // Under other settings the layouts are scored afresh, not by their stored
@@ -289,7 +293,8 @@ TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
     const Case cases[] = {
         {"--seed 3", "start it with --batch"},
         {"--batch --seed x", "--seed needs a whole number"},
-        {"--batch --load missing.vy1", "cannot read the file to load \"missing.vy1\""},
+        {"--batch --load missing.vy1",
+         "the file to load \"missing.vy1\" cannot be read: No such file or directory"},
         {"--batch --generations 0 --save no/such/dir/out.vy1", "no/such/dir/out.vy1"},
     };
     for (const Case& c : cases) {
@@ -302,8 +307,12 @@ TEST(EvolayBatch, CommandLineAndFileErrorsEndWithAMessageAndCodeOne) {
     EXPECT_NE(help.out.find("Evolay --batch [--seed N]"), std::string::npos);
     EXPECT_NE(help.out.find("opens its window"), std::string::npos);
 
-    // A loaded file with a state the driver does not know would never move on.
-    testsupport::WriteFile("odd.vy1", "<MAIN>\r\nmState = 7\r\n</MAIN>\r\n");
+    // A loaded run with a state the driver does not know would never move on.
+    ASSERT_EQ(RunEvolay("--batch --seed 1 --generations 0 --save run.vy1 --snapshot-dir s").code,
+              0);
+    testsupport::WriteFile(
+        "odd.vy1",
+        std::regex_replace(ReadFile("run.vy1"), std::regex("mState = 2\r\n"), "mState = 7\r\n"));
     testsupport::TProcessResult odd = RunEvolay("--batch --load odd.vy1");
     EXPECT_EQ(odd.code, 1);
     EXPECT_NE(odd.err.find("unknown driver state 7"), std::string::npos) << odd.err;
@@ -350,6 +359,41 @@ TEST(EvolayBatch, MissingInputsAreNamedAndWithoutEntriesNothingIsSearchedOrWritt
         EXPECT_NE(r.err.find("stopping before the search"), std::string::npos) << r.err;
         EXPECT_EQ(r.out.find("Best layout"), std::string::npos) << r.out;
         EXPECT_EQ(WorkspaceFiles(), before);
+    }
+}
+
+TEST(EvolayBatch, AFileToLoadWithoutAWholeRunIsRefusedAndNothingIsWritten) {
+    TWorkspace ws;
+    ASSERT_EQ(RunEvolay("--batch --seed 1 --generations 0 --save whole.vy1 --snapshot-dir s").code,
+              0);
+    const std::string whole = ReadFile("whole.vy1");
+    const size_t best = whole.find("<BEST>\r\n") + 8;
+    std::filesystem::create_directory("adir");
+    testsupport::WriteFile("g.vy1", "garbage\r\n");
+    testsupport::WriteFile("t.vy1", whole.substr(0, 5000));
+    testsupport::WriteFile("bare.txt", whole.substr(best, whole.find("</BEST>") - best));
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"adir", "is a folder"},
+        {"g.vy1", "is not a run file"},
+        {"t.vy1", "is incomplete: the MAIN section is cut"},
+        {"bare.txt", "holds one layout, not a whole run"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> before = WorkspaceFiles();
+        const testsupport::TProcessResult r =
+            RunEvolay(std::string("--batch --load ") + c.file +
+                      " --generations 0 --save out.vy1 --snapshot-dir snaps --log run.log");
+        EXPECT_EQ(r.code, 1) << c.file;
+        EXPECT_EQ(r.err,
+                  std::string("Evolay: the file to load \"") + c.file + "\" " + c.says + "\n")
+            << c.file;
+        EXPECT_EQ(r.out, "") << c.file;
+        // No save, no log, no snapshot folder, no end file.
+        EXPECT_EQ(WorkspaceFiles(), before) << c.file;
     }
 }
 

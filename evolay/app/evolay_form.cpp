@@ -1,9 +1,5 @@
 #include "evolay/app/evolay_form.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -12,8 +8,8 @@
 #include "evolay/app/analysis.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
-#include "evolay/search/layout_source.h"
 #include "evolay/search/rng.h"
+#include "evolay/search/run_file.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "keytime/keyboard_layout.h"
@@ -35,14 +31,6 @@ void FillWhite(TBitmap& bitmap) {
     canvas->Brush->Color = clWhite;
     canvas->FillRect(TRect(0, 0, bitmap.Width(), bitmap.Height()));
     canvas->Brush->Color = old;
-}
-
-// Throws EFOpenError when path is not a regular file that can be read.
-void CheckReadable(const str& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) throw EFOpenError(path, errno);
-    if (S_ISDIR(st.st_mode)) throw EFOpenError(path, EISDIR);
-    if (access(path.c_str(), R_OK) != 0) throw EFOpenError(path, errno);
 }
 
 }  // namespace
@@ -89,10 +77,10 @@ str FileNameOnly(const str& path) {
     return slash == str::npos ? path : str(path.substr(slash + 1));
 }
 
-Gene ImportedLayout(const strs& fileLines) {
+Gene ImportedLayout(const strs& layoutLines) {
     Gene g;
     g.Clear();
-    g.Parse(LayoutSectionLines(fileLines));
+    g.Parse(layoutLines);
     g.alive = 1;
     g.Score(NO_CUTOFF);
     return g;
@@ -163,20 +151,22 @@ void TEvolayForm::NewCommand() {
 void TEvolayForm::OpenCommand() {
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     const str path = mOpenDialog.fileName;
-    try {
-        // Loading a file that cannot be read would replace the run by an empty one.
-        CheckReadable(path);
-    } catch (const EFileStreamError& e) {
-        mPrompts.ShowError(e.what());
+    // Only a whole run replaces the current one; anything else is refused
+    // before the memo, the run or the view change.
+    const TRunFile file = ReadRunFile(path);
+    if (!file.IsRun()) {
+        mPrompts.ShowError(strfmt("\"%s\" %s", path.c_str(), file.problem.c_str()));
+        return;
+    }
+    if (!CMain::KnownState(file.state)) {
+        mPrompts.ShowError(strfmt("\"%s\" holds the unknown driver state %u; the run cannot go on",
+                                  path.c_str(), file.state));
         return;
     }
     ClearMemo();
-    mDriver.Load(path);
+    mDriver.Load(file);
     mSaveDialog.fileName = path;
     RefreshView();
-    if (!mDriver.StateKnown())
-        mPrompts.ShowError(strfmt("\"%s\" holds the unknown driver state %u; the run cannot go on",
-                                  path.c_str(), mDriver.mState));
 }
 
 void TEvolayForm::SaveCommand() {
@@ -206,11 +196,14 @@ void TEvolayForm::ImportCommand() {
     mOpenDialog.title = IMPORT_TITLE;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     const str layoutFile = mOpenDialog.fileName;
+    const TRunFile file = ReadRunFile(layoutFile);
+    if (!file.HasLayout()) {
+        mPrompts.ShowError(strfmt("\"%s\" %s", layoutFile.c_str(), file.problem.c_str()));
+        return;
+    }
     LoadSettings();
-    strs lines;
-    lines.load(layoutFile);
     FillWhite(mView);
-    const Gene layout = ImportedLayout(lines);
+    const Gene layout = ImportedLayout(file.layout);
     layout.Draw(&mView, 0, 0);
     ViewChanged();
     mprintf("######## %s ########\n", FileNameOnly(layoutFile).c_str());

@@ -34,10 +34,9 @@ bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
 // The file name without its folder.
 str FileNameOnly(const str& path);
 
-// Parse of an imported file: the lines of its BEST section when it has a
-// non-empty one, else all lines, as a layout made alive whatever the parse
-// said, scored without cut-off.
-Gene ImportedLayout(const strs& fileLines);
+// Parse of an imported file's layout lines (TRunFile::layout) as a layout
+// made alive whatever the parse said, scored without cut-off.
+Gene ImportedLayout(const strs& layoutLines);
 
 class TEvolayForm {
 public:
@@ -70,12 +69,15 @@ public:
     void SetByIndex(bool byIndex);
 
     // File commands. New and Open clear the memo first (mClearMemo). Errors
-    // (a file that cannot be read or written) go to the error box; the run
-    // is not affected.
+    // go to the error box and leave the run, the memo and the view as they
+    // were: a file that cannot be written, or for Open one that holds no
+    // whole run (ReadRunFile) or a driver state the steps cannot go on from.
     void NewCommand();
     void OpenCommand();
     void SaveCommand();
-    // Pauses the run, shows a layout from a file and analyses a text with it.
+    // Pauses the run, shows a layout from a file (a run's best layout or a
+    // bare layout section; any other file goes to the error box) and
+    // analyses a text with it.
     void ImportCommand();
     // Draws the keyboard's first-stroke times and adds 2^20 draws of the
     // parent selection to the histogram, which it prints.

@@ -224,7 +224,6 @@ TEST_F(EvolayFormTest, SaveAndOpenContinueTheRunAndShareTheFileName) {
 TEST_F(EvolayFormTest, FileErrorsGoToTheErrorBoxAndLeaveTheRun) {
     StepToImprove();
     std::filesystem::create_directory("folder.vy1");
-    testsupport::WriteFile("odd.vy1", "<MAIN>\r\nmState = 7\r\n</MAIN>\r\n");
     const uint32_t seed = driver->mSeed;
     const uint64_t best = driver->mBest.score;
     struct Case {
@@ -252,14 +251,28 @@ TEST_F(EvolayFormTest, FileErrorsGoToTheErrorBoxAndLeaveTheRun) {
     EXPECT_EQ(form->SaveDialog().fileName, "no/such/dir/out.vy1");
     EXPECT_EQ(form->OpenDialog().fileName, "folder.vy1");  // a failed Save names nothing to open
 
-    // A file whose driver state the steps cannot go on from is loaded and named.
+    // A whole run whose driver state the steps cannot go on from, and a cut
+    // run, are named before anything changes; the run goes on.
+    driver->Save("whole.vy1");
+    const std::string whole = testsupport::ReadFile("whole.vy1");
+    testsupport::WriteFile("cut.vy1", whole.substr(0, whole.find("<GENE000000FF>")));
+    std::string odd = whole;
+    const size_t state = odd.find("mState = 2\r\n");
+    ASSERT_NE(state, std::string::npos);
+    odd.replace(state, 12, "mState = 7\r\n");
+    testsupport::WriteFile("odd.vy1", odd);
     prompts.errors.clear();
-    prompts.files = {{true, "odd.vy1"}};
+    prompts.files = {{true, "odd.vy1"}, {true, "cut.vy1"}};
     form->OpenCommand();
-    ASSERT_EQ(prompts.errors.size(), 1u);
+    form->OpenCommand();
+    ASSERT_EQ(prompts.errors.size(), 2u);
     EXPECT_NE(prompts.errors[0].find("\"odd.vy1\" holds the unknown driver state 7"),
               std::string::npos)
         << prompts.errors[0];
+    EXPECT_EQ(prompts.errors[1], "\"cut.vy1\" is incomplete: the GENE000000FF section is missing");
+    EXPECT_EQ(driver->mSeed, seed);
+    EXPECT_EQ(driver->mBest.score, best);
+    EXPECT_EQ(driver->mState, ST_IMPROVE);
 
     // Cancelled dialogs do nothing.
     prompts.errors.clear();

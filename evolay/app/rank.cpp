@@ -1,8 +1,6 @@
 #include "evolay/app/rank.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
@@ -10,34 +8,22 @@
 #include "evolay/engine/layout_text.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
-#include "evolay/search/layout_source.h"
+#include "evolay/search/run_file.h"
 #include "formlib/memo.h"
-#include "sub/sub.h"
 
 TRankEntry RankFile(const std::string& path) {
     TRankEntry e;
     e.file = path;
-    strs lines;
-    if (lines.load(path) != 0) {
-        e.problem = std::string("cannot read: ") + std::strerror(errno);
+    const TRunFile file = ReadRunFile(path);
+    if (!file.HasLayout()) {
+        e.problem = file.problem;
         return e;
     }
-    StripComments(lines);
-    strs main;
-    GetSection(main, lines, "MAIN");
-    for (const str& line : main) {
-        str key, value;
-        if (!SplitKeyValue(key, value, line)) continue;
-        if (key == "MSEED") {
-            e.seed = FromStr<uint32_t>(value);
-            e.hasRun = true;
-        } else if (key == "MYEAR") {
-            e.year = FromStr<uint32_t>(value);
-            e.hasRun = true;
-        }
-    }
+    e.hasRun = file.hasMain;
+    e.seed = file.seed;
+    e.year = file.year;
     e.best.Clear();
-    if (!e.best.Parse(LayoutSectionLines(lines)) || !e.best.alive) {
+    if (!e.best.Parse(file.layout) || !e.best.alive) {
         e.problem = "no layout";
         return e;
     }

@@ -20,9 +20,10 @@ struct TRankEntry {
     Gene best{};  // scored under the current settings when problem is empty
 };
 
-// Reads the file's best layout and scores it (the settings must be loaded).
-// A file that cannot be read or holds no alive, consistent layout gets a
-// problem text instead.
+// Reads the file's best layout (ReadRunFile: a whole run or a bare layout
+// section) and scores it (the settings must be loaded). Any other file gets
+// the reader's problem text, a layout that is not alive and consistent the
+// problem "no layout".
 TRankEntry RankFile(const std::string& path);
 
 // The files' entries: those with a layout by score, lowest first (equal

@@ -63,7 +63,7 @@ TEST(BatchGolden, ImproveStatusTextAsFormatted) {
     m->Init(3);
     while (m->mState != ST_IMPROVE) m->Step();
     for (uint32_t c : {0u, 7u, 42u, 255u}) {
-        m->mData[0] = c;
+        m->SetCursor(c);
         m->Step();
         EXPECT_EQ(m->mStatus, strfmt("%d を改良", static_cast<int>(c)));
     }

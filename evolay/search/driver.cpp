@@ -16,6 +16,7 @@
 #include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_controller.h"
+#include "evolay/search/run_file.h"
 #include "formlib/fcreate_error.h"
 #include "sub/sub.h"
 
@@ -55,13 +56,6 @@ void CMain::ZeroData() { std::memset(mData, 0, sizeof mData); }
 
 void CMain::ClearMarks() {
     for (uint32_t& m : mMark) m = MARK_NONE;
-}
-
-uint64_t CMain::DataScore() const { return uint64_t(mData[4]) | (uint64_t(mData[5]) << 32); }
-
-void CMain::SetDataScore(uint64_t score) {
-    mData[4] = static_cast<uint32_t>(score);
-    mData[5] = static_cast<uint32_t>(score >> 32);
 }
 
 void CMain::Init(uint32_t seed) {
@@ -110,9 +104,9 @@ void CMain::Step() {
     }
 }
 
-bool CMain::StateKnown() const {
-    return mState == ST_START || mState == ST_INIT || mState == ST_IMPROVE ||
-           mState == ST_DUPCHECK || mState == ST_CHILDREN || mState == ST_END;
+bool CMain::KnownState(uint32_t state) {
+    return state == ST_START || state == ST_INIT || state == ST_IMPROVE || state == ST_DUPCHECK ||
+           state == ST_CHILDREN || state == ST_END;
 }
 
 void CMain::RankAll() {
@@ -141,7 +135,7 @@ void CMain::StepStart() {
 }
 
 void CMain::StepInit() {
-    uint32_t c = mData[0];
+    uint32_t c = Cursor();
     if (c >= GENE_MAX) {  // only a loaded file can hold such a cursor
         BeginYear();
         return;
@@ -150,8 +144,8 @@ void CMain::StepInit() {
     mGene[c].Score(NO_CUTOFF);
     if (c % 4 == 0) RefreshDisplayRank();
     mStatus = strfmt("%d を初期化", static_cast<int>(c));
-    mData[0] = c + 1;
-    if (mData[0] >= GENE_MAX) BeginYear();
+    SetCursor(c + 1);
+    if (Cursor() >= GENE_MAX) BeginYear();
 }
 
 void CMain::BeginYear() {
@@ -165,16 +159,16 @@ void CMain::BeginYear() {
 
 void CMain::StartLayout() {
     RankAll();
-    mData[1] = 255;
-    mData[2] = 0;
-    mData[3] = 0xFFFFFFFF;
-    SetDataScore(mGene[mData[0]].Score(NO_CUTOFF));
+    SetPivot(NO_PIVOT);
+    SetPartnerOffset(0);
+    SetBestPartner(NO_PARTNER);
+    SetCutoff(mGene[Cursor()].Score(NO_CUTOFF));
     ClearMarks();
-    mprintf("%s St2InitIn %d\n", TimeText().c_str(), static_cast<int>(mData[0]));
+    mprintf("%s St2InitIn %d\n", TimeText().c_str(), static_cast<int>(Cursor()));
 }
 
 void CMain::StepImprove() {
-    uint32_t c = mData[0];
+    uint32_t c = Cursor();
     if (c >= GENE_MAX) {
         EndImprove();
         return;
@@ -187,11 +181,11 @@ void CMain::StepImprove() {
     mStatus += " を改良";
 
     ClearMarks();
-    if (mData[1] < KEY_MAX) {
-        mMark[mData[1]] = MARK_PIVOT;
-        mMark[(mData[1] + mData[2]) % KEY_MAX] = MARK_PIVOT;
+    if (Pivot() < KEY_MAX) {
+        mMark[Pivot()] = MARK_PIVOT;
+        mMark[(Pivot() + PartnerOffset()) % KEY_MAX] = MARK_PIVOT;
     }
-    if (mData[3] < KEY_MAX) mMark[mData[3]] = MARK_BEST_PARTNER;
+    if (BestPartner() < KEY_MAX) mMark[BestPartner()] = MARK_BEST_PARTNER;
     unsigned settledCount = 0;
     for (unsigned k = 0; k < KEY_MAX; ++k) {
         if (L.settled[k]) {
@@ -201,60 +195,60 @@ void CMain::StepImprove() {
     }
 
     if (!L.alive || settledCount == KEY_MAX) {
-        mData[0] = c + 1;
-        if (mData[0] < GENE_MAX)
+        SetCursor(c + 1);
+        if (Cursor() < GENE_MAX)
             StartLayout();
         else
             EndImprove();
         return;
     }
 
-    if (mData[1] >= KEY_MAX) {  // choose a new pivot
+    if (Pivot() >= KEY_MAX) {  // choose a new pivot
         uint32_t p = Uniform(rng, KEY_MAX);
-        mData[2] = 1;
-        SetDataScore(L.Score(NO_CUTOFF));
-        mData[3] = 0xFFFFFFFF;
+        SetPartnerOffset(1);
+        SetCutoff(L.Score(NO_CUTOFF));
+        SetBestPartner(NO_PARTNER);
         for (uint32_t k = 0; k < KEY_MAX; ++k) {
             uint32_t key = (p + k) % KEY_MAX;
             if (!L.settled[key]) {
-                mData[1] = key;
+                SetPivot(key);
                 break;
             }
         }
     }
 
-    uint32_t pivot = mData[1];
-    uint32_t q = (pivot + mData[2]) % KEY_MAX;
+    uint32_t pivot = Pivot();
+    uint32_t q = (pivot + PartnerOffset()) % KEY_MAX;
     if (!L.settled[q]) {
         Gene T = L;
         Swap(T, pivot, q, false);
-        uint64_t cutoff = DataScore();
+        uint64_t cutoff = Cutoff();
         // The same decision as T.Score(cutoff) < cutoff, pricing only the
         // evaluation texts that hold one of the two swapped parts; an accepted
         // trial comes back with its full score. A rejected trial is dropped,
         // so its partial score is never needed.
         if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
-            SetDataScore(T.Score(NO_CUTOFF));
-            mData[3] = q;
+            SetCutoff(T.Score(NO_CUTOFF));
+            SetBestPartner(q);
             RefreshDisplayRank();
         }
     }
 
-    mData[2] += 1;
-    if (mData[2] < KEY_MAX) return;
+    SetPartnerOffset(PartnerOffset() + 1);
+    if (PartnerOffset() < KEY_MAX) return;
 
     // Every partner of the pivot has been tried.
-    if (mData[3] >= KEY_MAX) {
+    if (BestPartner() >= KEY_MAX) {
         L.settled[pivot] = 1;
-        mData[1] = 255;
+        SetPivot(NO_PIVOT);
     } else {
-        Swap(L, pivot, mData[3], false);
+        Swap(L, pivot, BestPartner(), false);
         mSwapPricer.Score(L, textSample);  // by difference from L before the swap
         L.ResetSettled();
-        mData[1] = mData[3];
-        mData[2] = 1;
-        SetDataScore(L.Score(NO_CUTOFF));
-        mData[3] = 0xFFFFFFFF;
+        SetPivot(BestPartner());
+        SetPartnerOffset(1);
+        SetCutoff(L.Score(NO_CUTOFF));
+        SetBestPartner(NO_PARTNER);
     }
 }
 
@@ -272,7 +266,7 @@ void CMain::EndImprove() {
 }
 
 void CMain::StepDupCheck() {
-    uint32_t c = mData[0];
+    uint32_t c = Cursor();
     if (c >= GENE_MAX) {
         StartChildren();
         return;
@@ -293,7 +287,7 @@ void CMain::StepDupCheck() {
             i = static_cast<uint32_t>(-1);  // look again from the first layout
         }
     }
-    mData[0] = c + 1;
+    SetCursor(c + 1);
 }
 
 void CMain::StartChildren() {
@@ -318,7 +312,7 @@ uint32_t CMain::DrawParentRank() {
 }
 
 void CMain::StepChildren() {
-    uint32_t r = mData[0];
+    uint32_t r = Cursor();
     if (r >= GENE_MAX) {
         BeginYear();
         return;
@@ -349,7 +343,7 @@ void CMain::StepChildren() {
         }
         mGene[s].Score(NO_CUTOFF);
     }
-    mData[0] = r + 1;
+    SetCursor(r + 1);
     if (s % 4 == 0) RefreshDisplayRank();
 }
 
@@ -375,10 +369,10 @@ void CMain::Save(const str& path) {
 }
 
 void CMain::Load(const str& path) {
-    strs lines;
-    lines.load(path);  // a file that cannot be opened leaves no lines
-    ReadLayoutFile(*this, std::move(lines));
+    Load(ReadRunFile(path));  // a file that cannot be read gives no lines
 }
+
+void CMain::Load(const TRunFile& file) { ReadLayoutFile(*this, file.lines); }
 
 str CMain::SnapshotFolder() const {
     if (!mSnapshotFolder.empty()) return mSnapshotFolder;

@@ -32,10 +32,17 @@ inline constexpr uint32_t ST_DUPCHECK = 3;
 inline constexpr uint32_t ST_CHILDREN = 4;
 inline constexpr uint32_t ST_END = 0xFFFF;
 
+// The improve phase's pivot key before one is chosen, and its best partner
+// key before one is found (values of the state words, see CMain::Pivot).
+inline constexpr uint32_t NO_PIVOT = 255;
+inline constexpr uint32_t NO_PARTNER = 0xFFFFFFFF;
+
 // Mark colours (0x00BBGGRR) of the key under improvement.
 inline constexpr uint32_t MARK_PIVOT = 0x00FFFF;
 inline constexpr uint32_t MARK_BEST_PARTNER = 0xFFFF00;
 inline constexpr uint32_t MARK_SETTLED = 0xC0C0C0;
+
+struct TRunFile;
 
 struct RankEntry {
     uint32_t index;  // population index 0..255
@@ -56,11 +63,32 @@ public:
     uint32_t mSeed = 0;             // seed of the current run
     uint32_t mYear = 0;             // generation counter
     uint32_t mState = ST_START;     // driver state
-    uint32_t mData[256] = {};       // state words (0..5 used, all saved)
+    uint32_t mData[256] = {};       // state words (Cursor ... Cutoff below; all saved)
     str mStatus;                    // one-line status of the latest step
     uint32_t mMark[KEY_MAX];        // mark colour per key of the layout under improvement
 
     CMain();
+
+    // The state words of the current phase, kept in mData so that a saved
+    // run resumes where it stood: word 0 the cursor (the population index in
+    // the init, improve and duplicate phases, the rank in the child phase),
+    // word 1 the improve phase's pivot key (NO_PIVOT while none is chosen),
+    // word 2 the offset from the pivot of the partner key to try next, word 3
+    // the best partner key so far (NO_PARTNER while none), words 4 and 5 the
+    // score a trial must beat (low and high half). The others stay 0.
+    uint32_t Cursor() const { return mData[0]; }
+    void SetCursor(uint32_t c) { mData[0] = c; }
+    uint32_t Pivot() const { return mData[1]; }
+    void SetPivot(uint32_t key) { mData[1] = key; }
+    uint32_t PartnerOffset() const { return mData[2]; }
+    void SetPartnerOffset(uint32_t offset) { mData[2] = offset; }
+    uint32_t BestPartner() const { return mData[3]; }
+    void SetBestPartner(uint32_t key) { mData[3] = key; }
+    uint64_t Cutoff() const { return uint64_t(mData[4]) | (uint64_t(mData[5]) << 32); }
+    void SetCutoff(uint64_t score) {
+        mData[4] = static_cast<uint32_t>(score);
+        mData[5] = static_cast<uint32_t>(score >> 32);
+    }
 
     // Resets the run: LoadSettings (Evolay.ini in the working directory, the
     // key-time file, the evaluation texts), rng seeded with seed, every layout
@@ -75,7 +103,8 @@ public:
     // True when mState is one of the ST_ states, so that Step advances the
     // run; a loaded file may hold any other number, and such a run cannot be
     // continued.
-    bool StateKnown() const;
+    bool StateKnown() const { return KnownState(mState); }
+    static bool KnownState(uint32_t state);
 
     // Scores every layout (NO_CUTOFF), sorts mRank ascending, copies it to
     // mDispRank, and takes a strictly better top layout into mBest (printing
@@ -98,8 +127,12 @@ public:
     void Save(const str& path);
     // Replaces the run by the file's content; a missing file, section or key
     // leaves the documented defaults (see layout_file.h). Never throws for
-    // bad content.
+    // bad content. Load(ReadRunFile(path)).
     void Load(const str& path);
+    // Replaces the run by the lines of a file read with ReadRunFile
+    // (run_file.h), whatever its kind; the callers that open a run take only
+    // files for which file.IsRun() holds.
+    void Load(const TRunFile& file);
     // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the
     // snapshot folder; a failure is reported on mprintf and the run goes on.
     void SaveLog();
@@ -143,8 +176,6 @@ private:
     bool AnyAliveParent() const;
     void ZeroData();
     void ClearMarks();
-    uint64_t DataScore() const;
-    void SetDataScore(uint64_t score);
     str TimeText() const;
 
     str mSnapshotFolder;

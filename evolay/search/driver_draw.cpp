@@ -16,8 +16,8 @@ constexpr int GAP = 8;  // pixels between the drawings
 int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
     TCanvas* canvas = bitmap->Canvas();
     int y = CanvasPrintf(canvas, 0, 0, "Year%04d State%02d Data:%08X %08X %08X %08X\n",
-                         static_cast<int>(mYear), static_cast<int>(mState), mData[0], mData[1],
-                         mData[2], mData[3]);
+                         static_cast<int>(mYear), static_cast<int>(mState), Cursor(), Pivot(),
+                         PartnerOffset(), BestPartner());
     y = CanvasPrintf(canvas, 0, y, "%s\n", mStatus.c_str());
     if (number == VIEW_BEST) {
         y = CanvasPrintf(canvas, 0, y, "現時点の最高記録") + GAP;
@@ -25,7 +25,7 @@ int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
     }
     if (number == VIEW_FOLLOW) {
         y = CanvasPrintf(canvas, 0, y, "自動追尾") + GAP;
-        const uint32_t g = mData[0] < GENE_MAX ? mData[0] : 0;
+        const uint32_t g = Cursor() < GENE_MAX ? Cursor() : 0;
         if (mState == ST_IMPROVE) mGene[g].DrawMarks(bitmap, 0, y, mMark);
         return mGene[g].Draw(bitmap, 0, y);
     }
@@ -36,7 +36,7 @@ int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
          static_cast<uint32_t>(bitmap->Height() - last) > static_cast<uint32_t>(y) && k < GENE_MAX;
          ++k) {
         const uint32_t i = byIndex ? k : mDispRank[k].index % GENE_MAX;
-        if (mState == ST_IMPROVE && i == mData[0]) mGene[i].DrawMarks(bitmap, 0, y, mMark);
+        if (mState == ST_IMPROVE && i == Cursor()) mGene[i].DrawMarks(bitmap, 0, y, mMark);
         const int top = y;
         y = mGene[i].Draw(bitmap, 0, y) + GAP;
         last = y - top;

@@ -68,7 +68,7 @@ TEST_F(DriverDrawTest, ListViewFillsTheBitmapAndStopsBeforeALayoutThatWouldNotFi
 }
 
 TEST_F(DriverDrawTest, MarksTheLayoutUnderWorkOnlyInTheImprovePhase) {
-    m->mData[0] = 5;
+    m->SetCursor(5);
     for (uint32_t r = 0; r < GENE_MAX; ++r) m->mDispRank[r] = {(r + 5) % GENE_MAX, r};
     struct Case {
         uint32_t state;
@@ -104,9 +104,9 @@ TEST_F(DriverDrawTest, FollowViewTakesLayoutZeroForAnIndexOutOfRange) {
     TBitmap expected, outOfRange;
     expected.SetSize(640, 480);
     outOfRange.SetSize(640, 480);
-    m->mData[0] = 0;
+    m->SetCursor(0);
     const int y0 = m->Draw(&expected, VIEW_FOLLOW, false);
-    m->mData[0] = 300;
+    m->SetCursor(300);
     // The header shows the word, so compare only below it.
     const int y1 = m->Draw(&outOfRange, VIEW_FOLLOW, false);
     EXPECT_EQ(y0, y1);

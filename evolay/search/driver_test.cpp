@@ -98,10 +98,10 @@ TEST_F(DriverTest, FirstGenerationIsMadeRankedAndSnapshotted) {
     EXPECT_EQ(text.rfind("T St1Init\n", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 32), "T Year 0 --------\nT St2InitIn 0\n") << text;
     EXPECT_EQ(text.find("記録更新"), std::string::npos);
-    EXPECT_EQ(m->mData[0], 0u);
-    EXPECT_EQ(m->mData[1], 255u);
-    EXPECT_EQ(m->mData[3], 0xFFFFFFFFu);
-    EXPECT_EQ(m->mData[4] | (uint64_t(m->mData[5]) << 32), m->mGene[0].score);
+    EXPECT_EQ(m->Cursor(), 0u);
+    EXPECT_EQ(m->Pivot(), NO_PIVOT);
+    EXPECT_EQ(m->BestPartner(), NO_PARTNER);
+    EXPECT_EQ(m->Cutoff(), m->mGene[0].score);
     EXPECT_TRUE(std::filesystem::exists("snap/save0000_02.log"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(DriverTest, RecordMessageOnlyForAStrictlyBetterTop) {
 TEST_F(DriverTest, ImproveLeavesALocalOptimumWithEveryKeySettled) {
     MakePopulation();
     uint64_t start = m->mGene[0].score;
-    ASSERT_TRUE(StepUntil(*m, [&] { return m->mData[0] == 1; }));
+    ASSERT_TRUE(StepUntil(*m, [&] { return m->Cursor() == 1; }));
     const Gene& g = m->mGene[0];
     EXPECT_LE(g.score, start);
     for (unsigned k = 0; k < kKeys; ++k) EXPECT_EQ(g.settled[k], 1) << k;
@@ -133,32 +133,32 @@ TEST_F(DriverTest, ImproveLeavesALocalOptimumWithEveryKeySettled) {
             Swap(t, a, b, false);
             EXPECT_GE(t.Score(NO_CUTOFF), g.score) << a << "," << b;
         }
-    EXPECT_EQ(m->mData[1], 255u);  // the next layout starts with a new pivot
+    EXPECT_EQ(m->Pivot(), NO_PIVOT);  // the next layout starts with a new pivot
 }
 
 TEST_F(DriverTest, ImproveSkipsDeadAndFullySettledLayoutsInOneStep) {
     MakePopulation();
     m->mGene[0].alive = 0;
     m->Step();
-    EXPECT_EQ(m->mData[0], 1u);
+    EXPECT_EQ(m->Cursor(), 1u);
     std::memset(m->mGene[1].settled, 1, kKeys);
     m->Step();
-    EXPECT_EQ(m->mData[0], 2u);
+    EXPECT_EQ(m->Cursor(), 2u);
     EXPECT_EQ(m->mMark[5], MARK_NONE);  // the next layout starts with no marks
 }
 
 TEST_F(DriverTest, EndOfImprovePhaseGoesToDuplicateCheckWithSnapshot) {
     MakePopulation();
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();
     EXPECT_EQ(m->mState, ST_DUPCHECK);
-    EXPECT_EQ(m->mData[0], 0u);
+    EXPECT_EQ(m->Cursor(), 0u);
     EXPECT_TRUE(std::filesystem::exists("snap/save0000_03.log"));
 }
 
 TEST_F(DriverTest, DuplicateIsMutatedUntilItDiffersAndDeadLayoutsAreIgnored) {
     MakePopulation();
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();
     ASSERT_EQ(m->mState, ST_DUPCHECK);
     std::memcpy(m->mGene[5].pos2part, m->mGene[2].pos2part, kKeys);
@@ -170,9 +170,9 @@ TEST_F(DriverTest, DuplicateIsMutatedUntilItDiffersAndDeadLayoutsAreIgnored) {
     m->mGene[4].RebuildPart2Pos();
     memo.Clear();
     for (uint32_t c : {3u, 4u, 5u}) {
-        m->mData[0] = c;
+        m->SetCursor(c);
         m->Step();
-        EXPECT_EQ(m->mData[0], c + 1);
+        EXPECT_EQ(m->Cursor(), c + 1);
     }
     EXPECT_EQ(m->mStatus, "5 を重複チェック");
     EXPECT_TRUE(SameKeys(m->mGene[3], m->mGene[1]));
@@ -184,9 +184,9 @@ TEST_F(DriverTest, DuplicateIsMutatedUntilItDiffersAndDeadLayoutsAreIgnored) {
 
 TEST_F(DriverTest, ChildPhaseRefillsTheWorseHalfFromDistinctParentsOfTheBetterHalf) {
     MakePopulation();
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();  // -> duplicate check
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();  // -> children
     ASSERT_EQ(m->mState, ST_CHILDREN);
     EXPECT_EQ(m->mYear, 1u);
@@ -198,7 +198,7 @@ TEST_F(DriverTest, ChildPhaseRefillsTheWorseHalfFromDistinctParentsOfTheBetterHa
     memo.Clear();
     int children = 0;
     while (m->mState == ST_CHILDREN) {
-        uint32_t r = m->mData[0];
+        uint32_t r = m->Cursor();
         m->Step();
         if (r < PARENT_MAX || r >= GENE_MAX) continue;
         int rr, s, a, b;
@@ -230,7 +230,7 @@ TEST_F(DriverTest, ChildPhaseWithoutAliveParentsMakesRandomLayouts) {
 
 TEST_F(DriverTest, InitCursorBeyondThePopulationEndsThePhase) {
     m->Step();
-    m->mData[0] = 999;  // only a loaded file can hold this
+    m->SetCursor(999);  // only a loaded file can hold this
     m->Step();
     EXPECT_EQ(m->mState, ST_IMPROVE);
 }
@@ -258,7 +258,7 @@ TEST(DriverEnd, StaleBestEndsTheRunWritesTheEndFileAndStartsANewSeed) {
     ASSERT_TRUE(StepUntil(
         *m, [&] { return m->mState == ST_IMPROVE; }, 300));
     m->mYear = 1;  // best born in generation 0, StopYear 0: too old
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();
     EXPECT_EQ(m->mState, ST_END);
     memo.Clear();
@@ -278,7 +278,7 @@ TEST(DriverEnd, StopYearZeroContinuesPastTheFirstImprovePhase) {
     m->Init(3);
     ASSERT_TRUE(StepUntil(
         *m, [&] { return m->mState == ST_IMPROVE; }, 300));
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();
     EXPECT_EQ(m->mState, ST_DUPCHECK);  // birth 0 + 0 >= year 0
 }
@@ -292,7 +292,7 @@ TEST(DriverEnd, EndFileThatCannotBeWrittenIsReportedAndTheSearchGoesOn) {
     ASSERT_TRUE(StepUntil(
         *m, [&] { return m->mState == ST_IMPROVE; }, 300));
     m->mYear = 1;
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();
     memo.Clear();
     m->Step();
@@ -328,7 +328,7 @@ TEST(DriverFiber, StartInitialisesAndEachResumeRunsStepsOnTheWorker) {
     m->Resume();
     EXPECT_EQ(m->mState, ST_INIT);
     m->Resume();
-    EXPECT_EQ(m->mData[0], 1u);
+    EXPECT_EQ(m->Cursor(), 1u);
     EXPECT_EQ(m->mGene[0].alive, 1);
     m->Start(5);  // a new run; the suspended worker is dropped
     EXPECT_EQ(m->mState, ST_START);

@@ -7,6 +7,7 @@
 #include "corelib/channels.h"
 #include "corelib/tostr.h"
 #include "evolay/search/rng.h"
+#include "evolay/search/run_file.h"
 #include "sub/sub.h"
 
 namespace {
@@ -24,8 +25,6 @@ bool ReadU32(const char*& p, int base, uint32_t& value) {
     p = end;
     return true;
 }
-
-str GeneSectionName(unsigned j) { return strfmt("GENE%08X", j); }
 
 }  // namespace
 

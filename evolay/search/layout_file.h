@@ -1,7 +1,8 @@
 // The layout file: a whole run of the driver as sectioned text (MAIN, BEST
 // and 256 GENE sections, CR LF lines when saved, Shift-JIS), including the
 // state of `rng`, so that reading it resumes the run exactly, down to the
-// next random number. CMain::Save and CMain::Load put these lines in a file.
+// next random number. CMain::Save and CMain::Load put these lines in a file;
+// which files hold a whole run is told by the reader of run_file.h.
 #pragma once
 
 #include "corelib/strs.h"

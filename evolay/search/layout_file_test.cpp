@@ -102,7 +102,7 @@ TEST_F(LayoutFileTest, ResumedRunWritesTheSameFilesAsTheRunThatNeverStopped) {
     // In the middle of a duplicate phase and of a child phase, which reads its
     // parents from the ranking stored in the file; the improve phases are cut
     // short to keep the test quick.
-    m->mData[0] = GENE_MAX;
+    m->SetCursor(GENE_MAX);
     m->Step();
     ASSERT_EQ(m->mState, ST_DUPCHECK);
     // Duplicates before and after the save point.
@@ -113,7 +113,7 @@ TEST_F(LayoutFileTest, ResumedRunWritesTheSameFilesAsTheRunThatNeverStopped) {
     for (int i = 0; i < 20; ++i) m->Step();
     ExpectResumeMatches(*m, "dupcheck", 40);
     ASSERT_TRUE(StepUntil(
-        *m, [&] { return m->mState == ST_CHILDREN && m->mData[0] == 150; }, 1000));
+        *m, [&] { return m->mState == ST_CHILDREN && m->Cursor() == 150; }, 1000));
     ExpectResumeMatches(*m, "children", 3000);
     EXPECT_EQ(m->mYear, 1u);
     EXPECT_EQ(m->mState, ST_IMPROVE);

@@ -29,7 +29,7 @@ TEST_F(RunControllerTest, RunStepsRunsExactlyThatManyStepsAndCountsThem) {
     EXPECT_EQ(run.RunSteps(1), TRunEnd::Reached);  // St1Init
     EXPECT_EQ(m->mState, ST_INIT);
     EXPECT_EQ(run.RunSteps(10), TRunEnd::Reached);  // ten random layouts
-    EXPECT_EQ(m->mData[0], 10u);
+    EXPECT_EQ(m->Cursor(), 10u);
     EXPECT_EQ(run.Steps(), 11u);
 }
 
@@ -38,7 +38,7 @@ TEST_F(RunControllerTest, GenerationEndsRightAfterTheImprovePhaseStarts) {
     EXPECT_EQ(run.RunUntilGeneration(0), TRunEnd::Reached);
     EXPECT_EQ(m->mState, ST_IMPROVE);
     EXPECT_EQ(m->mYear, 0u);
-    EXPECT_EQ(m->mData[0], 0u);
+    EXPECT_EQ(m->Cursor(), 0u);
     EXPECT_EQ(run.Steps(), 1u + GENE_MAX);
     EXPECT_EQ(m->YearsBegun(), 1u);
     // Already inside generation 0: the run goes on to the start of the next.
@@ -52,14 +52,14 @@ TEST_F(RunControllerTest, GenerationEndsRightAfterTheImprovePhaseStarts) {
 TEST_F(RunControllerTest, ConditionIsTestedAfterEveryStep) {
     std::vector<uint32_t> seen;
     EXPECT_EQ(run.RunUntil([&](const CMain& d) {
-        seen.push_back(d.mData[0]);
-        return d.mData[0] == 3;
+        seen.push_back(d.Cursor());
+        return d.Cursor() == 3;
     }),
               TRunEnd::Reached);
     // Even a condition that holds at the start gets one step.
     EXPECT_EQ(seen, (std::vector<uint32_t>{0, 1, 2, 3}));
     EXPECT_EQ(run.RunUntil([](const CMain&) { return true; }), TRunEnd::Reached);
-    EXPECT_EQ(m->mData[0], 4u);
+    EXPECT_EQ(m->Cursor(), 4u);
     EXPECT_EQ(run.Steps(), 5u);
 }
 
@@ -81,7 +81,7 @@ TEST_F(RunControllerTest, StopRequestEndsEveryKindOfRunBeforeItsNextStep) {
     EXPECT_EQ(run.RunUntilGeneration(3), TRunEnd::Stopped);
     EXPECT_EQ(calls, 7);
     EXPECT_EQ(run.Steps(), 7u);
-    EXPECT_EQ(m->mData[0], 6u);  // St1Init, then six layouts
+    EXPECT_EQ(m->Cursor(), 6u);  // St1Init, then six layouts
 }
 
 TEST_F(RunControllerTest, StopSignalsRequestAStopOnlyWhileInstalled) {

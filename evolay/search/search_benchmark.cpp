@@ -54,7 +54,7 @@ TBench& Bench() {
 Gene LocalOptimum() {
     CMain& m = *Bench().m;
     m.Load("start.vy1");
-    CRunController(m).RunUntil([](const CMain& d) { return d.mData[0] != 0; });
+    CRunController(m).RunUntil([](const CMain& d) { return d.Cursor() != 0; });
     return m.mGene[0];
 }
 

@@ -20,12 +20,14 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
 #include "formlib/clock.h"
+#include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
 #include "testsupport/files.h"
@@ -276,7 +278,7 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
     Trigger("Power100");
     // Somewhere in the first improve phase.
     ASSERT_TRUE(RunEventsUntil(
-        [&] { return driver->mState == ST_IMPROVE && driver->mData[0] >= 8; }, 60000));
+        [&] { return driver->mState == ST_IMPROVE && driver->Cursor() >= 8; }, 60000));
     Trigger("Pause1");
     ASSERT_EQ(driver->mYear, 0u);
     prompts.files = {{true, "win.vy1"}};

@@ -6,14 +6,14 @@
 
 #include "corelib/terminal.h"
 #include "evolay/app/batch.h"
-#include "evolay/app/batch_options.h"
+#include "evolay/app/evolay_options.h"
 #include "evolay/app/rank.h"
 #include "evolay/window/window_main.h"
 
 int main(int argc, char** argv) {
-    TBatchOptions opt;
+    TEvolayOptions opt;
     std::string message;
-    int code = ParseBatchArgs(argc, argv, opt, message);
+    int code = ParseEvolayArgs(argc, argv, opt, message);
     if (code >= 0) {
         std::fputs(message.c_str(), code == 0 ? stdout : stderr);
         return code;

@@ -1,5 +1,5 @@
 // Parsing of Evolay's command line.
-#include "evolay/app/batch_options.h"
+#include "evolay/app/evolay_options.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,7 +21,7 @@ bool ParseU32(const char* text, uint32_t& value) {
 
 }  // namespace
 
-std::string BatchUsage() {
+std::string EvolayUsage() {
     return "Usage: Evolay\n"
            "       Evolay --batch [--seed N] [--generations G] [--runs R] [--load FILE]\n"
            "              [--save FILE] [--snapshot-dir DIR] [--log FILE] [--quiet]\n"
@@ -61,7 +61,8 @@ std::string BatchUsage() {
            "                      layout of the run that ended last. Without\n"
            "                      --generations and --runs the search runs until\n"
            "                      interrupted; with both, the first one reached stops\n"
-           "  --load FILE         continue the run saved in FILE (.vy1 or snapshot)\n"
+           "  --load FILE         continue the run saved in FILE (.vy1 or snapshot); a\n"
+           "                      file that holds no whole run is refused\n"
            "  --save FILE         save the run to FILE when it stops\n"
            "  --snapshot-dir DIR  write the snapshots to DIR\n"
            "  --log FILE          append the progress lines to FILE (also when they go\n"
@@ -84,15 +85,15 @@ std::string BatchUsage() {
            "that cannot be read or written.\n";
 }
 
-int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message) {
-    opt = TBatchOptions();
+int ParseEvolayArgs(int argc, const char* const* argv, TEvolayOptions& opt, std::string& message) {
+    opt = TEvolayOptions();
     message.clear();
     if (argc <= 1) {
         opt.window = true;
         return -1;
     }
     auto fail = [&](const std::string& error) {
-        message = "Evolay: " + error + "\n\n" + BatchUsage();
+        message = "Evolay: " + error + "\n\n" + EvolayUsage();
         return 1;
     };
     bool endOfOptions = false;  // "--" after --rank: every later argument is a file
@@ -176,7 +177,7 @@ int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::s
         }
     }
     if (opt.help) {
-        message = BatchUsage();
+        message = EvolayUsage();
         return 0;
     }
     if (opt.rank) {

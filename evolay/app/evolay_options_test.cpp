@@ -1,4 +1,4 @@
-#include "evolay/app/batch_options.h"
+#include "evolay/app/evolay_options.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 
 namespace {
 
-int Parse(std::vector<const char*> args, TBatchOptions& opt, std::string& message) {
+int Parse(std::vector<const char*> args, TEvolayOptions& opt, std::string& message) {
     args.insert(args.begin(), "Evolay");
-    return ParseBatchArgs(static_cast<int>(args.size()), args.data(), opt, message);
+    return ParseEvolayArgs(static_cast<int>(args.size()), args.data(), opt, message);
 }
 
-TEST(BatchOptions, AcceptedCommandLines) {
+TEST(EvolayOptions, AcceptedCommandLines) {
     struct Case {
         std::vector<const char*> args;
         bool hasSeed;
@@ -53,7 +53,7 @@ TEST(BatchOptions, AcceptedCommandLines) {
         {{"--batch", "--save", "--odd-name"}, false, 0, false, 0, "", "--odd-name", ""},
     };
     for (const Case& c : cases) {
-        TBatchOptions opt;
+        TEvolayOptions opt;
         std::string message;
         EXPECT_EQ(Parse(c.args, opt, message), -1) << message;
         EXPECT_TRUE(opt.batch);
@@ -69,7 +69,7 @@ TEST(BatchOptions, AcceptedCommandLines) {
     }
 }
 
-TEST(BatchOptions, RejectedCommandLinesExplainAndShowTheUsage) {
+TEST(EvolayOptions, RejectedCommandLinesExplainAndShowTheUsage) {
     struct Case {
         std::vector<const char*> args;
         const char* error;
@@ -89,7 +89,7 @@ TEST(BatchOptions, RejectedCommandLinesExplainAndShowTheUsage) {
         {{"--batch=1"}, "--batch takes no value"},
     };
     for (const Case& c : cases) {
-        TBatchOptions opt;
+        TEvolayOptions opt;
         std::string message;
         EXPECT_EQ(Parse(c.args, opt, message), 1) << c.error;
         EXPECT_NE(message.find(c.error), std::string::npos) << message;
@@ -97,8 +97,8 @@ TEST(BatchOptions, RejectedCommandLinesExplainAndShowTheUsage) {
     }
 }
 
-TEST(BatchOptions, RunsQuietLogAndRank) {
-    TBatchOptions opt;
+TEST(EvolayOptions, RunsQuietLogAndRank) {
+    TEvolayOptions opt;
     std::string message;
     ASSERT_EQ(Parse({"--batch", "--runs", "3", "--quiet", "--log=run.log"}, opt, message), -1)
         << message;
@@ -134,8 +134,8 @@ TEST(BatchOptions, RunsQuietLogAndRank) {
     }
 }
 
-TEST(BatchOptions, NoArgumentsOpenTheWindow) {
-    TBatchOptions opt;
+TEST(EvolayOptions, NoArgumentsOpenTheWindow) {
+    TEvolayOptions opt;
     std::string message;
     EXPECT_EQ(Parse({}, opt, message), -1);
     EXPECT_TRUE(opt.window);
@@ -143,17 +143,17 @@ TEST(BatchOptions, NoArgumentsOpenTheWindow) {
     EXPECT_EQ(message, "");
 }
 
-TEST(BatchOptions, HelpWinsAndExitsWithZero) {
+TEST(EvolayOptions, HelpWinsAndExitsWithZero) {
     for (std::vector<const char*> args : {std::vector<const char*>{"--help"}, {"--batch", "-h"}}) {
-        TBatchOptions opt;
+        TEvolayOptions opt;
         std::string message;
         EXPECT_EQ(Parse(args, opt, message), 0);
-        EXPECT_EQ(message, BatchUsage());
+        EXPECT_EQ(message, EvolayUsage());
     }
-    EXPECT_NE(BatchUsage().find("Without arguments Evolay opens its window"), std::string::npos);
+    EXPECT_NE(EvolayUsage().find("Without arguments Evolay opens its window"), std::string::npos);
     for (const char* option : {"--seed", "--generations", "--runs", "--load", "--save",
                                "--snapshot-dir", "--log", "--quiet", "--rank", BATCH_LOG_NAME})
-        EXPECT_NE(BatchUsage().find(option), std::string::npos) << option;
+        EXPECT_NE(EvolayUsage().find(option), std::string::npos) << option;
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The command line of Evolay: no arguments open the window; --batch runs the
-// same driver with no display, in the working directory. The parser is a
-// plain function so that every option and error is testable.
+// same driver with no display, in the working directory; --rank ranks the
+// best layouts of finished runs. The parser is a plain function so that
+// every option and error is testable.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct TBatchOptions {
+struct TEvolayOptions {
     bool window = false;  // no arguments: open the window
     bool batch = false;
     bool help = false;
@@ -34,7 +35,7 @@ inline constexpr const char* BATCH_LOG_NAME = "Evolay.log";
 // (opt.window for the window, opt.rank for the ranking, else the batch mode);
 // otherwise the exit code (0 after --help, 1 for a bad command line) with the
 // text to print in message (the usage text, or an error line followed by it).
-int ParseBatchArgs(int argc, const char* const* argv, TBatchOptions& opt, std::string& message);
+int ParseEvolayArgs(int argc, const char* const* argv, TEvolayOptions& opt, std::string& message);
 
 // The --help text (plain ASCII, ends with a line break).
-std::string BatchUsage();
+std::string EvolayUsage();

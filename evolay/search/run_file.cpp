@@ -1,0 +1,131 @@
+#include "evolay/search/run_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "corelib/tostr.h"
+#include "evolay/search/driver.h"
+#include "sub/sub.h"
+
+namespace {
+
+// True when line is tag (upper case) compared upper-cased. Tags are ASCII,
+// so a line holding a double-byte character never matches either way.
+bool IsTag(const str& line, const str& tag) {
+    if (line.size() != tag.size()) return false;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(line[i])) != tag[i]) return false;
+    return true;
+}
+
+// GetSection from the first line; true when the section opens.
+bool Opens(const strs& lines, const str& name, strs& body) {
+    int start = 0;
+    GetSection(body, lines, name, &start);
+    return start < static_cast<int>(lines.size()) && IsTag(lines[start], "<" + name + ">");
+}
+
+// Whether the section is whole in lines, searched from `from` on as
+// GetSection does; `from` moves to its closing line when it closed. Empty
+// when whole, else the problem.
+str CheckSection(const strs& lines, const str& name, int& from) {
+    strs body;
+    int start = from;
+    int end = -1;
+    GetSection(body, lines, name, &start, &end);
+    const str section = "is incomplete: the " + name + " section";
+    if (start >= static_cast<int>(lines.size()) || !IsTag(lines[start], "<" + name + ">"))
+        return section + " is missing";
+    if (end < 0) return section + " is cut";
+    from = end;
+    if (body.empty()) return section + " is empty";
+    return str();
+}
+
+bool HasKeyLine(const strs& lines) {
+    for (const str& line : lines) {
+        str key, value;
+        if (SplitKeyValue(key, value, line) && key == "KEY") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+str GeneSectionName(unsigned j) { return strfmt("GENE%08X", j); }
+
+TRunFile ReadRunLines(strs lines) {
+    TRunFile r;
+    // The layout is taken from the lines as read, as Import and the export
+    // have always taken it; the run from the lines without comments, as
+    // CMain::Load reads it.
+    GetSection(r.layout, lines, "BEST");
+    if (r.layout.empty()) r.layout = lines;
+    StripComments(lines);
+    r.lines = std::move(lines);
+
+    if (r.lines.empty()) {
+        r.kind = TRunFileKind::NotRunFile;
+        r.problem = "is empty";
+        return r;
+    }
+
+    strs main;
+    r.hasMain = Opens(r.lines, "MAIN", main);
+    for (const str& line : main) {
+        str key, value;
+        if (!SplitKeyValue(key, value, line)) continue;
+        if (key == "MCOMMENT")
+            r.comment = value;
+        else if (key == "MSEED")
+            r.seed = FromStr<uint32_t>(value);
+        else if (key == "MYEAR")
+            r.year = FromStr<uint32_t>(value);
+        else if (key == "MSTATE")
+            r.state = FromStr<uint32_t>(value);
+    }
+
+    strs best;
+    if (!r.hasMain && !Opens(r.lines, "BEST", best)) {
+        if (HasKeyLine(r.lines)) {
+            r.kind = TRunFileKind::BareLayout;
+            r.problem = "holds one layout, not a whole run";
+        } else {
+            r.kind = TRunFileKind::NotRunFile;
+            r.problem = "is not a run file";
+        }
+        return r;
+    }
+
+    // The sections are found as CMain::Load finds them: MAIN and BEST from
+    // the first line, each gene section from the closing line of the one
+    // before.
+    int mainFrom = 0, bestFrom = 0, from = 0;
+    str problem = CheckSection(r.lines, "MAIN", mainFrom);
+    if (problem.empty()) problem = CheckSection(r.lines, "BEST", bestFrom);
+    for (unsigned j = 0; j < GENE_MAX && problem.empty(); ++j)
+        problem = CheckSection(r.lines, GeneSectionName(j), from);
+    r.kind = problem.empty() ? TRunFileKind::Run : TRunFileKind::Incomplete;
+    r.problem = problem;
+    return r;
+}
+
+TRunFile ReadRunBytes(std::string_view bytes) { return ReadRunLines(SplitLines(bytes)); }
+
+TRunFile ReadRunFile(const str& path) {
+    strs lines;
+    if (lines.load(path) != 0) {
+        TRunFile r;
+        if (errno == EISDIR) {
+            r.kind = TRunFileKind::Folder;
+            r.problem = "is a folder";
+        } else {
+            r.kind = TRunFileKind::CannotRead;
+            r.problem = str("cannot be read: ") + std::strerror(errno);
+        }
+        return r;
+    }
+    return ReadRunLines(std::move(lines));
+}
