@@ -6,13 +6,12 @@
 
 #include "corelib/atomic_file.h"
 #include "corelib/terminal.h"
-#include "evolay/search/run_file.h"
+#include "evolay/search/one_layout.h"
 #include "fitreport/fit_report.h"
 #include "fitreport/report_command.h"
-#include "kanaexport/layout_picture.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
-#include "sub/sub.h"
+#include "kanatype/layout_picture.h"
 
 namespace {
 
@@ -127,50 +126,9 @@ int ParseOptions(int argc, char** argv, Options& o, std::FILE* out, std::FILE* e
     return -1;
 }
 
-// Lines that say the layout is dead or alive: the export takes the layout as
-// alive whatever the file says and judges its consistency itself, so that
-// Gene::Parse neither reports it on the debugger channel nor scores it.
-bool IsAliveLine(const str& line) {
-    str key, value;
-    return SplitKeyValue(key, value, line) && key == "ALIVE";
-}
-
 str FileName(const str& path) { return std::filesystem::path(path.c_str()).filename().string(); }
 
 }  // namespace
-
-bool ReadExportLayout(const str& path, Gene& gene, str& problem) {
-    const TRunFile file = ReadRunFile(path);
-    if (file.kind == TRunFileKind::CannotRead || file.kind == TRunFileKind::Folder) {
-        problem = "cannot be read";
-        return false;
-    }
-    strs body;
-    bool hasKey = false;
-    for (const str& line : file.layout) {
-        if (IsAliveLine(line)) continue;
-        str key, value;
-        if (SplitKeyValue(key, value, line) && key == "KEY") hasKey = true;
-        body.push_back(line);
-    }
-    if (!hasKey) {
-        problem = "holds no layout (no KEY lines)";
-        return false;
-    }
-    if (!gene.Parse(body)) {
-        problem = "a KEY line holds more than one byte that is no part code";
-        return false;
-    }
-    gene.alive = 1;
-    const str text = Validate(gene);
-    if (!text.empty()) {
-        problem = "not a consistent layout:" + text +
-                  " (Multi: parts on several keys, No: parts on no key, Fix: fixed parts on a "
-                  "wrong key)";
-        return false;
-    }
-    return true;
-}
 
 int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWriter png) {
     Options o;
@@ -182,7 +140,7 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
 
     Gene gene;
     str problem;
-    if (!ReadExportLayout(o.layout, gene, problem)) {
+    if (!ReadOneLayout(o.layout, gene, problem)) {
         std::fprintf(err, "kanaexport: %s: ", o.layout.c_str());
         TerminalPrint(err, (problem + "\n").c_str());
         return 1;
@@ -211,7 +169,7 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
     if (o.format == Format::Svg || o.format == Format::Png) {
         if (!o.compare.empty()) {
             Gene other;
-            if (!ReadExportLayout(o.compare, other, problem)) {
+            if (!ReadOneLayout(o.compare, other, problem)) {
                 std::fprintf(err, "kanaexport: %s: ", o.compare.c_str());
                 TerminalPrint(err, (problem + "\n").c_str());
                 return 1;

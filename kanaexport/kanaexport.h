@@ -9,14 +9,6 @@
 #include "corelib/str.h"
 #include "evolay/engine/gene.h"
 
-// Reads the layout of a layout file, a snapshot or a bare layout section
-// (ReadRunFile's layout lines, "#" comments removed): the BEST section when
-// the file has a non-empty one, otherwise the whole file, parsed as a layout
-// section body and taken as alive. True with a consistent
-// layout in gene; false with the reason in problem (CP932) when the file
-// cannot be read, holds no KEY line, or its layout is not consistent.
-bool ReadExportLayout(const str& path, Gene& gene, str& problem);
-
 // Writes an SVG document as a PNG image of the document's size; throws a
 // std::exception naming the file when that fails.
 using PngWriter = void (*)(const std::string& svg, const std::string& path);

@@ -9,9 +9,9 @@
 #include <set>
 #include <vector>
 
-#include "kanaexport/layout_picture.h"
 #include "kanaexport/svg_png.h"
 #include "kanatype/kana_test_layout.h"
+#include "kanatype/layout_picture.h"
 #include "testsupport/scratch_dir.h"
 
 namespace {

@@ -85,6 +85,12 @@ double CPairTable::AddSample(unsigned char first, unsigned char second, uint32_t
     return r.count != 0 ? double(r.total) / double(r.count) : 0;
 }
 
+double CPairTable::AddPairSample(unsigned char first, unsigned char second, uint32_t count,
+                                 uint32_t ms) {
+    mTable.try_emplace(PairKey(first, second));
+    return AddSample(first, second, count, ms);
+}
+
 double CPairTable::PairAverage(unsigned char first, unsigned char second) const {
     const auto it = mTable.find(PairKey(first, second));
     if (it == mTable.end() || it->second.count == 0) return 0;

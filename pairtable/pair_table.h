@@ -70,6 +70,9 @@ public:
     // Adds count samples of ms in all to the pair; returns its new average,
     // or 0 (changing nothing) when the pair is not in the table.
     double AddSample(unsigned char first, unsigned char second, uint32_t count, uint32_t ms);
+    // The same, adding the pair to the table first when it is not there (a
+    // table of pairs met while typing, not drawn from a key list).
+    double AddPairSample(unsigned char first, unsigned char second, uint32_t count, uint32_t ms);
     // total / count of the pair; 0 when absent or never measured.
     double PairAverage(unsigned char first, unsigned char second) const;
     // The pair's record; count and total 0 when absent.

@@ -107,6 +107,10 @@ TEST_F(PairTableTest, AddSampleReturnsTheNewAverage) {
     EXPECT_EQ(mTable.PairAverage('b', 'a'), 0.0);        // present, never measured
     EXPECT_EQ(mTable.AddSample('a', 'c', 1, 100), 0.0);  // absent: nothing added
     EXPECT_EQ(mTable.Table().size(), 4u);
+    // AddPairSample adds an absent pair first, and adds to a present one.
+    EXPECT_DOUBLE_EQ(mTable.AddPairSample('a', 'c', 2, 300), 150.0);
+    EXPECT_DOUBLE_EQ(mTable.AddPairSample('a', 'b', 1, 0), 580.0 / 4.0);
+    EXPECT_EQ(mTable.Table().size(), 5u);
 }
 
 TEST_F(PairTableTest, AMissingFileLoadsAsAnEmptyTable) {

@@ -2,7 +2,7 @@
 # Takes a screenshot of a window program on the demo workspace under a virtual X server.
 #
 # Usage: scripts/screenshot.sh PROGRAM OUT.png [SECONDS] [-- COMMAND...]
-#   PROGRAM  Evolay, Tapclock or tapview (started through scripts/open-demo.sh)
+#   PROGRAM  Evolay, Tapclock, tapview or Kanadojo (started through scripts/open-demo.sh)
 # Environment: WB_SHOT_LANG, the locale of the window (default C.UTF-8: English).
 #   SECONDS  how long the program runs before the picture is taken (default 3)
 #   COMMAND  optional: run inside the X session after the program has started and

@@ -27,3 +27,12 @@ str HeatSvg(const Gene& gene, const uint64_t strokes[KEY_MAX], const str& textNa
 // on another key in the other layout is drawn in orange with a ring. Names
 // are CP932. Taller than the other pictures (its size is in the document).
 str CompareSvg(const Gene& a, const str& nameA, const Gene& b, const str& nameB);
+
+// The size of the keyboard alone.
+inline constexpr int KEYBOARD_WIDTH = 870;
+inline constexpr int KEYBOARD_HEIGHT = 256;
+
+// The keyboard of the picture alone, as an SVG document, with the keys of
+// lit (key characters, in the order they are pressed) lit: the first in a
+// strong colour, the ones after it lighter, each with its number.
+str KeyboardSvg(const Gene& gene, const str& lit);

@@ -1,4 +1,4 @@
-#include "kanaexport/layout_picture.h"
+#include "kanatype/layout_picture.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +21,8 @@ const char* const FINGER_NAME[4] = {"index", "middle", "ring", "little"};
 const char* const FIXED_COLOUR = "#1f57c3";
 const char* const SHIFT_COLOUR = "#c62828";
 const char* const MOVED_COLOUR = "#e66100";
+const char* const LIT_FIRST = "#ffb300";
+const char* const LIT_LATER = "#ffe082";
 
 str Xml(const str& text) {
     str out;
@@ -102,8 +104,8 @@ str Keyboard(const Gene& gene, int top, const TKeyboardStyle& style) {
                 x, y, KEY, KEY, style.fill(plain).c_str(), shiftKey ? SHIFT_COLOUR : "#8a8a8a",
                 shiftKey ? 3 : 1);
             svg += Text(x + KEY - 6, y + KEY - 6, 11, "#6b6b6b", str(keyChar), "end");
-            if (style.label)
-                svg += Text(x + KEY - 5, y + 13, 10, "#111111", style.label(plain), "end");
+            const str label = style.label ? style.label(plain) : str();
+            if (!label.empty()) svg += Text(x + KEY - 5, y + 13, 10, "#111111", label, "end");
             const auto colour = [&](int pos) {
                 const unsigned part = gene.pos2part[pos];
                 if (part == PART_SHIFT_A || part == PART_SHIFT_B) return SHIFT_COLOUR;
@@ -269,6 +271,28 @@ str CompareSvg(const Gene& a, const str& nameA, const Gene& b, const str& nameB)
     y += 24;
     svg += Text(MARGIN, y, 14, MOVED_COLOUR,
                 strfmt("ringed: on another key than in the other layout (%d kana)", moved));
+    svg += "</svg>\n";
+    return svg;
+}
+
+str KeyboardSvg(const Gene& gene, const str& lit) {
+    BuildFixedTable();
+    // The keys of lit in a strong colour (the first) or a lighter one, each
+    // with its place in the order.
+    const auto order = [&](int plain) { return lit.find(dvorak.all[plain]); };
+    str svg = SvgHead(KEYBOARD_WIDTH, KEYBOARD_HEIGHT);
+    svg += Keyboard(gene, MARGIN,
+                    TKeyboardStyle{[&](int plain) {
+                                       const size_t n = order(plain);
+                                       return n == str::npos ? FingerFill(plain)
+                                              : n == 0       ? str(LIT_FIRST)
+                                                             : str(LIT_LATER);
+                                   },
+                                   nullptr,
+                                   [&](int plain) {
+                                       const size_t n = order(plain);
+                                       return n == str::npos ? str() : strfmt("%d", int(n) + 1);
+                                   }});
     svg += "</svg>\n";
     return svg;
 }

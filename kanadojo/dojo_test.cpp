@@ -1,0 +1,150 @@
+#include "kanadojo/dojo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "kanatype/kana_test_layout.h"
+#include "testsupport/files.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::TScratchDir;
+using testsupport::TWorkingDir;
+
+// A working folder with the test layout as a bare layout section and a text.
+class DojoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        strs lines;
+        ExportTestLayout().Write(lines);
+        str layout;
+        for (const str& l : lines) layout += l + "\r\n";
+        mLayout = mDir.Write("best.txt", layout);
+        // ｶｲ ｶﾞｲ in half-width kana.
+        mText = mDir.Write("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
+    }
+
+    // Types the current line with one key every stepMs from startMs.
+    void TypeLine(CDojo& dojo, uint32_t startMs, uint32_t stepMs) {
+        uint32_t clock = startMs;
+        while (!dojo.Line().Finished()) {
+            for (char k : dojo.Line().NextKeys()) {
+                dojo.Key(k, clock);
+                clock += stepMs;
+            }
+        }
+    }
+
+    TScratchDir mDir{"kanadojo"};
+    TWorkingDir mEnter{mDir.Path()};
+    str mLayout, mText;
+};
+
+TEST_F(DojoTest, ALineWritesTheSessionAndThePairTimes) {
+    testsupport::TMemoCapture memo;
+    CDojo dojo;
+    str problem;
+    ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem)) << problem;
+    dojo.Start(0);
+    EXPECT_EQ(Joined(dojo.Line().Target()), "かいがい");  // keys a o a n o
+    EXPECT_FALSE(dojo.Advance());                         // not at the end yet
+    TypeLine(dojo, 1000, 150);
+    ASSERT_TRUE(dojo.Advance());
+    // a o a n o, 150 ms apart; in pair-key order (second key, then first).
+    EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE), "oa 1 150\r\nan 1 150\r\nao 1 150\r\nno 1 150\r\n");
+    const str sessions = ReadFile(SESSIONS_FILE);
+    TSessionRecord r;
+    ASSERT_TRUE(ParseSessionLine(sessions.substr(0, sessions.find('\r')), r)) << sessions;
+    EXPECT_EQ(r.mode, "free");
+    EXPECT_EQ(r.figures.lines, 1);
+    EXPECT_EQ(r.figures.kana, 4u);
+    EXPECT_EQ(r.figures.keys, 5u);
+    EXPECT_EQ(r.figures.keysMs, 600u);
+
+    // Half a line more, then Save (as closing does): the unfinished line's
+    // pairs count, the session stays one line, and the next start adds to both.
+    dojo.Key('a', 5000);
+    dojo.Key('o', 5100);
+    dojo.Save();
+    EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE), "oa 1 150\r\nan 1 150\r\nao 2 250\r\nno 1 150\r\n");
+    CDojo next;
+    ASSERT_TRUE(next.Load(mLayout, mText, "", problem));
+    next.Start(0);
+    ASSERT_EQ(next.History().size(), 1u);
+    EXPECT_EQ(next.History()[0].figures.keys, 7u);
+    TypeLine(next, 9000, 100);
+    next.Advance();
+    EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE), "oa 2 250\r\nan 2 250\r\nao 3 350\r\nno 2 250\r\n");
+    const str both = ReadFile(SESSIONS_FILE);
+    ASSERT_EQ(std::count(both.begin(), both.end(), '\n'), 2);
+    const size_t cut = both.find("\r\n");
+    TSessionRecord first, second;
+    ASSERT_TRUE(ParseSessionLine(both.substr(0, cut), first));
+    ASSERT_TRUE(ParseSessionLine(both.substr(cut + 2), second));
+    EXPECT_EQ(first.figures.keys, 7u);
+    EXPECT_EQ(second.figures.keys, 5u);
+}
+
+TEST_F(DojoTest, FilesThatCannotBeUsedAreNamed) {
+    const str folder = mDir.Path();
+    const str latin = mDir.Write("latin.txt", "no kana here\n");
+    const str junk = mDir.Write("junk.txt", "nothing of a layout\n");
+    const struct {
+        str layout, text, keyTime, problem;
+    } cases[] = {
+        {"missing.vy1", mText, "", "missing.vy1: cannot be read"},
+        {junk, mText, "", junk + ": holds no layout (no KEY lines)"},
+        {mLayout, "missing.txt", "", "cannot open missing.txt: No such file or directory"},
+        {mLayout, folder, "", "cannot open " + folder + ": Is a directory"},
+        {mLayout, latin, "", latin + ": holds no kana this layout types"},
+        {mLayout, mText, "missing.log", "missing.log: cannot be read"},
+        {mLayout, mText, junk, junk + ": holds no key-pair times"},
+    };
+    for (const auto& c : cases) {
+        CDojo dojo;
+        str problem;
+        EXPECT_FALSE(dojo.Load(c.layout, c.text, c.keyTime, problem)) << c.problem;
+        EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem);
+    }
+}
+
+TEST_F(DojoTest, OfALongTextOnlyTheWholeLinesOfItsStartAreUsed) {
+    std::string text;
+    while (text.size() < PRACTICE_TEXT_MAX + 20000) text += "\xB6\xB2\xC5\r\n";  // ｶｲﾅ
+    const str path = mDir.Write("long.txt", text);
+    CDojo dojo;
+    str problem;
+    ASSERT_TRUE(dojo.Load(mLayout, path, "", problem)) << problem;
+    EXPECT_EQ(dojo.FreeLineCount(), PRACTICE_TEXT_MAX / 5);  // no part of a line
+}
+
+TEST_F(DojoTest, ExpectedSpeedComesFromTheKeyTimeFile) {
+    const str keyTimes = mDir.Write("save.log", "ao 1 200\r\noa 1 200\r\nan 1 100\r\nno 1 100\r\n");
+    CDojo dojo;
+    str problem;
+    ASSERT_TRUE(dojo.Load(mLayout, mText, keyTimes, problem)) << problem;
+    dojo.Start(0);
+    // かいがい: from a to o a n o = 200 + 200 + 100 + 100 ms for three kana.
+    ASSERT_TRUE(dojo.ExpectedKanaPerMinute(dojo.Line()).has_value());
+    EXPECT_NEAR(*dojo.ExpectedKanaPerMinute(dojo.Line()), 3 * 60000.0 / 600, 1e-9);
+}
+
+TEST_F(DojoTest, AnUnreadableSessionsFileIsNeverWrittenOver) {
+    testsupport::TMemoCapture memo;
+    std::filesystem::create_directory(SESSIONS_FILE);  // exists, cannot be read as a file
+    CDojo dojo;
+    str problem;
+    ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem));
+    dojo.Start(0);
+    EXPECT_NE(memo.Text().find("cannot read practice-sessions.txt"), std::string::npos);
+    TypeLine(dojo, 0, 100);
+    EXPECT_NO_THROW(dojo.Advance());
+    EXPECT_TRUE(std::filesystem::is_directory(SESSIONS_FILE));
+}
+
+}  // namespace

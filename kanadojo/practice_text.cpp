@@ -1,0 +1,169 @@
+#include "kanadojo/practice_text.h"
+
+#include <algorithm>
+#include <map>
+
+#include "corelib/terminal.h"
+
+namespace {
+
+// Half-width katakana U+FF61..U+FF9F as hiragana and full-width marks.
+const char32_t HALF_WIDTH[] =
+    U"。「」、・をぁぃぅぇぉゃゅょっーあいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ"
+    U"まみむめもやゆよらりるれろわん゛゜";
+
+// The code points of UTF-8 bytes; false when they are not valid UTF-8.
+bool DecodeUtf8(const str& bytes, std::u32string& out) {
+    out.clear();
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        int more = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
+            c = b & 0x1F, more = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F, more = 2;
+        } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
+            c = b & 0x07, more = 3;
+        } else {
+            return false;
+        }
+        if (i + more >= bytes.size() && more > 0) return false;
+        for (int k = 1; k <= more; ++k) {
+            const unsigned char n = static_cast<unsigned char>(bytes[i + k]);
+            if ((n & 0xC0) != 0x80) return false;
+            c = (c << 6) | (n & 0x3F);
+        }
+        out += c;
+        i += 1 + more;
+    }
+    return true;
+}
+
+str Utf8(char32_t c) {
+    str s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+}  // namespace
+
+char32_t HiraganaOf(char32_t c) {
+    if (c >= 0x3041 && c <= 0x3096) return c;         // hiragana
+    if (c >= 0x30A1 && c <= 0x30F6) return c - 0x60;  // katakana
+    if (c >= 0xFF61 && c <= 0xFF9F) return HALF_WIDTH[c - 0xFF61];
+    if (c == 0x3099) return U'゛';  // combining marks
+    if (c == 0x309A) return U'゜';
+    switch (c) {
+        case U'ー':
+        case U'。':
+        case U'「':
+        case U'」':
+        case U'、':
+        case U'・':
+        case U'゛':
+        case U'゜':
+            return c;
+        default:
+            return 0;
+    }
+}
+
+std::vector<std::vector<TKanaSeq>> TextWords(const str& bytes, const TKanaTyper& typer) {
+    std::u32string text;
+    const bool utf8 = DecodeUtf8(bytes, text) &&
+                      std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x80; });
+    if (!utf8) DecodeUtf8(Cp932ToUtf8(bytes), text);
+
+    std::map<str, bool> typable;
+    const auto canType = [&](const str& kana) {
+        const auto it = typable.find(kana);
+        if (it != typable.end()) return it->second;
+        return typable[kana] = !typer.KeysOf(kana).empty();
+    };
+
+    std::vector<std::vector<TKanaSeq>> lines(1);
+    TKanaSeq word;
+    const auto endWord = [&] {
+        if (!word.empty()) lines.back().push_back(std::move(word));
+        word.clear();
+    };
+    for (char32_t c : text) {
+        if (c == U'\n') {
+            endWord();
+            if (!lines.back().empty()) lines.emplace_back();
+            continue;
+        }
+        const char32_t h = HiraganaOf(c);
+        str kana = h != 0 ? Utf8(h) : str();
+        // A mark after a kana with that form joins it, as typing it would.
+        if ((h == U'゛' || h == U'゜') && !word.empty()) {
+            const str marked = MarkedForm(word.back(), h == U'゜');
+            if (!marked.empty() && canType(marked)) {
+                word.back() = marked;
+                continue;
+            }
+        }
+        if (kana.empty() || !canType(kana)) {
+            endWord();
+            continue;
+        }
+        word.push_back(kana);
+    }
+    endWord();
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+std::vector<TKanaSeq> PracticeLines(const std::vector<std::vector<TKanaSeq>>& text,
+                                    size_t lineKana) {
+    std::vector<TKanaSeq> out;
+    for (const std::vector<TKanaSeq>& words : text) {
+        TKanaSeq line;
+        for (const TKanaSeq& word : words) {
+            if (!line.empty() && line.size() + word.size() > lineKana) {
+                out.push_back(std::move(line));
+                line.clear();
+            }
+            for (const str& kana : word) {
+                if (line.size() == lineKana) {
+                    out.push_back(std::move(line));
+                    line.clear();
+                }
+                line.push_back(kana);
+            }
+        }
+        if (!line.empty()) out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::vector<str> KanaByFrequency(const std::vector<std::vector<TKanaSeq>>& text) {
+    std::map<str, size_t> count;
+    for (const auto& words : text)
+        for (const TKanaSeq& word : words)
+            for (const str& kana : word) ++count[kana];
+    std::vector<std::pair<str, size_t>> order(count.begin(), count.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<str> out;
+    for (const auto& [kana, n] : order) out.push_back(kana);
+    return out;
+}
+
+str Joined(const TKanaSeq& kana) {
+    str out;
+    for (const str& k : kana) out += k;
+    return out;
+}

@@ -1,0 +1,309 @@
+#include "kanadojo/window/form.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "formlib/clock.h"
+#include "formlib/qt/error_box.h"
+#include "formlib/qt/fonts.h"
+#include "formlib/qt/sjis.h"
+#include "kanatype/layout_picture.h"
+
+namespace {
+
+QString Utf8(const str& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QString Escaped(const str& s) { return Utf8(s).toHtmlEscaped(); }
+
+QString Rate(double v) { return QString::number(v, 'f', 0); }
+
+QString Percent(double v) { return QString::number(100 * v, 'f', 1) + QStringLiteral(" %"); }
+
+}  // namespace
+
+TKeyboardView::TKeyboardView(QWidget* parent) : QWidget(parent), mRenderer(new QSvgRenderer(this)) {
+    setMinimumSize(KEYBOARD_WIDTH * 3 / 4, KEYBOARD_HEIGHT * 3 / 4);
+}
+
+void TKeyboardView::SetSvg(const str& svg) {
+    mRenderer->load(QByteArray(svg.data(), qsizetype(svg.size())));
+    update();
+}
+
+void TKeyboardView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QSizeF size(KEYBOARD_WIDTH, KEYBOARD_HEIGHT);
+    size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+    const QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
+    mRenderer->render(&p, QRectF(corner, size));
+}
+
+TProgressChart::TProgressChart(QWidget* parent) : QWidget(parent) { setMinimumHeight(120); }
+
+void TProgressChart::SetSessions(std::vector<CFigures> sessions) {
+    mSessions = std::move(sessions);
+    update();
+}
+
+void TProgressChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QRectF area = QRectF(rect()).adjusted(44, 18, -44, -18);
+    p.setPen(QColor(0x8a, 0x8a, 0x8a));
+    p.drawRect(area);
+    double top = 60;
+    for (const CFigures& f : mSessions) top = std::max(top, f.KanaPerMinute() * 1.1);
+    p.drawText(QRectF(0, area.top() - 6, 40, 14), Qt::AlignRight, Rate(top));
+    p.drawText(QRectF(0, area.bottom() - 8, 40, 14), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRectF(area.right() + 4, area.top() - 6, 40, 14), Qt::AlignLeft,
+               QStringLiteral("100 %"));
+    p.drawText(QRectF(area.right() + 4, area.bottom() - 8, 40, 14), Qt::AlignLeft,
+               QStringLiteral("50 %"));
+    p.setPen(QColor(0x1f, 0x57, 0xc3));
+    p.drawText(QRectF(area.left(), 0, area.width() / 2, 16), Qt::AlignLeft,
+               tr("かな/分 (セッションごと)"));
+    p.setPen(QColor(0x2e, 0x7d, 0x32));
+    p.drawText(QRectF(area.center().x(), 0, area.width() / 2, 16), Qt::AlignRight, tr("正確さ"));
+    if (mSessions.empty()) return;
+    const double step = mSessions.size() > 1 ? area.width() / double(mSessions.size() - 1) : 0;
+    QPainterPath speed, accuracy;
+    for (size_t i = 0; i < mSessions.size(); ++i) {
+        const double x = area.left() + step * double(i);
+        const double ys = area.bottom() - area.height() * mSessions[i].KanaPerMinute() / top;
+        const double acc = std::clamp(mSessions[i].Accuracy(), 0.5, 1.0);
+        const double ya = area.bottom() - area.height() * (acc - 0.5) / 0.5;
+        i == 0 ? speed.moveTo(x, ys) : speed.lineTo(x, ys);
+        i == 0 ? accuracy.moveTo(x, ya) : accuracy.lineTo(x, ya);
+        p.setPen(QColor(0x1f, 0x57, 0xc3));
+        p.drawEllipse(QPointF(x, ys), 2.5, 2.5);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x1f, 0x57, 0xc3), 2));
+    p.drawPath(speed);
+    p.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 1.5, Qt::DashLine));
+    p.drawPath(accuracy);
+}
+
+TTypingArea::TTypingArea(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void TTypingArea::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit Advance();
+        return;
+    }
+    const QString text = e->text();
+    if (text.size() == 1 && text[0].unicode() > 0x20 && text[0].unicode() < 0x7F) {
+        emit Key(static_cast<char>(text[0].unicode()), e->timestamp());
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
+    : QMainWindow(parent), mDojo(dojo), mMemo(nullptr) {
+    setObjectName(QStringLiteral("DojoForm"));
+    setWindowTitle(tr("Kanadojo - %1").arg(QDir::currentPath()));
+    setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -13));
+
+    auto* client = new QWidget(this);
+    auto* box = new QVBoxLayout(client);
+    setCentralWidget(client);
+    mModeLabel = new QLabel(client);
+    mModeLabel->setObjectName(QStringLiteral("ModeLabel"));
+    mModeLabel->setWordWrap(true);
+    mLineLabel = new TTypingArea(client);
+    mLineLabel->setObjectName(QStringLiteral("LineLabel"));
+    mLineLabel->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -30));
+    mLineLabel->setTextFormat(Qt::RichText);
+    mLineLabel->setMinimumHeight(48);
+    mTypedLabel = new QLabel(client);
+    mTypedLabel->setObjectName(QStringLiteral("TypedLabel"));
+    mTypedLabel->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -20));
+    mTypedLabel->setTextFormat(Qt::RichText);
+    mKeyboard = new TKeyboardView(client);
+    mKeyboard->setObjectName(QStringLiteral("Keyboard"));
+    mFiguresLabel = new QLabel(client);
+    mFiguresLabel->setObjectName(QStringLiteral("FiguresLabel"));
+    mFiguresLabel->setTextFormat(Qt::RichText);
+    mChart = new TProgressChart(client);
+    mChart->setObjectName(QStringLiteral("Chart"));
+    mMemo1 = new QPlainTextEdit(client);
+    mMemo1->setObjectName(QStringLiteral("Memo1"));
+    mMemo1->setReadOnly(true);
+    mMemo1->setFocusPolicy(Qt::NoFocus);
+    mMemo1->setMaximumHeight(60);
+    box->addWidget(mModeLabel);
+    box->addWidget(mLineLabel);
+    box->addWidget(mTypedLabel);
+    box->addWidget(mKeyboard, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(mFiguresLabel, 1);
+    lower->addWidget(mChart, 1);
+    box->addLayout(lower);
+    box->addWidget(mMemo1);
+    resize(900, 640);
+    setFocusProxy(mLineLabel);
+    mLineLabel->setFocus();
+
+    mMemo = TQtMemo(mMemo1);
+    mMemoBinding.emplace(&mMemo);
+
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    file->setObjectName(QStringLiteral("File1"));
+    QAction* save = file->addAction(tr("上書き保存(&S)"));
+    save->setObjectName(QStringLiteral("Save1"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, [this] { RunOrShowError([this] { mDojo.Save(); }); });
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("終了(&X)"));
+    quit->setObjectName(QStringLiteral("Exit1"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* mode = menuBar()->addMenu(tr("練習(&P)"));
+    mode->setObjectName(QStringLiteral("Practice1"));
+    QAction* freeMode = mode->addAction(tr("自由練習 (全文)(&F)"));
+    freeMode->setObjectName(QStringLiteral("Free1"));
+    freeMode->setShortcut(QKeySequence(Qt::Key_F5));
+    QAction* lessons = mode->addAction(tr("レッスン (頻出かな)(&L)"));
+    lessons->setObjectName(QStringLiteral("Lesson1"));
+    lessons->setShortcut(QKeySequence(Qt::Key_F6));
+    for (QAction* a : {save, quit, freeMode, lessons}) addAction(a);
+    connect(freeMode, &QAction::triggered, this, [this] {
+        mDojo.SetMode(TPracticeMode::Free);
+        Refresh();
+    });
+    connect(lessons, &QAction::triggered, this, [this] {
+        mDojo.SetMode(TPracticeMode::Lesson);
+        Refresh();
+    });
+
+    connect(mLineLabel, &TTypingArea::Key, this, &TDojoForm::Key);
+    connect(mLineLabel, &TTypingArea::Advance, this, [this] {
+        RunOrShowError([this] { mDojo.Advance(); });
+        Refresh();
+    });
+
+    mDojo.Start(std::time(nullptr));
+    Refresh();
+}
+
+TDojoForm::~TDojoForm() { mMemoBinding.reset(); }
+
+void TDojoForm::Key(char key, quint64 timestamp) {
+    // Without a window-system time stamp, the millisecond clock at handling.
+    const uint32_t ms = timestamp != 0 ? static_cast<uint32_t>(timestamp) : timeGetTime();
+    mDojo.Key(key, ms);
+    Refresh();
+}
+
+void TDojoForm::Refresh() {
+    const CLineTyping& line = mDojo.Line();
+
+    if (mDojo.Mode() == TPracticeMode::Lesson) {
+        const CLesson& lesson = *mDojo.Lesson();
+        str kana;
+        for (const str& k : lesson.UnlockedKana()) kana += k;
+        QString text = tr("レッスン: %1 かな (%2)").arg(lesson.Unlocked()).arg(Utf8(kana));
+        if (!lesson.NextKana().empty())
+            text += tr(" ・ 次のかな %1: 1行を %2 かな/分以上、正確さ %3 以上で")
+                        .arg(Utf8(lesson.NextKana()))
+                        .arg(Rate(LESSON_SPEED))
+                        .arg(Percent(LESSON_ACCURACY));
+        if (!mDojo.JustUnlocked().empty())
+            text += tr(" ・ 「%1」を追加しました").arg(Utf8(mDojo.JustUnlocked()));
+        mModeLabel->setText(text);
+    } else {
+        mModeLabel->setText(
+            tr("自由練習: 全文の %1 / %2 行目")
+                .arg((mDojo.FreeLineIndex() + mDojo.FreeLineCount() - 1) % mDojo.FreeLineCount() +
+                     1)
+                .arg(mDojo.FreeLineCount()));
+    }
+
+    QString html;
+    for (size_t i = 0; i < line.Target().size(); ++i) {
+        const QString kana = Escaped(line.Target()[i]);
+        QString style;
+        if (i < line.Position())
+            style =
+                line.Missed(i) ? QStringLiteral("color:#c62828") : QStringLiteral("color:#9e9e9e");
+        else if (i == line.Position())
+            style = line.Missed(i) ? QStringLiteral("background:#ffcdd2;text-decoration:underline")
+                                   : QStringLiteral("background:#ffe082;text-decoration:underline");
+        html += style.isEmpty() ? kana
+                                : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, kana);
+    }
+    if (line.Finished()) html += QStringLiteral(" <span style=\"color:#1f57c3\">⏎</span>");
+    mLineLabel->setText(html);
+
+    QString typed = tr("入力: ") + Escaped(line.Typed());
+    if (!line.LastWrong().empty() && !line.Finished() && line.Missed(line.Position()))
+        typed += QStringLiteral(" <span style=\"color:#c62828\">✗ %1</span>")
+                     .arg(Escaped(line.LastWrong()));
+    if (line.Finished()) typed += tr(" ・ Space か Enter で次の行");
+    mTypedLabel->setText(typed);
+
+    mKeyboard->SetSvg(KeyboardSvg(mDojo.Layout(), line.NextKeys()));
+
+    const CFigures& last = mDojo.LastLine();
+    const CFigures session = mDojo.Session();
+    QString figures;
+    const auto row = [&](const QString& name, const CFigures& f) {
+        figures +=
+            tr("<tr><td>%1</td><td align=right>%2 かな/分</td><td align=right>%3 "
+               "キー/分</td><td align=right>正確さ %4</td></tr>")
+                .arg(name, Rate(f.KanaPerMinute()), Rate(f.KeysPerMinute()), Percent(f.Accuracy()));
+    };
+    figures += QStringLiteral("<table cellspacing=4>");
+    row(tr("前の行"), last);
+    row(tr("今回"), session);
+    figures += QStringLiteral("</table>");
+    if (const auto expected = mDojo.ExpectedKanaPerMinute(line))
+        figures += tr("この行の予想 (キー時間ファイル): %1 かな/分<br>").arg(Rate(*expected));
+    QString slow;
+    for (const auto& [kana, ms] : session.SlowestKana(5))
+        slow += QStringLiteral("%1 %2 ms  ").arg(Escaped(kana)).arg(Rate(ms));
+    figures += tr("遅いかな: ") + slow + QStringLiteral("<br>");
+    QString pairs;
+    for (const auto& [pair, ms] : session.SlowestPairs(5))
+        pairs += QStringLiteral("%1%2 %3 ms  ")
+                     .arg(QChar(pair.first), QChar(pair.second))
+                     .toHtmlEscaped()
+                     .arg(Rate(ms));
+    figures += tr("遅いキーの組: ") + pairs;
+    mFiguresLabel->setText(figures);
+
+    std::vector<CFigures> sessions;
+    for (const TSessionRecord& r : mDojo.History()) sessions.push_back(r.figures);
+    if (session.keys > 0) sessions.push_back(session);
+    mChart->SetSessions(std::move(sessions));
+}
+
+bool TDojoForm::SaveOrAsk() {
+    if (RunOrShowError([this] { mDojo.Save(); })) return true;
+    return QMessageBox::question(this, windowTitle(),
+                                 tr("この練習を保存できませんでした (ファイルは前回保存した"
+                                    "ままです)。保存せずに閉じますか?"),
+                                 QMessageBox::Close | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Close;
+}
+
+void TDojoForm::closeEvent(QCloseEvent* e) {
+    if (SaveOrAsk())
+        e->accept();
+    else
+        e->ignore();
+}

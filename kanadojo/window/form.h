@@ -1,0 +1,93 @@
+// Kanadojo's window: the line to type (hiragana, the next kana marked, the
+// kana with a wrong key in red), the text as typed, the keyboard with the
+// layout's kana and the next keys lit, the figures of the line and the
+// session, the progress over sessions as a chart, and the memo. It only
+// forwards key presses (with the window system's time stamps) and menu
+// commands to the logic (kanadojo/dojo.h) and shows its state.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "corelib/channels.h"
+#include "formlib/qt/qt_memo.h"
+#include "kanadojo/dojo.h"
+
+class QSvgRenderer;
+
+// The keyboard picture, scaled to the widget.
+class TKeyboardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TKeyboardView(QWidget* parent = nullptr);
+    void SetSvg(const str& svg);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QSvgRenderer* mRenderer;
+};
+
+// Kana per minute and accuracy of each session, oldest left.
+class TProgressChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TProgressChart(QWidget* parent = nullptr);
+    void SetSessions(std::vector<CFigures> sessions);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::vector<CFigures> mSessions;
+};
+
+// Takes the keyboard: printable keys and Space/Enter, with their time stamps.
+class TTypingArea : public QLabel {
+    Q_OBJECT
+public:
+    explicit TTypingArea(QWidget* parent = nullptr);
+
+signals:
+    // key: the character; timestamp: the key press's time in ms (the window
+    // system's clock), 0 when the event carries none.
+    void Key(char key, quint64 timestamp);
+    void Advance();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class TDojoForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // dojo is loaded and started; it must outlive the form.
+    explicit TDojoForm(CDojo& dojo, QWidget* parent = nullptr);
+    ~TDojoForm() override;
+
+    // Shows the logic's state.
+    void Refresh();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Key(char key, quint64 timestamp);
+    bool SaveOrAsk();
+
+    CDojo& mDojo;
+    QLabel* mModeLabel;
+    TTypingArea* mLineLabel;
+    QLabel* mTypedLabel;
+    TKeyboardView* mKeyboard;
+    QLabel* mFiguresLabel;
+    TProgressChart* mChart;
+    QPlainTextEdit* mMemo1;
+    TQtMemo mMemo;
+    std::optional<TMemoBinding> mMemoBinding;
+};

@@ -1,0 +1,103 @@
+#include "kanadojo/window/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "formlib/qt/error_box.h"
+#include "formlib/qt/qt_test_app.h"
+#include "kanatype/kana_test_layout.h"
+#include "testsupport/files.h"
+#include "testsupport/scratch_dir.h"
+
+namespace {
+
+// The window on the test layout (か a, い o, ゛ n) and the text ｶｲ ｶﾞｲ, in a
+// scratch working folder; error boxes are collected instead of shown.
+class DojoFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mOldHandler = SetErrorBoxHandler([this](const AnsiString& m) { mErrors += m.Std(); });
+        strs lines;
+        ExportTestLayout().Write(lines);
+        std::string layout;
+        for (const str& l : lines) layout += l + "\r\n";
+        testsupport::WriteFile("best.txt", layout);
+        testsupport::WriteFile("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
+        str problem;
+        ASSERT_TRUE(mDojo.Load("best.txt", "text.txt", "", problem)) << problem;
+        mForm = std::make_unique<TDojoForm>(mDojo);
+        mForm->show();
+        mForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mForm.get()));
+    }
+    void TearDown() override {
+        mForm.reset();
+        SetErrorBoxHandler(mOldHandler);
+    }
+    template <class W>
+    W* Child(const char* name) const {
+        W* w = mForm->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
+    void Press(char c, quint64 timestamp) {
+        QKeyEvent press(QEvent::KeyPress, QChar(c).toUpper().unicode(), Qt::NoModifier,
+                        QString(QChar(c)));
+        press.setTimestamp(timestamp);
+        QApplication::sendEvent(Child<QLabel>("LineLabel"), &press);
+    }
+
+    testsupport::TScratchDir mDir{"kanadojo_form_test"};
+    testsupport::TWorkingDir mInDir{mDir.Path()};
+    TErrorBoxHandler mOldHandler;
+    std::string mErrors;
+    CDojo mDojo;
+    std::unique_ptr<TDojoForm> mForm;
+};
+
+TEST_F(DojoFormTest, KeysTypeTheLineAndSpaceGoesOn) {
+    EXPECT_TRUE(Child<QLabel>("LineLabel")->hasFocus());
+    const char* keys = "aoano";  // かいがい
+    for (int i = 0; keys[i] != 0; ++i) {
+        if (i == 2) Press('q', 1000 + 100 * i - 50);  // a wrong key before が
+        Press(keys[i], 1000 + 100 * i);
+    }
+    EXPECT_TRUE(mDojo.Line().Finished());
+    EXPECT_TRUE(Text("TypedLabel").contains(QStringLiteral("かいがい")));
+    EXPECT_TRUE(Text("LineLabel").contains(QStringLiteral("color:#c62828\">が")));
+    QTest::keyClick(Child<QLabel>("LineLabel"), Qt::Key_Space);
+    EXPECT_FALSE(mDojo.Line().Finished());
+    EXPECT_EQ(mDojo.LastLine().kana, 4u);
+    EXPECT_TRUE(Text("FiguresLabel").contains(QStringLiteral("正確さ 75.0 %")));
+    // a-o, o-a (the wrong q between o and a breaks that pair), a-n, n-o.
+    EXPECT_EQ(testsupport::ReadFile("practice.log"), "an 1 100\r\nao 1 100\r\nno 1 100\r\n");
+    EXPECT_TRUE(mErrors.empty()) << mErrors;
+}
+
+TEST_F(DojoFormTest, TheLessonMenuSwitchesTheMode) {
+    Child<QAction>("Lesson1")->trigger();
+    EXPECT_TRUE(Text("ModeLabel").contains(QStringLiteral("レッスン")));
+    EXPECT_EQ(mDojo.Mode(), TPracticeMode::Lesson);
+    Child<QAction>("Free1")->trigger();
+    EXPECT_EQ(mDojo.Mode(), TPracticeMode::Free);
+}
+
+TEST_F(DojoFormTest, ClosingMidLineKeepsTheSession) {
+    Press('a', 1000);
+    Press('o', 1180);
+    EXPECT_TRUE(mForm->close());
+    EXPECT_EQ(testsupport::ReadFile("practice.log"), "ao 1 180\r\n");
+    const std::string sessions = testsupport::ReadFile("practice-sessions.txt");
+    TSessionRecord r;
+    ASSERT_TRUE(ParseSessionLine(sessions.substr(0, sessions.find('\r')), r)) << sessions;
+    EXPECT_EQ(r.figures.keys, 2u);
+}
+
+}  // namespace

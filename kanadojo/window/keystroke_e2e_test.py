@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Kanadojo with real keystrokes: the built program runs under a virtual X
+server on a scratch folder with the demo's best layout and the text
+"あたいはれ" (keys ' q h k r); the line is typed through the XTEST extension
+with known gaps and one wrong key before い (the time each press reached the
+server is noted, since sleeping is never exact), Return ends the line and
+Ctrl+Q closes the window. practice.log must then hold each pair of successive
+right keys once, within 20 ms of the gap sent, and no pair across the wrong
+key; practice-sessions.txt the line's 5 kana, 1 of them missed (80 %).
+
+Usage: kanadojo_e2e_test.py PATH/TO/Kanadojo PATH/TO/demo_best.vy1
+Exit code 77 (skipped) only when xvfb-run is missing.
+"""
+import ctypes
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+TOLERANCE_MS = 20
+# (keysym, key character, gap in ms before it); x is the wrong key.
+KEYS = [("apostrophe", "'", 0), ("q", "q", 120), ("x", "x", 90), ("h", "h", 150),
+        ("k", "k", 260), ("r", "r", 75)]
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+class XKeyboard:
+    """Key presses through XTEST on the display in $DISPLAY."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                            ctypes.c_ulong]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            fail("cannot open the X display " + os.environ.get("DISPLAY", "(unset)"))
+
+    def focus(self, window):
+        # No window manager runs, so nobody else gives the window the focus.
+        REVERT_TO_PARENT, CURRENT_TIME = 2, 0
+        self.x11.XSetInputFocus(self.display, window, REVERT_TO_PARENT, CURRENT_TIME)
+        self.x11.XSync(self.display, 0)
+
+    def code(self, name):
+        keycode = self.x11.XKeysymToKeycode(self.display,
+                                            self.x11.XStringToKeysym(name.encode()))
+        if keycode == 0:
+            fail("no keycode for " + name)
+        return keycode
+
+    def key(self, name, down):
+        """Sends the event; returns the clock just before sending and just
+        after the server confirmed it: the server stamped it in between."""
+        keycode = self.code(name)
+        before = time.monotonic()
+        self.xtst.XTestFakeKeyEvent(self.display, keycode, 1 if down else 0, 0)
+        self.x11.XSync(self.display, 0)
+        return before, time.monotonic()
+
+    def tap(self, name):
+        pressed = self.key(name, True)
+        self.key(name, False)
+        return pressed
+
+    def chord(self, modifier, name):
+        self.key(modifier, True)
+        self.tap(name)
+        self.key(modifier, False)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+def find_window(pid, timeout=30):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True)
+        ids = found.stdout.split()
+        if ids:
+            return int(ids[0])
+        time.sleep(0.1)
+    fail("the Kanadojo window did not appear within %d s" % timeout)
+
+
+def read_text(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read().decode("latin-1")
+    except OSError:
+        return None
+
+
+def inside(binary, layout):
+    workspace = tempfile.mkdtemp(prefix="kanadojo_e2e_")
+    try:
+        shutil.copy(layout, os.path.join(workspace, "best.vy1"))
+        with open(os.path.join(workspace, "text.txt"), "wb") as f:
+            f.write("あたいはれ\r\n".encode("utf-8"))
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        program = subprocess.Popen([binary, "best.vy1", "text.txt"], cwd=workspace, env=env)
+        keyboard = XKeyboard()
+        sent = []  # (character, earliest, latest) of each press
+        try:
+            window = find_window(program.pid)
+            keyboard.focus(window)
+            time.sleep(0.5)  # the window takes the focus and settles
+            for name, char, gap in KEYS:
+                time.sleep(gap / 1000)
+                before, after = keyboard.tap(name)
+                sent.append((char, before, after))
+            keyboard.tap("Return")
+            time.sleep(0.3)
+            keyboard.chord("Control_L", "q")
+            try:
+                code = program.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                fail("Kanadojo did not close on Ctrl+Q")
+            if code != 0:
+                fail("Kanadojo ended with code %d" % code)
+        finally:
+            keyboard.close()
+            if program.poll() is None:
+                program.kill()
+
+        log = read_text(os.path.join(workspace, "practice.log"))
+        if log is None:
+            fail("no practice.log written")
+        pairs = {m.group(1): (int(m.group(2)), int(m.group(3)))
+                 for m in re.finditer(r"^(..) (\d+) (\d+)\r$", log, re.M)}
+        right = [s for s in sent if s[0] != "x"]
+        expected = {}
+        for a, b in zip(right, right[1:]):
+            if (a[0], b[0]) == ("q", "h"):
+                continue  # the wrong key came between them
+            expected[a[0] + b[0]] = ((b[1] - a[2]) * 1000, (b[2] - a[1]) * 1000)
+        if set(pairs) != set(expected):
+            fail("practice.log holds pairs %s, expected %s" % (sorted(pairs), sorted(expected)))
+        for pair, (shortest, longest) in expected.items():
+            count, total = pairs[pair]
+            print("pair %s: sent %.1f..%.1f ms, recorded %d ms" % (pair, shortest, longest, total))
+            if count != 1 or not shortest - TOLERANCE_MS <= total <= longest + TOLERANCE_MS:
+                fail("pair %s recorded %d samples, %d ms" % (pair, count, total))
+
+        sessions = read_text(os.path.join(workspace, "practice-sessions.txt"))
+        fields = sessions.split() if sessions else []
+        # start mode lines kana missed kanaTimed kanaMs keys wrong keysTimed keysMs
+        if len(fields) != 11 or fields[1] != "free" or fields[2:5] != ["1", "5", "1"] \
+                or fields[7:9] != ["6", "1"]:
+            fail("practice-sessions.txt holds %r" % sessions)
+        print("session: %s kana, %s missed (accuracy %.0f %%), %s keys, %s wrong" %
+              (fields[3], fields[4], 100 * (1 - int(fields[4]) / int(fields[3])), fields[7],
+               fields[8]))
+        print("PASS: the line's kana, accuracy and pair intervals are in the files")
+        return 0
+    finally:
+        shutil.rmtree(workspace, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[3] == "--inside":
+        return inside(sys.argv[1], sys.argv[2])
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    binary = os.path.abspath(sys.argv[1])
+    layout = os.path.abspath(sys.argv[2])
+    if not os.access(binary, os.X_OK):
+        fail("no program at " + binary)
+    if shutil.which("xvfb-run") is None:
+        print("SKIP: xvfb-run is not installed (package xvfb); no X server to type into")
+        return SKIP
+    for tool in ("xdotool",):
+        if shutil.which(tool) is None:
+            fail(tool + " is not installed (scripts/install-deps.sh installs it)")
+    return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
+                           os.path.abspath(__file__), binary, layout, "--inside"]).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
