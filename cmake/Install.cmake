@@ -22,7 +22,7 @@ set(WB_DATADIR ${CMAKE_INSTALL_DATADIR}/${WB_PACKAGE})
 set(WB_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${WB_PACKAGE})
 
 set(WB_PROGRAMS
-    Evolay Tapclock tapview
+    Evolay Tapclock tapview Kanadojo
     strokecost tapgrid tapjoin
     foldfix foldfix2 gramsub narrowconv pickslice gramcount
     kanaexport)

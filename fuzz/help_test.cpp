@@ -39,6 +39,9 @@ std::vector<Program> Programs() {
 #ifdef TAPVIEW
     programs.push_back({TAPVIEW, "tapview"});
 #endif
+#ifdef KANADOJO
+    programs.push_back({KANADOJO, "Kanadojo"});
+#endif
     return programs;
 }
 

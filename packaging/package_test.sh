@@ -38,7 +38,7 @@ deb=${debs[0]}
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's:^\./:/:; s:/$::' | sort >"$scratch/files"
 outside=$(grep -v -e '^/$' -e '^/usr$' -e '^/usr/' "$scratch/files")
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-programs=(Evolay Tapclock tapview strokecost tapgrid tapjoin foldfix foldfix2 gramsub narrowconv
+programs=(Evolay Tapclock tapview Kanadojo strokecost tapgrid tapjoin foldfix foldfix2 gramsub narrowconv
           pickslice gramcount kanaexport)
 wanted=(/usr/share/doc/kana-workbench/copyright /usr/share/doc/kana-workbench/changelog.Debian.gz
         /usr/share/doc/kana-workbench/README.md /usr/share/kana-workbench/demo/Evolay.ini
