@@ -9,7 +9,6 @@ interval is within 20 ms of the gap actually sent.
 Usage: keystroke_e2e_test.py PATH/TO/Tapclock
 Exit code 77 (skipped) only when xvfb-run is missing.
 """
-import ctypes
 import os
 import re
 import shutil
@@ -23,79 +22,9 @@ TOLERANCE_MS = 20
 GAPS_MS = [120, 260, 75]  # first key to second key, one per repetition
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-class XKeyboard:
-    """Key presses through XTEST on the display in $DISPLAY."""
-
-    def __init__(self):
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.xtst = ctypes.CDLL("libXtst.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XStringToKeysym.restype = ctypes.c_ulong
-        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
-                                            ctypes.c_ulong]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                ctypes.c_ulong]
-        self.display = self.x11.XOpenDisplay(None)
-        if not self.display:
-            fail("cannot open the X display " + os.environ.get("DISPLAY", "(unset)"))
-
-    def focus(self, window):
-        # No window manager runs, so nobody else gives the window the focus.
-        REVERT_TO_PARENT, CURRENT_TIME = 2, 0
-        self.x11.XSetInputFocus(self.display, window, REVERT_TO_PARENT, CURRENT_TIME)
-        self.x11.XSync(self.display, 0)
-
-    def code(self, name):
-        keycode = self.x11.XKeysymToKeycode(self.display,
-                                            self.x11.XStringToKeysym(name.encode()))
-        if keycode == 0:
-            fail("no keycode for " + name)
-        return keycode
-
-    def key(self, name, down):
-        """Sends the event; returns the clock just before sending and just
-        after the server confirmed it: the server stamped it in between."""
-        keycode = self.code(name)
-        before = time.monotonic()
-        self.xtst.XTestFakeKeyEvent(self.display, keycode, 1 if down else 0, 0)
-        self.x11.XSync(self.display, 0)
-        return before, time.monotonic()
-
-    def tap(self, name):
-        pressed = self.key(name, True)
-        self.key(name, False)
-        return pressed
-
-    def chord(self, modifier, name):
-        self.key(modifier, True)
-        self.tap(name)
-        self.key(modifier, False)
-
-    def close(self):
-        self.x11.XCloseDisplay(self.display)
-
-
-def find_window(pid, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                               capture_output=True, text=True)
-        ids = found.stdout.split()
-        if ids:
-            return int(ids[0])
-        time.sleep(0.1)
-    fail("the Tapclock window did not appear within %d s" % timeout)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "testsupport"))
+from xtest_keys import XKeyboard, fail, find_window  # noqa: E402
 
 
 def read_ab(path):
@@ -132,7 +61,7 @@ def inside(binary):
         program = subprocess.Popen([binary], cwd=workspace, env=env)
         keyboard = XKeyboard()
         try:
-            window = find_window(program.pid)
+            window = find_window(program.pid, "Tapclock")
             keyboard.focus(window)
             time.sleep(0.5)  # the window takes the focus and settles
             keyboard.tap("space")  # Start: drill ab
