@@ -27,13 +27,15 @@ bool TerminalIsUtf8() {
     return utf8;
 }
 
-str Cp932ToUtf8(const str& cp932) {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return cp932;
+str Cp932ToUtf8(const str& cp932) { return ToUtf8(cp932, "CP932"); }
+
+str ToUtf8(const str& bytes, const char* encoding) {
+    iconv_t cd = iconv_open("UTF-8", encoding);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return bytes;
     str out;
-    out.reserve(cp932.size() * 3 / 2 + 4);
-    char* in = const_cast<char*>(cp932.data());
-    std::size_t inLeft = cp932.size();
+    out.reserve(bytes.size() * 3 / 2 + 4);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
     char buf[1024];
     while (inLeft > 0) {
         char* o = buf;
@@ -42,7 +44,7 @@ str Cp932ToUtf8(const str& cp932) {
         out.append(buf, static_cast<std::size_t>(o - buf));
         if (r == static_cast<std::size_t>(-1)) {
             if (errno == E2BIG) continue;
-            // A byte sequence that is not CP932 (or one cut off at the end).
+            // A byte sequence that is not in the encoding (or one cut off at the end).
             out.push_back('?');
             ++in;
             --inLeft;

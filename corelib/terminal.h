@@ -21,6 +21,10 @@ str TerminalText(const char* cp932);
 str TerminalText(const char* cp932, bool utf8);
 inline str TerminalText(const str& cp932) { return TerminalText(cp932.c_str()); }
 str Cp932ToUtf8(const str& cp932);
+// The same from another encoding iconv knows ("EUC-JP", ...): a byte
+// sequence that is not in it becomes '?'; the bytes unchanged when iconv does
+// not know the encoding.
+str ToUtf8(const str& bytes, const char* encoding);
 
 // Writes TerminalText(text) to f and flushes it.
 void TerminalPrint(std::FILE* f, const char* text);

@@ -35,6 +35,8 @@ TEST(PracticeText, KanaOfEitherEncodingBecomeTypableHiragana) {
         // UTF-8, a combining mark, a mark after a kana without that form
         // stays a mark of its own, and ゐ has no key: it splits.
         {"か\xE3\x82\x99い゛ゐな", {"がい゛", "な"}},
+        // EUC-JP hiragana, whose bytes would also pass for half-width kana.
+        {"\xA4\xAB\xA4\xCA \xA4\xCF", {"かな", "は"}},
     };
     for (const Case& c : cases) {
         const auto text = TextWords(c.bytes, Typer());

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "corelib/terminal.h"
+#include "corelib/text_encoding.h"
 
 namespace {
 
@@ -84,7 +85,11 @@ std::vector<std::vector<TKanaSeq>> TextWords(const str& bytes, const TKanaTyper&
     std::u32string text;
     const bool utf8 = DecodeUtf8(bytes, text) &&
                       std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x80; });
-    if (!utf8) DecodeUtf8(Cp932ToUtf8(bytes), text);
+    // EUC-JP kana read as Shift-JIS would be half-width noise.
+    if (!utf8)
+        DecodeUtf8(GuessTextEncoding(bytes) == TTextEncoding::EucJp ? ToUtf8(bytes, "EUC-JP")
+                                                                    : Cp932ToUtf8(bytes),
+                   text);
 
     std::map<str, bool> typable;
     const auto canType = [&](const str& kana) {

@@ -15,7 +15,8 @@ using TKanaSeq = std::vector<str>;
 
 // The file's lines as sequences of kana: each line of the text a list of
 // words. Bytes that are valid UTF-8 with some non-ASCII character read as
-// UTF-8, anything else as Shift-JIS.
+// UTF-8, text that looks like EUC-JP (GuessTextEncoding) as EUC-JP, anything
+// else as Shift-JIS.
 std::vector<std::vector<TKanaSeq>> TextWords(const str& bytes, const TKanaTyper& typer);
 
 // The hiragana of one code point (katakana, half-width katakana, punctuation
