@@ -135,7 +135,7 @@ std::vector<WriterCase> Cases() {
              auto main = std::make_unique<CMain>();
              return Caught([&] { main->Save(target.string()); });
          }},
-        {"snapshot (CMain::SaveLog)", "save0000_00.log",
+        {"snapshot (CMain::SaveLog)", "save000000_0000_00.log",
          [](const fs::path& dir, const fs::path&) {
              auto main = std::make_unique<CMain>();
              main->mTimeText = [] { return str("12:00:00"); };

@@ -13,6 +13,7 @@
 
 #include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 #include "formlib/recording_canvas.h"
 #include "formlib/software_canvas.h"
@@ -213,7 +214,8 @@ TEST_F(EvolayFormTest, SaveAndOpenContinueTheRunAndShareTheFileName) {
     prompts.files = {{true, "run.vy1"}};
     form->OpenCommand();
     EXPECT_TRUE(prompts.errors.empty());
-    EXPECT_EQ(memo.Text(), "");  // Open clears the memo
+    // Open clears the memo and names the run it continues.
+    EXPECT_EQ(memo.Text(), "run.vy1: seed " + std::to_string(seed) + ", generation 0\n");
     EXPECT_EQ(driver->mSeed, seed);
     EXPECT_EQ(driver->mBest.score, best);
     EXPECT_EQ(driver->mState, ST_IMPROVE);
@@ -239,7 +241,10 @@ TEST_F(EvolayFormTest, FileErrorsGoToTheErrorBoxAndLeaveTheRun) {
         mprintf("kept\n");
         const int clears = memoClears;
         prompts.files = {{true, c.file}};
-        c.save ? form->SaveCommand() : form->OpenCommand();
+        if (c.save)
+            form->SaveCommand();
+        else
+            form->OpenCommand();
         ASSERT_EQ(prompts.errors.size(), 1u) << c.file;
         EXPECT_NE(prompts.errors[0].find(c.error), std::string::npos) << prompts.errors[0];
         EXPECT_EQ(memoClears, clears) << c.file;  // a failed Open keeps the memo
@@ -390,7 +395,7 @@ TEST_F(EvolayFormTest, ClosingWritesASnapshotOrNamesWhyItCouldNot) {
     form->mReport = report.File();
     form->CloseCommand();
     const std::string snapshot =
-        ws / "snaps/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
+        ws / "snaps/" + std::string(SnapshotFileName(driver->mSeed, year, state));
     ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
     EXPECT_EQ(report.Text(), "Evolay: the run is saved in " + snapshot + " (open it to go on)\n");
 

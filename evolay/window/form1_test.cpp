@@ -26,6 +26,7 @@
 
 #include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
@@ -265,7 +266,7 @@ TEST_F(Form1Test, ClosingTheWindowWritesASnapshot) {
     form->Logic().mReport = report.File();
     form->close();
     const std::string snapshot =
-        ws / "snaps/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
+        ws / "snaps/" + std::string(SnapshotFileName(driver->mSeed, year, state));
     EXPECT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
     EXPECT_EQ(report.Text(), "Evolay: the run is saved in " + snapshot + " (open it to go on)\n");
 }
@@ -298,7 +299,7 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
     ASSERT_FALSE(ref.empty());
     EXPECT_TRUE(ref == testsupport::ReadFile("cont.vy1"));
     EXPECT_NE(ref.find("\r\nmYear = 1\r\n"), std::string::npos);
-    for (const char* snap : {"save0000_03.log", "save0001_02.log"})
+    for (const char* snap : {"save000123_0000_03.log", "save000123_0001_02.log"})
         EXPECT_TRUE(testsupport::ReadFile(std::string("a/") + snap) ==
                     testsupport::ReadFile(std::string("b/") + snap))
             << snap;

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(message.c_str(), code == 0 ? stdout : stderr);
         return code;
     }
-    if (opt.window) return RunWindow(argc, argv);
+    if (opt.window) return RunWindow(argc, argv, opt.snapshotDir);
     if (opt.rank) return ConsoleMain([&] { return RunRank(opt.rankFiles); });
     return ConsoleMain([&] { return RunBatch(opt); });
 }
