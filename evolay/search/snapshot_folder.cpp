@@ -28,7 +28,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsUpperHex(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); }
 
 uint32_t Number(const str& text, size_t from, size_t to, int base) {
-    return static_cast<uint32_t>(std::stoull(std::string(text.substr(from, to - from)), nullptr, base));
+    return static_cast<uint32_t>(
+        std::stoull(std::string(text.substr(from, to - from)), nullptr, base));
 }
 
 // The process's locks by absolute folder.
@@ -128,8 +129,8 @@ std::shared_ptr<TSnapshotLock> TSnapshotLock::Acquire(const str& folder, str& pr
     const str lockPath = absolute + "/" + SNAPSHOT_LOCK_NAME;
     const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        problem = strfmt("cannot use the snapshot folder %s: %s", absolute.c_str(),
-                         std::strerror(errno));
+        problem =
+            strfmt("cannot use the snapshot folder %s: %s", absolute.c_str(), std::strerror(errno));
         return nullptr;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

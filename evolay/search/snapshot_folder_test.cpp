@@ -4,8 +4,8 @@
 // evolay/app/batch_test.cpp).
 #include "evolay/search/snapshot_folder.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -67,7 +67,8 @@ protected:
     void SetUp() override {
         m = NewDriver();
         m->Init(5);
-        ASSERT_TRUE(StepUntil(*m, [&] { return m->mState == ST_IMPROVE; }, 300));
+        ASSERT_TRUE(StepUntil(
+            *m, [&] { return m->mState == ST_IMPROVE; }, 300));
         iniData.SnapshotYears = 2;
     }
     // Writes the snapshots of generations 0..last (states 2 and 3) of the
@@ -89,8 +90,8 @@ TEST_F(SnapshotRetentionTest, KeepsTheNewestGenerationsOfTheRunAndEveryOtherFile
     fs::create_directories("snap");
     // Files the retention must never touch: a save, an end file, a snapshot
     // without the seed, another run's snapshot.
-    for (const char* other :
-         {"snap/run.vy1", "snap/zEnd000005.vy1", "snap/save0000_02.log", "snap/save000009_0000_02.log"})
+    for (const char* other : {"snap/run.vy1", "snap/zEnd000005.vy1", "snap/save0000_02.log",
+                              "snap/save000009_0000_02.log"})
         WriteFile(other, "kept");
     WriteGenerations(4);
     EXPECT_EQ(Names("snap"),
@@ -116,9 +117,10 @@ TEST_F(SnapshotRetentionTest, AnEndedRunsSnapshotsGoWithTheNextRunsFirstSnapshot
     ASSERT_NE(m->mSeed, ended);
     // Until the new run has a snapshot, the ended one's stay.
     EXPECT_EQ(Names("snap").size(), 1u + 4u);
-    ASSERT_TRUE(StepUntil(*m, [&] { return m->mState == ST_IMPROVE; }, 300));
-    EXPECT_EQ(Names("snap"), (std::vector<std::string>{".evolay.lock", std::string(SnapshotFileName(
-                                                                           m->mSeed, 0, 2))}));
+    ASSERT_TRUE(StepUntil(
+        *m, [&] { return m->mState == ST_IMPROVE; }, 300));
+    EXPECT_EQ(Names("snap"), (std::vector<std::string>{
+                                 ".evolay.lock", std::string(SnapshotFileName(m->mSeed, 0, 2))}));
 }
 
 TEST_F(SnapshotRetentionTest, AProcessKilledWhileRemovingLeavesTheNewestSnapshotReadable) {
@@ -137,9 +139,9 @@ TEST_F(SnapshotRetentionTest, AProcessKilledWhileRemovingLeavesTheNewestSnapshot
     ASSERT_FALSE(left.empty());
     // Generations 2 and 3 were kept; one snapshot of 2 is gone, the newest is whole.
     EXPECT_EQ(left.size(), 4u - 1u + 1u);
-    const auto newest = std::max_element(left.begin(), left.end(), [](const auto& a, const auto& b) {
-        return a.name.year < b.name.year;
-    });
+    const auto newest =
+        std::max_element(left.begin(), left.end(),
+                         [](const auto& a, const auto& b) { return a.name.year < b.name.year; });
     EXPECT_EQ(newest->name.year, 4u);
     EXPECT_TRUE(ReadRunFile(newest->path).IsRun()) << ReadRunFile(newest->path).problem;
 }
@@ -171,8 +173,7 @@ TEST(SnapshotLock, ObjectsOfOneProcessShareTheLockAndItEndsWithTheLast) {
     // A folder that cannot be made is named.
     WriteFile((dir / "file").c_str(), "x");
     EXPECT_FALSE(TSnapshotLock::Acquire((dir / "file").c_str(), problem));
-    EXPECT_NE(problem.find("cannot use the snapshot folder " + dir / "file"),
-              std::string::npos)
+    EXPECT_NE(problem.find("cannot use the snapshot folder " + dir / "file"), std::string::npos)
         << problem;
 }
 

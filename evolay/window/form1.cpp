@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,6 +90,9 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
 
     mLogic.mOnViewChanged = [this] { mView->update(); };
     mLogic.mClearMemo = [this] { mMemo->clear(); };
+    mLogic.mOnTitle = [this](const str& title) {
+        setWindowTitle(QFile::decodeName(QByteArray(title.c_str())));
+    };
     mLogic.Run().mOnPosition = [this](int position) { PositionChanged(position); };
 }
 
@@ -96,6 +100,7 @@ TForm1::~TForm1() {
     mLogic.Run().mOnPosition = nullptr;
     mLogic.mOnViewChanged = nullptr;
     mLogic.mClearMemo = nullptr;
+    mLogic.mOnTitle = nullptr;
     mMemoBinding.reset();
 }
 
@@ -183,6 +188,8 @@ void TForm1::BuildMenus() {
         [this] { mLogic.OpenCommand(); });
     add(file, "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), "Save1",
         [this] { mLogic.SaveCommand(); });
+    add(file, "名前を付けて保存(&A)...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SaveAs1",
+        [this] { mLogic.SaveAsCommand(); });
     file->addSeparator();
     add(file, "Run", QKeySequence(Qt::Key_F5), "Run1", [this] { mLogic.Run().RunCommand(); });
     add(file, "Step", QKeySequence(Qt::Key_F8), "Step1", [this] { mLogic.Run().StepCommand(); });
