@@ -33,6 +33,21 @@ bool IsVoicedPair(const str& gram) {
            (mark == SEMI_VOICED_MARK && InSet(SEMI_VOICEABLE_SET, gram[0]));
 }
 
+str FoldfixHelp(const char* name, const FoldLimits& limits) {
+    return strfmt(
+        "Usage: %s\n"
+        "\n"
+        "Folds the n-gram counts freq01.txt .. freq06.txt of the current folder (as\n"
+        "gramcount writes them) into the files Evolay evaluates: drops the entries\n"
+        "made only of fixed characters (small kana, voicing marks, punctuation, the\n"
+        "long vowel), moves kana + voicing mark pairs to the single kana, and writes\n"
+        "freq01_dk.txt, freq02_foldfix.txt, freq03_fx.txt .. freq06_fx.txt and the\n"
+        "ranked files freq03_fxrk.txt .. freq06_fxrk.txt (the %zu, %zu, %zu and %zu\n"
+        "most frequent entries) there, replacing them. Takes no arguments; a missing\n"
+        "input counts as empty and is named on standard error. Exit code 0.\n",
+        name, limits.rank[0], limits.rank[1], limits.rank[2], limits.rank[3]);
+}
+
 void RunFoldfix(const FoldLimits& limits, const str& dir, std::FILE* err) {
     FreqList single;
     ReadFreqFile(dir + "freq01.txt", single, err);

@@ -29,6 +29,9 @@ struct FoldLimits {
 constexpr FoldLimits FOLDFIX_LIMITS = {{256, 128, 64, 32}};
 constexpr FoldLimits FOLDFIX2_LIMITS = {{1024, 512, 256, 128}};
 
+// The --help text of the program name with these limits.
+str FoldfixHelp(const char* name, const FoldLimits& limits);
+
 // Reads dir + "freq01.txt" .. "freq06.txt" (a file that cannot be read is an
 // empty list, and is named on err when err is given) and writes
 // freq01_dk.txt, freq02_foldfix.txt, freq0n_fx.txt and freq0n_fxrk.txt

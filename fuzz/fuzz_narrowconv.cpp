@@ -1,9 +1,12 @@
 // narrowconv on any Shift-JIS text: every output line holds only half-width
 // kana bytes and single blanks between them, with none at either end; the
 // in-place form gives the same; the program's output file is the converted
-// non-empty lines of its input.
+// non-empty lines of its input, unless the input looks like UTF-8 or EUC-JP
+// text, which the program refuses without writing.
 #include <cstdio>
+#include <filesystem>
 
+#include "corelib/text_encoding.h"
 #include "fuzz/fuzz_support.h"
 #include "narrowconv/narrowconv.h"
 
@@ -36,11 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const str in = fuzz::WriteTemp("in.txt", text);
     const str out = fuzz::TempDir() + "/out.txt";
+    std::remove(out.c_str());
     std::FILE* err = std::fopen("/dev/null", "w");
     char* argv[] = {const_cast<char*>("narrowconv"), const_cast<char*>(in.c_str()),
                     const_cast<char*>(out.c_str()), nullptr};
-    FUZZ_CHECK(RunNarrowconv(3, argv, err) == 0);
+    const int code = RunNarrowconv(3, argv, err);
     std::fclose(err);
-    FUZZ_CHECK(testsupport::ReadFile(out) == expected);
+    // Text that looks like UTF-8 or EUC-JP is refused and nothing is written.
+    const bool foreign =
+        GuessTextEncoding(text.substr(0, ENCODING_SAMPLE_BYTES)) != TTextEncoding::ShiftJis;
+    FUZZ_CHECK(code == (foreign ? 1 : 0));
+    if (foreign)
+        FUZZ_CHECK(!std::filesystem::exists(out.c_str()));
+    else
+        FUZZ_CHECK(testsupport::ReadFile(out) == expected);
     return 0;
 }

@@ -81,12 +81,12 @@ TEST(MissingInput, EveryToolNamesTheFileAndKeepsItsOutputAndExitCode) {
          "",
          "gramsub: cannot open n.txt" + ENOENT_TEXT + "gramsub: cannot open m.txt" + ENOENT_TEXT,
          {}},
-        // The line after the message ends the (empty) progress display.
+        // Standard error is no terminal here: no progress display.
         {NARROWCONV_BINARY,
          {"in.txt", "out.txt"},
          0,
          "",
-         "narrowconv: cannot open in.txt" + ENOENT_TEXT + "\n",
+         "narrowconv: cannot open in.txt" + ENOENT_TEXT,
          EmptyFiles({"out.txt"})},
         {GRAMCOUNT_BINARY, {"in.txt"}, 1, "", "gramcount: cannot open in.txt" + ENOENT_TEXT, {}},
     };

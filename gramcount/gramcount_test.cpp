@@ -97,4 +97,55 @@ TEST(GramFiles, MissingInputFailsWithAMessage) {
     EXPECT_FALSE(CountGramFile(path, c));
 }
 
+TEST(GramFiles, InputThatIsNotHalfWidthKanaIsWarnedAbout) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string warning;  // a part of the warning, "" for none
+    } cases[] = {
+        {"half-width kana with punctuation and a few latin letters", "ｶﾞｯｺｳ､ﾃｽﾄ｡ abc\r\n", ""},
+        // い and う are 0x82 0xA2 and 0x82 0xA4: their second bytes read as ｢ and ､.
+        {"full-width text", "ｶﾅ いう、あいう\r\n",
+         "still holds full-width text (6 of 8 characters)"},
+        {"mostly latin letters", "ｶﾅ hello world",
+         "only 16% of in.txt are half-width kana letters"},
+        {"only punctuation", "｡｡､､ｶ", "only 20%"},
+        {"no kana at all", "hello\r\n", "holds no half-width kana"},
+    };
+    TScratchDir dir;
+    for (const auto& c : cases) {
+        WriteFile(dir / "in.txt", c.text);
+        CGramCounter counter;
+        ASSERT_TRUE(CountGramFile(dir / "in.txt", counter));
+        const str warning = GramInputWarnings(counter.Stats(), "in.txt");
+        if (c.warning.empty())
+            EXPECT_EQ(warning, "") << c.name;
+        else
+            EXPECT_NE(warning.find(c.warning), std::string::npos) << c.name << ": " << warning;
+    }
+}
+
+TEST(GramFiles, TextInAnotherEncodingIsRefusedAndNothingWritten) {
+    TScratchDir dir;
+    testsupport::TWorkingDir inside(dir.Path());
+    const struct {
+        const char* encoding;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", reinterpret_cast<const char*>(u8"かな\n")},
+        {"EUC-JP", "\xA4\xAB\xA4\xCA\n"},  // the same text
+    };
+    for (const auto& c : cases) {
+        WriteFile("text.txt", c.bytes);
+        std::vector<char*> argv = {const_cast<char*>("gramcount"), const_cast<char*>("text.txt")};
+        TStreamCapture err;
+        EXPECT_EQ(RunGramcount(2, argv.data(), err.File()), 1) << c.encoding;
+        EXPECT_EQ(err.Text(),
+                  std::string("gramcount: text.txt is ") + c.encoding +
+                      " text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f " +
+                      c.encoding + " -t CP932 text.txt > text-sjis.txt\n  nothing was written\n");
+        EXPECT_FALSE(std::filesystem::exists("freq01.txt")) << c.encoding;
+    }
+}
+
 }  // namespace

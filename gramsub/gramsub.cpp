@@ -24,6 +24,17 @@ bool SubtractGrams(FreqList& nlist, const FreqList& mlist) {
     return true;
 }
 
+const char* const GRAMSUB_HELP =
+    "Usage: gramsub Ngram.txt Mgram.txt > result.txt\n"
+    "\n"
+    "Reads two frequency files (lines \"<n-gram> <count>\", as gramcount and\n"
+    "foldfix write them): for every entry of Ngram.txt that occurs inside an entry\n"
+    "of the longer Mgram.txt, lowers its count by the M-gram's count per window,\n"
+    "so that the pairs no longer count what the 3-grams already hold. Prints the\n"
+    "result, sorted by falling count, to standard output; writes no file.\n"
+    "Example: gramsub freq02_foldfix.txt freq03_fx.txt > freq02_sub.txt\n"
+    "Exit code 0; 1 with fewer than two files or when the output fails.\n";
+
 int RunGramsub(int argc, char** argv, std::FILE* out, std::FILE* err) {
     if (argc < 3) {
         TerminalPrint(err,

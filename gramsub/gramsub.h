@@ -16,6 +16,9 @@
 // M count / windows, stopping at 0. A negative window count subtracts nothing.
 bool SubtractGrams(FreqList& nlist, const FreqList& mlist);
 
+// The --help text.
+extern const char* const GRAMSUB_HELP;
+
 // The program: argv[1] N-gram file, argv[2] M-gram file. Prints the result as
 // "%s\t%d\n" lines to out; usage and warnings go to err. Returns the exit code.
 int RunGramsub(int argc, char** argv, std::FILE* out, std::FILE* err);

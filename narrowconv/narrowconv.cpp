@@ -6,6 +6,7 @@
 #include "corelib/input_file.h"
 #include "corelib/strutil.h"
 #include "corelib/terminal.h"
+#include "corelib/text_encoding.h"
 
 namespace {
 
@@ -141,23 +142,52 @@ void NarrowLines(strs& lines, strs& out, std::FILE* progress) {
     }
 }
 
-int RunNarrowconv(int argc, char** argv, std::FILE* err) {
+const char* const NARROWCONV_HELP =
+    "Usage: narrowconv infile.txt outfile.txt\n"
+    "\n"
+    "Reads infile.txt, Japanese text in Shift-JIS (CP932), and writes outfile.txt\n"
+    "(replaced) as half-width kana, one byte per kana, for gramcount: katakana and\n"
+    "hiragana become half-width kana (a voiced kana is the kana and its voicing\n"
+    "mark), the kana punctuation its half-width form, every run of anything else\n"
+    "(kanji, latin letters, digits) one blank; empty lines are dropped. Turn kanji\n"
+    "into readings first (kakasi -isjis -osjis -JH), or they are lost.\n"
+    "Text in UTF-8 or EUC-JP is refused with the command that converts it.\n"
+    "On a terminal it shows its progress on standard error.\n"
+    "Exit code 0; 1 without both files, for text in another encoding, or when\n"
+    "outfile cannot be written.\n";
+
+int RunNarrowconv(int argc, char** argv, std::FILE* err, std::FILE* progress) {
     if (argc < 3) {
         TerminalPrint(err, "narrowconv infile.txt outfile.txt\n");
         return 1;
     }
-    // An input that cannot be read gives an empty output file.
+    // An input that cannot be read gives an empty output file. The input is
+    // read once, so that a pipe (narrowconv <(...) out.txt) works too.
     strs in;
     LoadInput(in, argv[1], err);
+    // Text in another encoding would come out as plausible half-width noise.
+    std::string start;
+    for (std::size_t i = 0; i < in.size() && start.size() < ENCODING_SAMPLE_BYTES; ++i) {
+        start += in[i];
+        start += '\n';
+    }
+    const TTextEncoding encoding = GuessTextEncoding(start);
+    if (encoding != TTextEncoding::ShiftJis) {
+        // File names are printed as the file system holds them.
+        const str text =
+            "narrowconv: " + ForeignEncodingText(argv[1], encoding) + "  nothing was written\n";
+        std::fputs(text.c_str(), err);
+        return 1;
+    }
     strs out;
-    NarrowLines(in, out, err);
+    NarrowLines(in, out, progress);
     in.clear();  // only moved-from lines are left; free them before the save
     try {
         out.save(argv[2]);
     } catch (...) {
-        std::fputc('\n', err);  // the error message then starts on a line of its own
+        if (progress) std::fputc('\n', progress);  // the error then starts on a line of its own
         throw;
     }
-    std::fputc('\n', err);
+    if (progress) std::fputc('\n', progress);
     return 0;
 }

@@ -24,7 +24,14 @@ void NarrowLineInPlace(str& line);
 // when it is not null.
 void NarrowLines(strs& lines, strs& out, std::FILE* progress);
 
+// The --help text.
+extern const char* const NARROWCONV_HELP;
+
 // The program: argv[1] input file, argv[2] output file. A missing input file
-// gives an empty output file (with a warning on err). Returns the exit code;
-// an output file that cannot be created raises EFCreateError.
-int RunNarrowconv(int argc, char** argv, std::FILE* err);
+// gives an empty output file (with a warning on err). Input whose start is
+// UTF-8 or EUC-JP text (corelib/text_encoding.h) is refused on err with the
+// command that converts it: exit code 1, no output file. The progress display
+// goes to progress when it is not null (main passes standard error only when
+// that is a terminal), ended by a line feed. Returns the exit code; an output
+// file that cannot be created raises EFCreateError.
+int RunNarrowconv(int argc, char** argv, std::FILE* err, std::FILE* progress = nullptr);

@@ -58,10 +58,11 @@ TEST(NarrowLines, DropsEmptyLinesAndReportsProgressEvery256Lines) {
 
 class NarrowconvRun : public ::testing::Test {
 protected:
-    int Run(std::vector<std::string> args) {
+    int Run(std::vector<std::string> args, bool progress = false) {
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
-        return RunNarrowconv(static_cast<int>(argv.size()), argv.data(), err.File());
+        return RunNarrowconv(static_cast<int>(argv.size()), argv.data(), err.File(),
+                             progress ? err.File() : nullptr);
     }
     TScratchDir dir;
     TStreamCapture err;
@@ -70,9 +71,41 @@ protected:
 TEST_F(NarrowconvRun, WritesConvertedLinesWithCrLf) {
     WriteFile(dir / "in.txt", "カナ\r\n漢字\r\nかな 1 かな\nｱ");
     WriteFile(dir / "out.txt", "old contents\r\n");
-    EXPECT_EQ(Run({"narrowconv", dir / "in.txt", dir / "out.txt"}), 0);
+    EXPECT_EQ(Run({"narrowconv", dir / "in.txt", dir / "out.txt"}, true), 0);
     EXPECT_EQ(ReadFile(dir / "out.txt"), "ｶﾅ\r\nｶﾅ ｶﾅ\r\nｱ\r\n");
     EXPECT_EQ(err.Text(), "       0/       4\r\n");
+}
+
+TEST_F(NarrowconvRun, WithoutAProgressStreamItPrintsNothing) {
+    WriteFile(dir / "in.txt", "カナ\r\n");
+    EXPECT_EQ(Run({"narrowconv", dir / "in.txt", dir / "out.txt"}), 0);
+    EXPECT_EQ(ReadFile(dir / "out.txt"), "ｶﾅ\r\n");
+    EXPECT_EQ(err.Text(), "");
+}
+
+TEST_F(NarrowconvRun, TextInAnotherEncodingIsRefusedAndNothingWritten) {
+    const struct {
+        const char* encoding;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", reinterpret_cast<const char*>(u8"カナと漢字\n")},
+        {"EUC-JP", "\xA5\xAB\xA5\xCA\xA4\xC8\xB4\xC1\xBB\xFA\n"},  // the same text
+    };
+    const std::string in = dir / "in.txt", out = dir / "out.txt";
+    for (const auto& c : cases) {
+        WriteFile(in, c.bytes);
+        TStreamCapture messages;
+        std::vector<char*> argv = {const_cast<char*>("narrowconv"), const_cast<char*>(in.c_str()),
+                                   const_cast<char*>(out.c_str())};
+        EXPECT_EQ(RunNarrowconv(3, argv.data(), messages.File(), messages.File()), 1) << c.encoding;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.encoding;
+        EXPECT_EQ(messages.Text(), "narrowconv: " + in + " is " + c.encoding +
+                                       " text, not Shift-JIS (CP932); convert it first:\n"
+                                       "  iconv -c -f " +
+                                       c.encoding + " -t CP932 " + in + " > " +
+                                       dir / "in-sjis.txt" + "\n  nothing was written\n")
+            << c.encoding;
+    }
 }
 
 TEST_F(NarrowconvRun, MissingArgumentsPrintUsageAndFail) {

@@ -23,7 +23,15 @@ std::uint64_t PickSlice(strs& list, std::uint64_t size, CRandomGenerator& rng, s
 // Reads every line of in (CR and LF removed from both ends, empty lines kept).
 void ReadAllLines(std::FILE* in, strs& list);
 
-// The program: argv[1] size. Reads in, writes out, usage and messages to err;
-// rng must be seeded. Returns the exit code.
+// The --help text.
+extern const char* const PICKSLICE_HELP;
+
+// The program: argv[1] size, argv[2] (optional) a seed, 0..4294967295, that
+// replaces rng's seed so that a selection can be repeated. Reads in, writes
+// out, usage and messages to err; rng must be seeded. When the input holds
+// fewer bytes than the size asked (each line counted with two bytes for its
+// line break), a warning says that lines will repeat. A seed that is not such
+// a number is an error (exit code 1, nothing read or written). Returns the
+// exit code.
 int RunPickslice(int argc, char** argv, std::FILE* in, std::FILE* out, std::FILE* err,
                  CRandomGenerator& rng);

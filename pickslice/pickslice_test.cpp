@@ -123,4 +123,42 @@ TEST_F(PickssliceRun, WritesChosenLines) {
     EXPECT_TRUE(text == "ab\n" || text == "cd\n") << text;
 }
 
+TEST_F(PickssliceRun, SmallInputWarnsThatLinesRepeat) {
+    // 2 lines of 4 bytes each with their line breaks: 8 bytes.
+    EXPECT_EQ(Run({"pickslice", "9"}, "ab\ncd\n"), 0);
+    EXPECT_EQ(err.Text(),
+              "pickslice: warning: the input holds 8 bytes, less than the 9 asked for; its lines "
+              "will be repeated\n");
+}
+
+TEST_F(PickssliceRun, EnoughInputGivesNoWarning) {
+    EXPECT_EQ(Run({"pickslice", "8"}, "ab\ncd\n"), 0);
+    EXPECT_EQ(err.Text(), "");
+}
+
+TEST(PickssliceSeed, TheSameSeedRepeatsTheSelectionWhateverTheClock) {
+    std::string input;
+    for (int i = 0; i < 200; ++i) input += "line " + std::to_string(i) + "\n";
+    auto pick = [&](const char* seed, uint32_t clockSeed) {
+        TStreamInput in(input);
+        TStreamCapture out, err;
+        std::vector<std::string> args = {"pickslice", "300", seed};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        CMtRand rng(clockSeed);
+        EXPECT_EQ(RunPickslice(3, argv.data(), in.File(), out.File(), err.File(), rng), 0);
+        return out.Text();
+    };
+    EXPECT_EQ(pick("7", 1), pick("7", 2));
+    EXPECT_NE(pick("7", 1), pick("8", 1));
+}
+
+TEST_F(PickssliceRun, ABadSeedIsAnErrorAndWritesNothing) {
+    for (const char* seed : {"x", "-1", "4294967296", ""}) {
+        EXPECT_EQ(Run({"pickslice", "10", seed}, "ab\n"), 1) << seed;
+        EXPECT_EQ(out.Text(), "") << seed;
+    }
+    EXPECT_NE(err.Text().find("the seed must be a whole number"), std::string::npos);
+}
+
 }  // namespace

@@ -12,7 +12,7 @@ PACKAGES=(
   mozc-server emacs-mozc-bin
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
   locales libc-bin
-  manpages-ja kakasi
+  manpages-ja kakasi nkf
   python3 parallel
   clang-format
   xvfb xauth xdotool imagemagick

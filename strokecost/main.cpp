@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "corelib/terminal.h"
+#include "corelib/tool_help.h"
 #include "strokecost/strokecost.h"
 
 int main(int argc, char** argv) {
+    if (AsksForHelp(argc, argv)) return PrintHelp(stdout, STROKECOST_HELP);
     return ConsoleMain([&] { return RunStrokecost(argc, argv, stdin, stdout, stderr); });
 }

@@ -129,6 +129,17 @@ const char* const USAGE =
 
 }  // namespace
 
+const char* const STROKECOST_HELP =
+    "Usage: strokecost TimeFile [KeyString...]\n"
+    "       strokecost TimeFile < key-strings.txt\n"
+    "\n"
+    "Prices key strings in milliseconds with the key-pair times of TimeFile (a\n"
+    "key-time file such as save.log: lines \"<key><key> <count> <total ms>\").\n"
+    "With KeyString (several arguments are joined with one space) it prints one\n"
+    "price; without it it prices every non-empty line of standard input. Writes\n"
+    "one number per string to standard output and no file.\n"
+    "Exit code 0; 1 without TimeFile or when reading or writing fails.\n";
+
 int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
                   std::FILE* err) {
     if (argc < 2) {

@@ -57,5 +57,8 @@ private:
     void Set(uint32_t key, uint32_t time) { mEntry[key] = time | (uint64_t(1) << 32); }
 };
 
+// The --help text.
+extern const char* const STROKECOST_HELP;
+
 // The whole program: argv as main gets it; returns the exit code.
 int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err);

@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "corelib/terminal.h"
+#include "corelib/tool_help.h"
 #include "tapgrid/tapgrid.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (AsksForHelp(argc, argv)) return PrintHelp(stdout, TAPGRID_HELP);
     return ConsoleMain([] { return RunTapgrid("../save.log", "zOut.txt", stderr); });
 }

@@ -42,6 +42,16 @@ str TapgridText(const strs& lines) {
     return out;
 }
 
+const char* const TAPGRID_HELP =
+    "Usage: tapgrid\n"
+    "\n"
+    "Reads the key-time file ../save.log (one folder up: run it in a subfolder of\n"
+    "the folder that holds save.log) and writes zOut.txt in the current folder: a\n"
+    "tab-separated matrix of the average time in ms of every measured key pair,\n"
+    "one row per first key and one column per second key (0: not measured).\n"
+    "Takes no arguments. Exit code 0; 1 when ../save.log cannot be read or\n"
+    "zOut.txt cannot be written.\n";
+
 int RunTapgrid(const str& inPath, const str& outPath, std::FILE* err) {
     // The log is required: a missing one is an error, not an empty table.
     strs lines;

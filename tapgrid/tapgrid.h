@@ -17,6 +17,9 @@
 // bytes; an unmeasured pair of two keys shows 0.
 str TapgridText(const strs& lines);
 
+// The --help text.
+extern const char* const TAPGRID_HELP;
+
 // Reads inPath, writes outPath (replaced atomically). A missing input or an
 // output that cannot be written: a message naming the file and the reason on
 // err, returns 1. Otherwise returns 0.

@@ -1,5 +1,6 @@
 #include "tapjoin/tapjoin.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "corelib/atomic_file.h"
@@ -30,6 +31,28 @@ TJoinTable MergeJoinTables(const TJoinTable& table1, const TJoinTable& table2) {
     return result;
 }
 
+TJoinTable SumJoinTables(const TJoinTable& table1, const TJoinTable& table2,
+                         std::vector<str>* clipped) {
+    TJoinTable result = table1;
+    for (const auto& [pair, data] : table2) {
+        const auto [it, added] = result.try_emplace(pair, data);
+        if (added) continue;
+        // In 64 bits the sum of two 32-bit values cannot overflow.
+        int64_t count = int64_t(it->second.count) + data.count;
+        int64_t total = int64_t(it->second.total) + data.total;
+        bool halved = false;
+        auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+        while (!fits(count) || !fits(total)) {
+            count = count >= 0 ? (count + 1) / 2 : (count - 1) / 2;
+            total = total >= 0 ? (total + 1) / 2 : (total - 1) / 2;
+            halved = true;
+        }
+        if (halved && clipped) clipped->push_back(pair);
+        it->second = TTapclock{static_cast<int32_t>(count), static_cast<int32_t>(total)};
+    }
+    return result;
+}
+
 str JoinText(const TJoinTable& table) {
     str out;
     for (const auto& [pair, data] : table) {
@@ -39,7 +62,28 @@ str JoinText(const TJoinTable& table) {
     return out;
 }
 
+const char* const TAPJOIN_HELP =
+    "Usage: tapjoin file1 file2 outfile\n"
+    "       tapjoin --sum file1 file2 outfile\n"
+    "\n"
+    "Merges two key-time files (lines \"<key><key> <count> <total ms>\", as Tapclock\n"
+    "writes save.log) into outfile, which is replaced; the inputs are only read.\n"
+    "A pair only one file has is taken over. For a pair both files have:\n"
+    "  default  the entry with more samples is kept whole (file1's on equal\n"
+    "           counts): for a file and an older copy of it, or two files that\n"
+    "           measured the same pairs, the better-measured entry wins.\n"
+    "  --sum    counts and totals are added: for joining two measuring sessions\n"
+    "           that each measured new samples, so that no sample is lost.\n"
+    "An input that cannot be read counts as empty and is named on standard\n"
+    "error. Exit code 0; 1 with fewer than three files or when outfile cannot\n"
+    "be written.\n";
+
 int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
+    const bool sum = argc >= 2 && std::strcmp(argv[1], "--sum") == 0;
+    if (sum) {
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
         std::fputs(TerminalText("tapjoin (file1) (file2) (outfile)\n").c_str(), err);
         return 1;
@@ -48,7 +92,15 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
     strs lines1, lines2;
     LoadInput(lines1, argv[1], err);
     LoadInput(lines2, argv[2], err);
-    const TJoinTable merged = MergeJoinTables(ReadJoinTable(lines1), ReadJoinTable(lines2));
+    std::vector<str> clipped;
+    const TJoinTable table1 = ReadJoinTable(lines1), table2 = ReadJoinTable(lines2);
+    const TJoinTable merged =
+        sum ? SumJoinTables(table1, table2, &clipped) : MergeJoinTables(table1, table2);
+    for (const str& pair : clipped)
+        std::fprintf(err,
+                     "tapjoin: the sum for the pair \"%s\" does not fit 32 bits; count and "
+                     "total were halved together (the mean time is kept)\n",
+                     pair.c_str());
     try {
         WriteFileAtomic(argv[3], JoinText(merged));
     } catch (const EFCreateError& e) {

@@ -43,6 +43,46 @@ TEST(Tapjoin, MergeKeepsTheEntryWithMoreSamples) {
     }
 }
 
+TEST(Tapjoin, SumAddsTheSamplesOfPairsInBothFiles) {
+    struct Case {
+        const char* name;
+        strs file1, file2;
+        std::string text;
+        std::vector<str> clipped;
+    };
+    const Case cases[] = {
+        {"a pair in both is added, the others taken over",
+         {"ab 5 500", "cd 1 90"},
+         {"ab 7 910", "ef 2 300"},
+         "ab 12 1410\r\ncd 1 90\r\nef 2 300\r\n",
+         {}},
+        {"unmeasured entries add nothing", {"ab 0 0"}, {"ab 3 300"}, "ab 3 300\r\n", {}},
+        {"a sum at the 32-bit limit fits",
+         {"ab 1 2147483600"},
+         {"ab 1 47"},
+         "ab 2 2147483647\r\n",
+         {}},
+        // 4294967200 ms in 4 samples: halved once to 2 and 2147483600.
+        {"a total beyond 32 bits halves count and total together",
+         {"ab 2 2147483600"},
+         {"ab 2 2147483600"},
+         "ab 2 2147483600\r\n",
+         {"ab"}},
+        {"a count beyond 32 bits too",
+         {"ab 2147483647 2147483647"},
+         {"ab 2147483647 2147483647"},
+         "ab 2147483647 2147483647\r\n",
+         {"ab"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<str> clipped;
+        const TJoinTable sum =
+            SumJoinTables(ReadJoinTable(c.file1), ReadJoinTable(c.file2), &clipped);
+        EXPECT_EQ(JoinText(sum), c.text) << c.name;
+        EXPECT_EQ(clipped, c.clipped) << c.name;
+    }
+}
+
 class TapjoinProgram : public ::testing::Test {
 protected:
     std::string P(const char* name) const { return mDir / name; }
@@ -65,6 +105,17 @@ TEST_F(TapjoinProgram, MergesTwoFilesIntoAThird) {
     EXPECT_EQ(Run({P("a.log"), P("b.log"), P("out.log")}, err), 0);
     EXPECT_EQ(err, "");
     EXPECT_EQ(Read("out.log"), "ab 1 100\r\nba 7 910\r\nzz 2 20\r\n");
+}
+
+TEST_F(TapjoinProgram, SumJoinsTwoSessionsAndKeepsTheUsageForTooFewFiles) {
+    testsupport::WriteFile(P("a.log"), "ab 3 300\r\n");
+    testsupport::WriteFile(P("b.log"), "ab 2 260\r\nba 1 90\r\n");
+    std::string err;
+    EXPECT_EQ(Run({"--sum", P("a.log"), P("b.log"), P("out.log")}, err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Read("out.log"), "ab 5 560\r\nba 1 90\r\n");
+    EXPECT_EQ(Run({"--sum", P("a.log"), P("b.log")}, err), 1);
+    EXPECT_EQ(err, "tapjoin (file1) (file2) (outfile)\n");
 }
 
 TEST_F(TapjoinProgram, MissingInputsGiveAnEmptyOutput) {

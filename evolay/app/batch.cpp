@@ -46,6 +46,7 @@ void PrintBest(const Gene& best, uint32_t seed, uint32_t year) {
         return;
     }
     PrintLayoutText(stdout, best);
+    TerminalPrintf(stdout, "%s\n", ScoreLine(best).c_str());
 }
 
 }  // namespace
@@ -102,6 +103,14 @@ int RunBatch(const TEvolayOptions& opt) {
     // evaluation entry every layout would score 0 and the search find nothing.
     if (textSample.empty()) {
         TerminalPrint(stderr, "Evolay: stopping before the search; nothing was saved\n");
+        return 1;
+    }
+    // The settings' problems named the key-time file and what is wrong with it.
+    if (KeyTimeLinesLoaded() == 0 && !opt.allowDefaultTimes) {
+        TerminalPrintf(stderr,
+                       "Evolay: %s; or start with --allow-default-times to search anyway.\n"
+                       "Evolay: stopping before the search; nothing was saved\n",
+                       NO_KEY_TIMES);
         return 1;
     }
 

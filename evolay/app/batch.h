@@ -10,8 +10,9 @@
 #include "evolay/app/evolay_options.h"
 
 // Runs the batch mode and returns the exit code: 0 after a stop, 1 when the
-// settings load no evaluation entry (before any search, nothing written), when
-// the file to load holds no whole run (ReadRunFile) or a state the driver
-// cannot continue (nothing searched or written, the file named), or when the
-// log or the run cannot be written (the message goes to standard error).
+// settings load no evaluation entry or, without opt.allowDefaultTimes, no
+// key-time line (before any search, nothing written), when the file to load
+// holds no whole run (ReadRunFile) or a state the driver cannot continue
+// (nothing searched or written, the file named), or when the log or the run
+// cannot be written (the message goes to standard error).
 int RunBatch(const TEvolayOptions& opt);

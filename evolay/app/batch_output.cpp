@@ -17,7 +17,19 @@ TOutputPlan PlanOutput(bool stdoutIsTerminal, bool quiet, bool logNamed) {
 
 namespace {
 
-const char* PhaseName(uint32_t state) {
+const char* PhaseName(uint32_t state, bool compact) {
+    if (compact) {
+        switch (state) {
+            case ST_INIT:
+                return "random";
+            case ST_DUPCHECK:
+                return "dups";
+            case ST_END:
+                return "end";
+            default:
+                break;
+        }
+    }
     switch (state) {
         case ST_START:
             return "start";
@@ -55,25 +67,34 @@ int TerminalColumns(std::FILE* out) {
 
 }  // namespace
 
-std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeconds) {
-    std::string text = "gen " + std::to_string(m.mYear) + "  " + PhaseName(m.mState);
-    if (m.mState == ST_INIT || m.mState == ST_IMPROVE || m.mState == ST_DUPCHECK ||
-        m.mState == ST_CHILDREN)
-        text += " " + std::to_string(m.Cursor() < GENE_MAX ? m.Cursor() : GENE_MAX) + "/" +
-                std::to_string(GENE_MAX);
-    if (m.mBest.alive) {
-        const uint32_t age = m.mYear >= m.mBest.birth ? m.mYear - m.mBest.birth : 0;
-        text += "  best " + std::to_string(m.mBest.score) + " (age " + std::to_string(age) + ")";
-    } else {
-        text += "  best -";
+std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeconds, size_t width) {
+    std::string text;
+    for (const bool compact : {false, true}) {
+        // The compact form: single blanks and short words, the same fields.
+        const char* gap = compact ? " " : "  ";
+        text = "gen " + std::to_string(m.mYear) + gap + PhaseName(m.mState, compact);
+        if (m.mState == ST_INIT || m.mState == ST_IMPROVE || m.mState == ST_DUPCHECK ||
+            m.mState == ST_CHILDREN)
+            text += " " + std::to_string(m.Cursor() < GENE_MAX ? m.Cursor() : GENE_MAX) + "/" +
+                    std::to_string(GENE_MAX);
+        text += gap;
+        if (m.mBest.alive) {
+            const uint32_t age = m.mYear >= m.mBest.birth ? m.mYear - m.mBest.birth : 0;
+            text +=
+                "best " + std::to_string(m.mBest.score) +
+                (compact ? " age " + std::to_string(age) : " (age " + std::to_string(age) + ")");
+        } else {
+            text += "best -";
+        }
+        text += gap + Rate(stepsPerSecond) + (compact ? "/s" : " steps/s");
+        const auto seconds = static_cast<unsigned long long>(elapsedSeconds);
+        char clock[48];
+        std::snprintf(clock, sizeof clock, "%s%llu:%02llu:%02llu", gap, seconds / 3600,
+                      seconds / 60 % 60, seconds % 60);
+        text += clock;
+        text += (compact ? " ends " : "  end files ") + std::to_string(m.EndFilesWritten());
+        if (text.size() <= width) break;
     }
-    text += "  " + Rate(stepsPerSecond) + " steps/s";
-    const auto seconds = static_cast<unsigned long long>(elapsedSeconds);
-    char clock[48];
-    std::snprintf(clock, sizeof clock, "  %llu:%02llu:%02llu", seconds / 3600, seconds / 60 % 60,
-                  seconds % 60);
-    text += clock;
-    text += "  end files " + std::to_string(m.EndFilesWritten());
     return text;
 }
 
@@ -105,10 +126,11 @@ void TStatusLine::Draw(const CMain& m, uint64_t steps, double now) {
     if (mDraws == 0 ? since > 0 : since >= 0.05) mRate = (steps - mLastSteps) / since;
     mLastDraw = now;
     mLastSteps = steps;
-    std::string text = StatusText(m, mRate, now - mStart);
     // A line as wide as the terminal would wrap, and the next carriage return
-    // would then overwrite only its second half.
+    // would then overwrite only its second half. Only a terminal narrower
+    // than the compact text cuts it.
     const size_t width = static_cast<size_t>(TerminalColumns(mOut) - 1);
+    std::string text = StatusText(m, mRate, now - mStart, width);
     if (text.size() > width) text.resize(width);
     std::fprintf(mOut, "\r%s\x1b[K", text.c_str());
     std::fflush(mOut);

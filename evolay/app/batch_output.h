@@ -5,6 +5,7 @@
 // they always did, for scripts and job schedulers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -28,8 +29,13 @@ TOutputPlan PlanOutput(bool stdoutIsTerminal, bool quiet, bool logNamed);
 // "gen 12  improve 120/256  best 8123456 (age 3)  2.85M steps/s  1:02:03  end files 0":
 // the generation, the phase and how far into it (layouts of 256), the best
 // score and its age in generations (mYear - birth, the age that ends a run),
-// the steps per second, the elapsed time and the end files written.
-std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeconds);
+// the steps per second, the elapsed time and the end files written. When that
+// is wider than width, the same fields in a compact form, for example
+// "gen 12 improve 120/256 best 8123456 age 3 2.85M/s 1:02:03 ends 0", which
+// fits 79 columns up to generation 99999, an 11-digit score, an age of 99999
+// and 999 hours.
+std::string StatusText(const CMain& m, double stepsPerSecond, double elapsedSeconds,
+                       size_t width = SIZE_MAX);
 
 // A memo that writes every appended text to some streams as a terminal shows
 // it (TerminalText), with the memo's CR LF line ends as LF, flushing each.

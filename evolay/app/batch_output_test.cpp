@@ -45,6 +45,29 @@ TEST(BatchOutput, StatusTextShowsPhaseProgressBestAndItsAge) {
     EXPECT_NE(StatusText(*m, 1500, 0).find("  1.5k steps/s"), std::string::npos);
 }
 
+TEST(BatchOutput, StatusTextTooWideForTheTerminalKeepsEveryFieldInACompactForm) {
+    auto m = std::make_unique<CMain>();
+    m->mYear = 99999;
+    m->mState = ST_DUPCHECK;
+    m->mData[0] = 256;
+    m->mBest.alive = 1;
+    m->mBest.score = 12345678901ull;
+    m->mBest.birth = 0;
+    const double elapsed = 999 * 3600.0 + 59 * 60 + 59;
+    const std::string wide = StatusText(*m, 12.34e6, elapsed);
+    EXPECT_GT(wide.size(), 79u) << wide;
+    EXPECT_EQ(StatusText(*m, 12.34e6, elapsed, 79),
+              "gen 99999 dups 256/256 best 12345678901 age 99999 12.34M/s 999:59:59 ends 0");
+    // A text that fits keeps the long form.
+    m->mYear = 5;
+    m->mBest.birth = 5;
+    m->mBest.score = 1234567;
+    m->mState = ST_IMPROVE;
+    m->mData[0] = 3;
+    EXPECT_EQ(StatusText(*m, 1500, 0, 79),
+              "gen 5  improve 3/256  best 1234567 (age 0)  1.5k steps/s  0:00:00  end files 0");
+}
+
 // What the status line wrote to a file.
 std::string Written(std::FILE* f) {
     std::rewind(f);

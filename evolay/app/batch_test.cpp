@@ -79,6 +79,7 @@ TEST(EvolayBatch, GenerationZeroStopsOnceThePopulationIsRankedAndPrintsTheBest) 
     EXPECT_EQ(r.out.find(" Year 1 "), std::string::npos);
     // The terminal is UTF-8: the keyboard shows ぁ on the double-quote key.
     EXPECT_NE(r.out.find("Best layout (seed 1, generation 0):"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  score (weighted ms, lower is better): "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(reinterpret_cast<const char*>(u8"\" ぁ")), std::string::npos) << r.out;
     const std::string saved = ReadFile("out.vy1");
     EXPECT_NE(saved.find("\r\nmYear = 0\r\nmState = 2\r\n"), std::string::npos);
@@ -230,6 +231,12 @@ TEST(EvolayBatch, RankOrdersTheFilesByScoreAndListsAFileWithoutALayout) {
         << r.out;
     EXPECT_NE(r.out.find("-     dead.txt     (no layout)", at), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nWinner: " + files[0] + "\n  \""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nscore (weighted ms, lower is better); penalty: "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n  score (weighted ms, lower is better): " +
+                         std::to_string(StoredBestScore(files[0])) + ", finger penalty "),
+              std::string::npos)
+        << r.out;
 
     // Under other settings the layouts are scored afresh, not by their stored
     // scores.
@@ -437,6 +444,39 @@ TEST(EvolayBatch, OneProcessPerSnapshotFolderAndTheLockDiesWithTheProcess) {
     EXPECT_EQ(second.code, 0) << second.err;
     EXPECT_TRUE(std::filesystem::exists("tmp/save000004_0000_02.log"));
     EXPECT_TRUE(std::filesystem::exists("tmp/save000003_0000_02.log"));  // the other run's stays
+}
+
+TEST(EvolayBatch, WithoutKeyTimesNothingIsSearchedUnlessDefaultTimesAreAllowed) {
+    struct Case {
+        const char* name;
+        std::string keytimes;  // the key-time file's text; "-" for none
+        std::string problem;   // the settings' line naming the file
+    };
+    const Case cases[] = {
+        {"missing", "-", "Evolay: cannot open keytime.log: No such file or directory"},
+        {"no valid line", "# nothing\r\nab x y\r\n",
+         "Evolay: the key-time file keytime.log holds no valid line"},
+    };
+    const std::string args = "--batch --seed 1 --generations 0 --save out.vy1 --snapshot-dir snaps";
+    for (const Case& c : cases) {
+        TWorkspace ws;
+        std::filesystem::remove("keytime.log");
+        if (c.keytimes != "-") testsupport::WriteFile("keytime.log", c.keytimes);
+        const std::vector<std::string> before = WorkspaceFiles();
+        testsupport::TProcessResult r = RunEvolay(args);
+        EXPECT_EQ(r.code, 1) << c.name;
+        EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Evolay: no key times were loaded"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Tapclock"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--allow-default-times"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Best layout"), std::string::npos) << r.out;
+        EXPECT_EQ(WorkspaceFiles(), before) << c.name;
+
+        r = RunEvolay(args + " --allow-default-times");
+        EXPECT_EQ(r.code, 0) << c.name << r.err;
+        EXPECT_EQ(r.err.find("no key times"), std::string::npos) << r.err;
+        EXPECT_NE(r.out.find("Best layout"), std::string::npos) << r.out;
+    }
 }
 
 TEST(EvolayBatch, ASnapshotFolderThatCannotBeMadeIsRefusedBeforeTheSearch) {

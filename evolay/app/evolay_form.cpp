@@ -120,9 +120,14 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
             mPrompts.ShowError(mLockProblem);
             return false;
         }
-        if (!textSample.empty()) return true;
-        mprintf("%s\n", NO_EVALUATION_ENTRY);
-        mPrompts.ShowError(NO_EVALUATION_ENTRY);
+        // Without texts nothing is optimised; without key times every pair
+        // costs the same and the search learns nothing of the typist.
+        const char* refusal = textSample.empty()          ? NO_EVALUATION_ENTRY
+                              : KeyTimeLinesLoaded() == 0 ? NO_KEY_TIMES
+                                                          : nullptr;
+        if (!refusal) return true;
+        mprintf("%s\n", refusal);
+        mPrompts.ShowError(refusal);
         return false;
     };
     mView.SetSize(VIEW_WIDTH, VIEW_HEIGHT);

@@ -47,7 +47,8 @@ public:
     // The driver and the prompts must outlive the form logic. While the
     // form logic lives, the problems of every settings load (a missing
     // Evolay.ini, key-time or sample file) go to the memo channel, and a run
-    // or step with no evaluation entry loaded is refused with the error box.
+    // or step with no evaluation entry or no key time loaded is refused with
+    // the error box (NO_EVALUATION_ENTRY, NO_KEY_TIMES).
     TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts);
     ~TEvolayForm();
     TEvolayForm(const TEvolayForm&) = delete;

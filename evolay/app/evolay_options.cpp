@@ -25,6 +25,7 @@ std::string EvolayUsage() {
     return "Usage: Evolay [--snapshot-dir DIR]\n"
            "       Evolay --batch [--seed N] [--generations G] [--runs R] [--load FILE]\n"
            "              [--save FILE] [--snapshot-dir DIR] [--log FILE] [--quiet]\n"
+           "              [--allow-default-times]\n"
            "       Evolay --rank FILE...\n"
            "       Evolay --help\n"
            "\n"
@@ -43,6 +44,13 @@ std::string EvolayUsage() {
            "snapshot folder at a time: a second one is refused (exit code 1). When it\n"
            "stops it prints the best layout as a keyboard of kana with its score and\n"
            "finger shares.\n"
+           "The score is the time in ms to type the weighted evaluation texts with the\n"
+           "key times, plus the finger penalty: lower is better.\n"
+           "\n"
+           "Every key of Evolay.ini (its meaning, unit, default and effect), the kana\n"
+           "fixed on their keys and how the score is made: docs/evolay-ini.md in the\n"
+           "workbench's sources. scripts/new-workspace.sh makes a workspace from your\n"
+           "own text.\n"
            "\n"
            "Progress: when standard output is a terminal, one status line there shows\n"
            "the generation, the phase and how far into it, the best score and its age\n"
@@ -74,6 +82,11 @@ std::string EvolayUsage() {
            "                      to standard output)\n"
            "  --quiet             print only the final report; the progress lines go\n"
            "                      to the log file\n"
+           "  --allow-default-times\n"
+           "                      search even when the key-time file is missing or\n"
+           "                      holds no valid line (every key pair then costs the\n"
+           "                      same default time); without it the batch mode\n"
+           "                      refuses to search\n"
            "  --help              show this text\n"
            "\n"
            "With --rank FILE... it reads the best layout of each file (end files, saved\n"
@@ -138,12 +151,15 @@ int ParseEvolayArgs(int argc, const char* const* argv, TEvolayOptions& opt, std:
         if (arg == "--help" || arg == "-h") {
             if (hasInlineValue) return fail("--help takes no value");
             opt.help = true;
-        } else if (arg == "--batch" || arg == "--quiet" || arg == "--rank") {
+        } else if (arg == "--batch" || arg == "--quiet" || arg == "--rank" ||
+                   arg == "--allow-default-times") {
             if (hasInlineValue) return fail(arg + " takes no value");
             if (arg == "--batch")
                 opt.batch = true;
             else if (arg == "--quiet")
                 opt.quiet = true;
+            else if (arg == "--allow-default-times")
+                opt.allowDefaultTimes = true;
             else
                 opt.rank = true;
         } else if (arg == "--seed" || arg == "--generations" || arg == "--runs") {
@@ -187,8 +203,8 @@ int ParseEvolayArgs(int argc, const char* const* argv, TEvolayOptions& opt, std:
     }
     if (opt.rank) {
         if (opt.batch || opt.hasSeed || opt.hasGenerations || opt.hasRuns || opt.quiet ||
-            !opt.loadFile.empty() || !opt.saveFile.empty() || !opt.snapshotDir.empty() ||
-            !opt.logFile.empty())
+            opt.allowDefaultTimes || !opt.loadFile.empty() || !opt.saveFile.empty() ||
+            !opt.snapshotDir.empty() || !opt.logFile.empty())
             return fail("--rank takes only file names, after all other options");
         if (opt.rankFiles.empty()) return fail("--rank needs at least one file");
         return -1;

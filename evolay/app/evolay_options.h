@@ -25,6 +25,8 @@ struct TEvolayOptions {
     std::string logFile;  // empty: BATCH_LOG_NAME when a log is kept
     bool rank = false;    // --rank: rank the files below, no search
     std::vector<std::string> rankFiles;
+    // --allow-default-times: search even when no key times were loaded.
+    bool allowDefaultTimes = false;
 };
 
 // The log of the progress lines in the working directory, unless --log names

@@ -100,8 +100,11 @@ TEST(EvolayOptions, RejectedCommandLinesExplainAndShowTheUsage) {
 TEST(EvolayOptions, RunsQuietLogAndRank) {
     TEvolayOptions opt;
     std::string message;
-    ASSERT_EQ(Parse({"--batch", "--runs", "3", "--quiet", "--log=run.log"}, opt, message), -1)
+    ASSERT_EQ(Parse({"--batch", "--runs", "3", "--quiet", "--log=run.log", "--allow-default-times"},
+                    opt, message),
+              -1)
         << message;
+    EXPECT_TRUE(opt.allowDefaultTimes);
     EXPECT_TRUE(opt.hasRuns);
     EXPECT_EQ(opt.runs, 3u);
     EXPECT_TRUE(opt.quiet);
@@ -127,6 +130,8 @@ TEST(EvolayOptions, RunsQuietLogAndRank) {
         {{"--rank"}, "--rank needs at least one file"},
         {{"--rank", "a.vy1", "--seed", "1"}, "--rank takes file names, not \"--seed\""},
         {{"--batch", "--rank", "a.vy1"}, "--rank takes only file names"},
+        {{"--allow-default-times", "--rank", "a.vy1"}, "--rank takes only file names"},
+        {{"--batch", "--allow-default-times=1"}, "--allow-default-times takes no value"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Parse(c.args, opt, message), 1) << c.error;
@@ -156,8 +161,9 @@ TEST(EvolayOptions, HelpWinsAndExitsWithZero) {
         EXPECT_EQ(message, EvolayUsage());
     }
     EXPECT_NE(EvolayUsage().find("Without arguments Evolay opens its window"), std::string::npos);
-    for (const char* option : {"--seed", "--generations", "--runs", "--load", "--save",
-                               "--snapshot-dir", "--log", "--quiet", "--rank", BATCH_LOG_NAME})
+    for (const char* option :
+         {"--seed", "--generations", "--runs", "--load", "--save", "--snapshot-dir", "--log",
+          "--quiet", "--rank", "--allow-default-times", "docs/evolay-ini.md", BATCH_LOG_NAME})
         EXPECT_NE(EvolayUsage().find(option), std::string::npos) << option;
 }
 

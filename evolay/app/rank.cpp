@@ -76,6 +76,7 @@ int RunRank(const std::vector<std::string>& files) {
     if (textSample.empty()) return 1;  // the last problem printed says so
     const std::vector<TRankEntry> ranked = RankFiles(files);
     for (const str& line : RankTable(ranked)) TerminalPrintf(stdout, "%s\n", line.c_str());
+    TerminalPrintf(stdout, "%s; penalty: the finger penalty's share of the score\n", SCORE_UNIT);
     if (ranked.empty() || !ranked.front().problem.empty()) {
         TerminalPrint(stderr, "Evolay: none of the files holds a layout\n");
         return 1;
@@ -83,5 +84,6 @@ int RunRank(const std::vector<std::string>& files) {
     const TRankEntry& winner = ranked.front();
     TerminalPrintf(stdout, "\nWinner: %s\n", winner.file.c_str());
     PrintLayoutText(stdout, winner.best);
+    TerminalPrintf(stdout, "%s\n", ScoreLine(winner.best).c_str());
     return 0;
 }

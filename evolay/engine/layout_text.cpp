@@ -53,6 +53,14 @@ strs LayoutText(const Gene& gene) {
     return out;
 }
 
+str ScoreLine(const Gene& gene) {
+    const double share =
+        gene.score ? 100.0 * static_cast<double>(gene.penalty) / static_cast<double>(gene.score)
+                   : 0.0;
+    return strfmt("  %s: %llu, finger penalty %.2f%% of it", SCORE_UNIT,
+                  static_cast<unsigned long long>(gene.score), share);
+}
+
 void PrintLayoutText(std::FILE* out, const Gene& gene) {
     for (const str& line : LayoutText(gene)) TerminalPrint(out, ("  " + line + "\n").c_str());
 }

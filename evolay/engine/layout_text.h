@@ -15,3 +15,10 @@ strs LayoutText(const Gene& gene);
 
 // Prints the lines, each indented by two blanks, for the terminal.
 void PrintLayoutText(std::FILE* out, const Gene& gene);
+
+// What a score is, after the column or field that shows it.
+inline constexpr const char* SCORE_UNIT = "score (weighted ms, lower is better)";
+
+// "  score (weighted ms, lower is better): 8123456, finger penalty 1.23% of it"
+// with the layout's score and its finger penalty's share of it.
+str ScoreLine(const Gene& gene);

@@ -20,6 +20,7 @@ namespace {
 const char* const kSection = "Evolay";
 
 TSettingsSink gSettingsSink;
+size_t gKeyTimeLines = 0;
 
 // Finger keys in finger index order (L1, R1, L2, R2, L3, R3, L4, R4).
 const char* const kFingerKeys[8] = {"fingerL1", "fingerR1", "fingerL2", "fingerR2",
@@ -83,6 +84,13 @@ void ReadIni(const str& path) {
 const char* const NO_EVALUATION_ENTRY =
     "no evaluation entry was loaded from the sample files: there is nothing to optimise";
 
+const char* const NO_KEY_TIMES =
+    "no key times were loaded: every key pair would cost the same default time, so the "
+    "search would find nothing about your typing. Measure your key times with Tapclock "
+    "(it writes save.log) and name that file in Evolay.ini (Tapclock=save.log)";
+
+size_t KeyTimeLinesLoaded() { return gKeyTimeLines; }
+
 TSettingsSink SetSettingsSink(TSettingsSink sink) {
     std::swap(gSettingsSink, sink);
     return sink;
@@ -104,6 +112,7 @@ std::vector<str> LoadSettings(const str& iniPath) {
     const int timeStatus = timeFile.empty() ? 0 : lines.load(timeFile);
     const int timeError = errno;
     const size_t taken = LoadPairTime(pairTime, lines);
+    gKeyTimeLines = taken;
     if (timeFile.empty()) {
         // A missing ini file has said why already.
         if (iniRead) problems.push_back(iniPath + " names no key-time file (key Tapclock)");

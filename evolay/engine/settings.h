@@ -5,6 +5,7 @@
 // object; LoadSettings reads it and reloads the pair times and textSample.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -61,6 +62,16 @@ TSettingsSink SetSettingsSink(TSettingsSink sink);
 
 // The last problem of a LoadSettings that loaded no evaluation entry.
 extern const char* const NO_EVALUATION_ENTRY;
+
+// Without a single key-time line every key pair is priced with the same
+// fill-in time, so a score measures nothing of the typist: the search refuses
+// to run then (the batch mode unless told otherwise). The text says how to
+// get key times.
+extern const char* const NO_KEY_TIMES;
+
+// The number of key-time lines the last LoadSettings took (0 before the
+// first).
+size_t KeyTimeLinesLoaded();
 
 // ReadIni(iniPath), then LoadPairTime of the key-time file it names, then
 // textSample cleared and filled from the configured samples in order; the

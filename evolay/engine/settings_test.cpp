@@ -224,6 +224,9 @@ TEST(LoadSettings, NamesEveryInputItCannotUseAndSaysWhenNothingIsLeftToOptimise)
         EXPECT_EQ(std::vector<std::string>(problems.begin(), problems.end()), c.problems) << c.ini;
         EXPECT_EQ(sunk, problems) << c.ini;
         EXPECT_EQ(textSample.size(), c.entries) << c.ini;
+        // Only the cases naming the good key-time file load key times.
+        const bool keyTimes = c.ini.find("Tapclock=" + keys) != std::string::npos;
+        EXPECT_EQ(KeyTimeLinesLoaded(), keyTimes ? 1u : 0u) << c.ini;
     }
     SetSettingsSink(old);
 }

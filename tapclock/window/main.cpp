@@ -1,10 +1,28 @@
 // Tapclock: the timing drill that measures a typist's key-pair times into
 // save.log in the working folder.
 #include <QApplication>
+#include <cstdio>
 
+#include "corelib/tool_help.h"
 #include "tapclock/window/form.h"
 
+namespace {
+
+const char* const HELP =
+    "Usage: Tapclock\n"
+    "\n"
+    "Opens the timing drill in the current folder: it drills one ordered key\n"
+    "pair at a time (Space starts a drill; type the pair three times) and keeps\n"
+    "per pair the number of measured intervals and their sum in ms. Reads the\n"
+    "key list AllKey.txt and continues save.log when there is one; Ctrl+S (and\n"
+    "AutoSave) writes save.log, the key-time file Evolay, strokecost and tapview\n"
+    "read. Join two sessions' files with tapjoin --sum. Takes no arguments.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Before any Qt object: --help must work without a display.
+    if (AsksForHelp(argc, argv)) return PrintHelp(stdout, HELP);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tapclock"));
     TForm1 form;

@@ -1,0 +1,65 @@
+// --help and -h on every program, console and window: the usage on standard
+// output, exit code 0, no file written and no window opened. The programs run
+// in an empty folder without a display (QT_QPA_PLATFORM=xcb, DISPLAY empty),
+// where a window program that created its window would fail.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "testsupport/process.h"
+#include "testsupport/scratch_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Program {
+    std::string path;  // the binary
+    std::string name;  // as the usage line names it
+};
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::vector<Program> Programs() {
+    std::vector<Program> programs = {
+        {STROKECOST, "strokecost"}, {TAPGRID, "tapgrid"},     {TAPJOIN, "tapjoin"},
+        {FOLDFIX, "foldfix"},       {FOLDFIX2, "foldfix2"},   {GRAMSUB, "gramsub"},
+        {NARROWCONV, "narrowconv"}, {PICKSLICE, "pickslice"}, {GRAMCOUNT, "gramcount"},
+        {KANAEXPORT, "kanaexport"}, {EVOLAY, "Evolay"},
+    };
+#ifdef TAPCLOCK
+    programs.push_back({TAPCLOCK, "Tapclock"});
+#endif
+#ifdef TAPVIEW
+    programs.push_back({TAPVIEW, "tapview"});
+#endif
+    return programs;
+}
+
+TEST(Help, EveryProgramAnswersWithItsUsageAndTouchesNothing) {
+    testsupport::TScratchDir base("help");
+    const fs::path dir = base / "work";
+    for (const Program& p : Programs()) {
+        for (const char* option : {"--help", "-h"}) {
+            fs::remove_all(dir);
+            fs::create_directory(dir);
+            const testsupport::TProcessResult r = testsupport::RunProgram(
+                {p.path, option},
+                {dir.string(), {"LANG=C", "QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="}});
+            const std::string what = p.name + " " + option;
+            EXPECT_EQ(r.code, 0) << what << ": " << r.err;
+            EXPECT_EQ(r.err, "") << what;
+            const std::string usage = Lower(r.out.substr(0, r.out.find('\n')));
+            EXPECT_EQ(usage.rfind("usage: " + Lower(p.name), 0), 0u) << what << ": " << r.out;
+            EXPECT_TRUE(fs::is_empty(dir)) << what << " wrote a file";
+        }
+    }
+}
+
+}  // namespace
