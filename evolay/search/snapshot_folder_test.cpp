@@ -32,18 +32,19 @@ TEST(SnapshotNames, CarryTheSeedAndReadBackOlderNames) {
         bool ok, hasSeed;
         uint32_t seed, year, state;
     };
-    for (const Case& c : {Case{"save000001_0003_02.log", true, true, 1, 3, 2},
-                          {"save4294967295_1F2A3_03.log", true, true, 4294967295u, 0x1F2A3, 3},
-                          {"save0003_02.log", true, false, 0, 3, 2},  // before the seed
-                          {"save4294967296_0003_02.log", false},      // seed beyond 32 bits
-                          {"save000001_003_02.log", false},           // three-digit year
-                          {"save000001_0003_2.log", false},
-                          {"save000001_00a3_02.log", false},  // lower-case hex
-                          {"save1x_0003_02.log", false},
-                          {"save000001_0003_02.vy1", false},
-                          {"zEnd000001.vy1", false},
-                          {"save.log", false},
-                          {"Evolay.log", false}}) {
+    for (const Case& c :
+         {Case{"save000001_0003_02.log", true, true, 1, 3, 2},
+          {"save4294967295_1F2A3_03.log", true, true, 4294967295u, 0x1F2A3, 3},
+          {"save0003_02.log", true, false, 0, 3, 2},              // before the seed
+          {"save4294967296_0003_02.log", false, false, 0, 0, 0},  // seed beyond 32 bits
+          {"save000001_003_02.log", false, false, 0, 0, 0},       // three-digit year
+          {"save000001_0003_2.log", false, false, 0, 0, 0},
+          {"save000001_00a3_02.log", false, false, 0, 0, 0},  // lower-case hex
+          {"save1x_0003_02.log", false, false, 0, 0, 0},
+          {"save000001_0003_02.vy1", false, false, 0, 0, 0},
+          {"zEnd000001.vy1", false, false, 0, 0, 0},
+          {"save.log", false, false, 0, 0, 0},
+          {"Evolay.log", false, false, 0, 0, 0}}) {
         TSnapshotName n;
         ASSERT_EQ(ParseSnapshotName(c.name, n), c.ok) << c.name;
         if (!c.ok) continue;
