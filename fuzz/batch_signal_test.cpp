@@ -68,9 +68,9 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
         {dir});
     // Signal while the search is under way: after the first snapshot of the
     // improve phase, a little into the phase.
-    for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save0000_02.log"); ++i)
+    for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save000005_0000_02.log"); ++i)
         usleep(50 * 1000);
-    ASSERT_TRUE(fs::exists(dir / "snaps" / "save0000_02.log")) << stopped.Out();
+    ASSERT_TRUE(fs::exists(dir / "snaps" / "save000005_0000_02.log")) << stopped.Out();
     usleep(200 * 1000);
     ASSERT_TRUE(stopped.Signal(sig));
     ASSERT_EQ(stopped.Wait(), 0) << stopped.Out() << stopped.Err();

@@ -25,6 +25,7 @@
 #include "corelib/channels.h"
 #include "corelib/strs.h"
 #include "evolay/search/driver.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/memo.h"
 #include "freqfile/freqfile.h"
@@ -106,9 +107,13 @@ std::string RunInChild(const WriterCase& c, const fs::path& dir, rlim_t limit) {
     return result;
 }
 
+// The files of dir, without the snapshot folder's lock file (which the
+// snapshot's writer keeps there, and which is no temporary file).
 std::vector<std::string> Names(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename() != SNAPSHOT_LOCK_NAME)
+            names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -135,7 +140,7 @@ std::vector<WriterCase> Cases() {
              auto main = std::make_unique<CMain>();
              return Caught([&] { main->Save(target.string()); });
          }},
-        {"snapshot (CMain::SaveLog)", "save0000_00.log",
+        {"snapshot (CMain::SaveLog)", "save000000_0000_00.log",
          [](const fs::path& dir, const fs::path&) {
              auto main = std::make_unique<CMain>();
              main->mTimeText = [] { return str("12:00:00"); };

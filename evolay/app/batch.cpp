@@ -114,6 +114,14 @@ int RunBatch(const TEvolayOptions& opt) {
         return 1;
     }
 
+    // One process writes a snapshot folder: a second one is refused before
+    // it searches, so that two runs never replace each other's snapshots.
+    const str lockProblem = m->LockSnapshotFolder();
+    if (!lockProblem.empty()) {
+        TerminalPrintf(stderr, "Evolay: %s\n", lockProblem.c_str());
+        return 1;
+    }
+
     if (!opt.loadFile.empty()) m->Load(toLoad);
 
     // The run ends at the first of the generation and the number of runs

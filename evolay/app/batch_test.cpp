@@ -83,7 +83,7 @@ TEST(EvolayBatch, GenerationZeroStopsOnceThePopulationIsRankedAndPrintsTheBest) 
     EXPECT_NE(r.out.find(reinterpret_cast<const char*>(u8"\" ぁ")), std::string::npos) << r.out;
     const std::string saved = ReadFile("out.vy1");
     EXPECT_NE(saved.find("\r\nmYear = 0\r\nmState = 2\r\n"), std::string::npos);
-    EXPECT_TRUE(SameFile("out.vy1", "snaps/save0000_02.log"));
+    EXPECT_TRUE(SameFile("out.vy1", "snaps/save000001_0000_02.log"));
 }
 
 TEST(EvolayBatch, SameSeedSameFilesAndResumedRunMatchesTheUninterruptedOne) {
@@ -95,12 +95,13 @@ TEST(EvolayBatch, SameSeedSameFilesAndResumedRunMatchesTheUninterruptedOne) {
         RunEvolay("--batch --seed 7 --generations 0 --save half.vy1 --snapshot-dir c");
     ASSERT_EQ(half.code, 0) << half.err;
     // The same seed gives the same population, byte for byte.
-    EXPECT_TRUE(SameFile("a/save0000_02.log", "half.vy1"));
+    EXPECT_TRUE(SameFile("a/save000007_0000_02.log", "half.vy1"));
     testsupport::TProcessResult rest =
         RunEvolay("--batch --load half.vy1 --generations 1 --save rest.vy1 --snapshot-dir c");
     ASSERT_EQ(rest.code, 0) << rest.err;
     EXPECT_TRUE(SameFile("full.vy1", "rest.vy1"));
-    for (const char* snap : {"save0000_02.log", "save0000_03.log", "save0001_02.log"})
+    for (const char* snap :
+         {"save000007_0000_02.log", "save000007_0000_03.log", "save000007_0001_02.log"})
         EXPECT_TRUE(SameFile(std::string("a/") + snap, std::string("c/") + snap)) << snap;
     testsupport::TProcessResult other =
         RunEvolay("--batch --seed 8 --generations 0 --save other.vy1 --snapshot-dir d");
@@ -113,7 +114,7 @@ TEST(EvolayBatch, TermSignalStopsAtAStepBoundaryAndSavesFirst) {
     testsupport::TProcess evolay(
         Evolay("--batch --seed 3 --save stopped.vy1 --snapshot-dir snaps"));
     // Wait until the search is under way (the first snapshot exists).
-    for (int i = 0; i < 600 && !std::filesystem::exists("snaps/save0000_02.log"); ++i)
+    for (int i = 0; i < 600 && !std::filesystem::exists("snaps/save000003_0000_02.log"); ++i)
         usleep(50 * 1000);
     ASSERT_TRUE(evolay.Signal(SIGTERM));
     EXPECT_EQ(evolay.Wait(), 0);
@@ -416,6 +417,35 @@ TEST(EvolayBatch, AnUnreadableSampleIsNamedAndTheOthersAreSearched) {
     EXPECT_NE(ReadFile("out.vy1").find("<MAIN>"), std::string::npos);
 }
 
+TEST(EvolayBatch, OneProcessPerSnapshotFolderAndTheLockDiesWithTheProcess) {
+    TWorkspace ws;
+    const std::string tmp = std::filesystem::current_path().string() + "/tmp";
+    // The snapshots go to tmp/ in the working directory by default.
+    testsupport::TProcess first(Evolay("--batch --seed 3"), {"", {"LANG=C"}});
+    for (int i = 0; i < 600 && !std::filesystem::exists("tmp/save000003_0000_02.log"); ++i)
+        usleep(50 * 1000);
+    ASSERT_TRUE(std::filesystem::exists("tmp/save000003_0000_02.log")) << first.Err();
+    testsupport::TProcessResult second = RunEvolay("--batch --seed 4 --generations 0");
+    EXPECT_EQ(second.code, 1);
+    EXPECT_EQ(second.err, "Evolay: the snapshot folder " + tmp +
+                              " is in use by another Evolay process (process " +
+                              std::to_string(first.Pid()) +
+                              "); one run writes a snapshot folder at a time: start this one in "
+                              "another workspace folder or choose another folder with "
+                              "--snapshot-dir DIR\n");
+    EXPECT_FALSE(std::filesystem::exists("tmp/save000004_0000_02.log"));
+    // Another folder is free.
+    EXPECT_EQ(RunEvolay("--batch --seed 4 --generations 0 --snapshot-dir other").code, 0);
+    EXPECT_TRUE(std::filesystem::exists("other/save000004_0000_02.log"));
+    // Killed outright, the first process leaves the folder free.
+    ASSERT_TRUE(first.Signal(SIGKILL));
+    EXPECT_EQ(first.Wait(), -1 - SIGKILL);
+    second = RunEvolay("--batch --seed 4 --generations 0");
+    EXPECT_EQ(second.code, 0) << second.err;
+    EXPECT_TRUE(std::filesystem::exists("tmp/save000004_0000_02.log"));
+    EXPECT_TRUE(std::filesystem::exists("tmp/save000003_0000_02.log"));  // the other run's stays
+}
+
 TEST(EvolayBatch, WithoutKeyTimesNothingIsSearchedUnlessDefaultTimesAreAllowed) {
     struct Case {
         const char* name;
@@ -449,14 +479,17 @@ TEST(EvolayBatch, WithoutKeyTimesNothingIsSearchedUnlessDefaultTimesAreAllowed) 
     }
 }
 
-TEST(EvolayBatch, UnwritableSnapshotFolderIsReportedAndTheSearchGoesOn) {
+TEST(EvolayBatch, ASnapshotFolderThatCannotBeMadeIsRefusedBeforeTheSearch) {
     TWorkspace ws;
     testsupport::WriteFile("blocked", "x");
     testsupport::TProcessResult r =
         RunEvolay("--batch --seed 2 --generations 0 --save out.vy1 --snapshot-dir blocked");
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("blocked/save0000_02.log"), std::string::npos) << r.out;
-    EXPECT_NE(ReadFile("out.vy1").find("<MAIN>"), std::string::npos);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("cannot use the snapshot folder " +
+                         std::filesystem::current_path().string() + "/blocked"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists("out.vy1"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
@@ -10,6 +12,7 @@
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_file.h"
+#include "evolay/search/snapshot_folder.h"
 #include "fitreport/report_command.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
@@ -19,7 +22,9 @@
 namespace {
 
 // The file filters of the dialogs.
-const char OPEN_FILTER[] = "vy1|*.vy1;*.key|text|*.txt;*.log|all|*.*";
+// Run files and snapshots first; then text and log files, used by Import's
+// text dialog.
+const char OPEN_FILTER[] = "vy1|*.vy1;*.key;save*.log|text|*.txt;*.log|all|*.*";
 const char SAVE_FILTER[] = "vy1|*.vy1";
 const char IMPORT_TITLE[] = "配列ファイル";
 const char TEXT_TITLE[] = "評価に使うテキスト";
@@ -34,7 +39,27 @@ void FillWhite(TBitmap& bitmap) {
     canvas->Brush->Color = old;
 }
 
+// An age in words: "40 seconds", "5 minutes", "3 hours", "2 days".
+str AgeText(std::time_t seconds) {
+    if (seconds < 0) seconds = 0;
+    if (seconds < 120) return strfmt("%d seconds", static_cast<int>(seconds));
+    if (seconds < 2 * 3600) return strfmt("%d minutes", static_cast<int>(seconds / 60));
+    if (seconds < 2 * 86400) return strfmt("%d hours", static_cast<int>(seconds / 3600));
+    return strfmt("%d days", static_cast<int>(seconds / 86400));
+}
+
+str WorkingFolder() {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::current_path(ec);
+    return ec ? str(".") : str(p.string());
+}
+
 }  // namespace
+
+str WindowTitle(const str& workspace, const str& file, bool changed) {
+    return (file.empty() ? str("new run") : FileNameOnly(file)) + (changed ? "*" : "") +
+           " - Evolay - " + workspace;
+}
 
 uint32_t DisplayNumberAfterKey(uint32_t number, TViewKey key) {
     switch (key) {
@@ -92,6 +117,10 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
     mOldSettingsSink =
         SetSettingsSink([](const str& problem) { mprintf("%s\n", problem.c_str()); });
     mRun.mMayRun = [this] {
+        if (!mLockProblem.empty()) {
+            mPrompts.ShowError(mLockProblem);
+            return false;
+        }
         // Without texts nothing is optimised; without key times every pair
         // costs the same and the search learns nothing of the typist.
         const char* refusal = textSample.empty()          ? NO_EVALUATION_ENTRY
@@ -123,15 +152,91 @@ void TEvolayForm::ClearMemo() {
 
 void TEvolayForm::Show(uint32_t seed) {
     mView.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
-    mOpenDialog.initialDir = mSaveDialog.initialDir = str(AppDir());
-    mDriver.Start(seed);
+    mOpenDialog.initialDir = mSaveDialog.initialDir = WorkingFolder();
+    mLockProblem = mDriver.LockSnapshotFolder();
+    if (!mLockProblem.empty()) {
+        mprintf("%s\n", mLockProblem.c_str());
+        mPrompts.ShowError(mLockProblem);
+    }
+    if (!mLockProblem.empty() || !OfferNewestSnapshot()) {
+        mDriver.Start(seed);
+        SetFile(str());
+    }
     RefreshView();
+}
+
+bool TEvolayForm::OfferNewestSnapshot() {
+    const std::vector<TSnapshotEntry> snapshots = ListSnapshots(mDriver.SnapshotFolder());
+    if (snapshots.empty()) return false;
+    const TSnapshotEntry& newest = snapshots.back();
+    const TRunFile file = ReadRunFile(newest.path);
+    if (!file.IsRun() || !CMain::KnownState(file.state)) return false;
+    const str question = strfmt(
+        "Continue the run of seed %u at generation %u, saved %s ago in %s?\n(No starts a new "
+        "run; the snapshot stays.)",
+        file.seed, file.year, AgeText(std::time(nullptr) - newest.modified).c_str(),
+        newest.path.c_str());
+    if (!mPrompts.Confirm(question)) return false;
+    mDriver.Load(file);
+    SetFile(newest.path);
+    mprintf("%s: seed %u, generation %u\n", FileNameOnly(newest.path).c_str(), file.seed,
+            file.year);
+    return true;
+}
+
+TEvolayForm::TRunMark TEvolayForm::Mark() const {
+    TRunMark m{mDriver.Steps(), mDriver.mSeed, mDriver.mYear, mDriver.mState, {}};
+    for (int i = 0; i < 6; ++i) m.data[i] = mDriver.mData[i];
+    return m;
+}
+
+bool TEvolayForm::Changed() const {
+    // A run that has not made its first layout holds nothing to keep.
+    if (mDriver.mState == ST_START && mFile.empty()) return false;
+    return !(Mark() == mSavedMark);
+}
+
+void TEvolayForm::SetFile(const str& path) {
+    mFile = path;
+    TSnapshotName name;
+    mFileWritable = !path.empty() && !ParseSnapshotName(FileNameOnly(path), name);
+    mSavedMark = Mark();
+    if (!path.empty()) mOpenDialog.fileName = mSaveDialog.fileName = path;
+    TitleChanged();
+}
+
+str TEvolayForm::Title() const { return WindowTitle(WorkingFolder(), mFile, Changed()); }
+
+void TEvolayForm::TitleChanged() {
+    str title = Title();
+    if (title == mTitle) return;
+    mTitle = title;
+    if (mOnTitle) mOnTitle(mTitle);
+}
+
+bool TEvolayForm::MayReplaceRun() {
+    if (!Changed()) return true;
+    const str question = strfmt(
+        "The run (seed %u, generation %u%s%s) has changed since it was last saved. Save it "
+        "first?",
+        mDriver.mSeed, mDriver.mYear, mFile.empty() ? "" : ", ",
+        mFile.empty() ? "" : FileNameOnly(mFile).c_str());
+    switch (mPrompts.AskSaveChanges(question)) {
+        case TSaveChoice::Save:
+            return SaveCommand();
+        case TSaveChoice::Discard:
+            return true;
+        case TSaveChoice::Cancel:
+            break;
+    }
+    return false;
 }
 
 void TEvolayForm::RefreshView() {
     FillWhite(mView);
     mDriver.Draw(&mView, mDisplayNumber, mByIndex);
     ViewChanged();
+    TitleChanged();
 }
 
 void TEvolayForm::SetDisplayNumber(uint32_t number) {
@@ -145,16 +250,19 @@ void TEvolayForm::SetByIndex(bool byIndex) {
 }
 
 void TEvolayForm::NewCommand() {
+    if (!MayReplaceRun()) return;
     ClearMemo();
     str text;
     if (!mPrompts.InputQuery("Init", "RandomSeed", text)) return;
     uint32_t seed = 0;
     if (!SeedFromText(text, GetTickCount(), seed)) return;
     mDriver.Start(seed);
+    SetFile(str());
     RefreshView();
 }
 
 void TEvolayForm::OpenCommand() {
+    if (!MayReplaceRun()) return;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     const str path = mOpenDialog.fileName;
     // Only a whole run replaces the current one; anything else is refused
@@ -171,19 +279,34 @@ void TEvolayForm::OpenCommand() {
     }
     ClearMemo();
     mDriver.Load(file);
-    mSaveDialog.fileName = path;
+    SetFile(path);
+    mprintf("%s: seed %u, generation %u\n", FileNameOnly(path).c_str(), file.seed, file.year);
     RefreshView();
 }
 
-void TEvolayForm::SaveCommand() {
-    if (!mPrompts.Execute(mSaveDialog, true)) return;
+bool TEvolayForm::SaveCommand() {
+    if (!mFileWritable) return SaveAsCommand();
     try {
-        mDriver.Save(mSaveDialog.fileName);
+        mDriver.Save(mFile);
     } catch (const EFileStreamError& e) {
         mPrompts.ShowError(e.what());
-        return;
+        return false;
     }
-    mOpenDialog.fileName = mSaveDialog.fileName;
+    SetFile(mFile);
+    return true;
+}
+
+bool TEvolayForm::SaveAsCommand() {
+    if (!mPrompts.Execute(mSaveDialog, true)) return false;
+    const str path = mSaveDialog.fileName;
+    try {
+        mDriver.Save(path);
+    } catch (const EFileStreamError& e) {
+        mPrompts.ShowError(e.what());
+        return false;
+    }
+    SetFile(path);
+    return true;
 }
 
 void TEvolayForm::ImportCommand() {
@@ -252,6 +375,11 @@ str TEvolayForm::KeyTimeCommand(const str& text) {
 }
 
 void TEvolayForm::CloseCommand() {
+    if (mDriver.mState == ST_START) {
+        // The empty window: no layout was made, there is nothing to keep.
+        TerminalPrint(mReport, "Evolay: no search was run; no snapshot was written\n");
+        return;
+    }
     try {
         const str path = mDriver.SaveSnapshot();
         TerminalPrintf(mReport, "Evolay: the run is saved in %s (open it to go on)\n",

@@ -34,6 +34,10 @@ bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
 // The file name without its folder.
 str FileNameOnly(const str& path);
 
+// The window's title: the file of the run (its name, or "new run"), a '*'
+// while the run has changes that are not saved, and the workspace folder.
+str WindowTitle(const str& workspace, const str& file, bool changed);
+
 // Parse of an imported file's layout lines (TRunFile::layout) as a layout
 // made alive whatever the parse said, scored without cut-off.
 Gene ImportedLayout(const strs& layoutLines);
@@ -58,8 +62,11 @@ public:
     TFileDialog& SaveDialog() { return mSaveDialog; }
     const uint32_t* TriangularCounts() const { return mTriangular; }
 
-    // The window is shown: view bitmap sized, dialogs start in the program's
-    // folder, the first run starts with seed, the view is drawn.
+    // The window is shown: view bitmap sized, dialogs start in the working
+    // folder, the snapshot folder is locked (when another process holds it
+    // the error box says so and the run is refused), and the run starts:
+    // the newest snapshot of the folder when there is one and the user
+    // accepts the offer to continue it, else a new run with seed.
     void Show(uint32_t seed);
     // Fills the view white, draws the driver's view and shows it.
     void RefreshView();
@@ -69,13 +76,28 @@ public:
     bool ByIndex() const { return mByIndex; }
     void SetByIndex(bool byIndex);
 
-    // File commands. New and Open clear the memo first (mClearMemo). Errors
-    // go to the error box and leave the run, the memo and the view as they
-    // were: a file that cannot be written, or for Open one that holds no
-    // whole run (ReadRunFile) or a driver state the steps cannot go on from.
+    // File commands. New and Open first ask Save / Discard / Cancel when
+    // the run has changed since it was last saved (Cancel, or a failed
+    // save, leaves everything as it was), then clear the memo
+    // (mClearMemo). Errors go to the error box and leave the run, the memo
+    // and the view as they were: a file that cannot be written, or for Open
+    // one that holds no whole run (ReadRunFile) or a driver state the steps
+    // cannot go on from.
     void NewCommand();
     void OpenCommand();
-    void SaveCommand();
+    // Ctrl+S: writes the run to the file it was opened from or last saved
+    // to, without a dialog; a run without such a file (a new one, or one
+    // continued from a snapshot, which the snapshot folder may remove) goes
+    // to SaveAsCommand. True when the run was saved.
+    bool SaveCommand();
+    // Asks for a file name and saves there. True when the run was saved.
+    bool SaveAsCommand();
+    // True when the run changed since it was started, opened or saved.
+    bool Changed() const;
+    // The file the run came from or was saved to ("" for a new run).
+    const str& File() const { return mFile; }
+    // The window title for the current state (WindowTitle).
+    str Title() const;
     // Pauses the run, shows a layout from a file (a run's best layout or a
     // bare layout section; any other file goes to the error box) and
     // analyses a text with it.
@@ -87,19 +109,38 @@ public:
     // the box's new text (empty).
     str KeyTimeCommand(const str& text);
     // The window closes: writes a snapshot of the run (the file a later Open
-    // continues from) and names it, or the failure, on mReport.
+    // continues from) and names it, or the failure, on mReport. A run that
+    // never started (the empty window) writes nothing.
     void CloseCommand();
 
     // The view bitmap changed and should be shown again.
     std::function<void()> mOnViewChanged;
     // Empties the memo.
     std::function<void()> mClearMemo;
+    // The title changed (called with the new title).
+    std::function<void(const str& title)> mOnTitle;
     // Where closing names the snapshot (the memo is going away with the window).
     std::FILE* mReport = stderr;
 
 private:
     void ViewChanged();
     void ClearMemo();
+    // Asks before a changed run is replaced; true when it may be.
+    bool MayReplaceRun();
+    // Offers the newest snapshot of the folder; true when it was loaded.
+    bool OfferNewestSnapshot();
+    // Takes a loaded or saved file as the run's file, unchanged from now on.
+    void SetFile(const str& path);
+    void TitleChanged();
+
+    // What tells a changed run: the driver's counters and state words.
+    struct TRunMark {
+        uint64_t steps;
+        uint32_t seed, year, state;
+        uint32_t data[6];
+        bool operator==(const TRunMark&) const = default;
+    };
+    TRunMark Mark() const;
 
     CWindowDriver& mDriver;
     TWindowPrompts& mPrompts;
@@ -107,6 +148,11 @@ private:
     TRunControl mRun;
     TBitmap mView;
     TFileDialog mOpenDialog, mSaveDialog;
+    str mFile;                   // the run's file, "" for a new run
+    bool mFileWritable = false;  // Ctrl+S may write mFile (no snapshot)
+    TRunMark mSavedMark{};
+    str mLockProblem;  // why the snapshot folder is not ours, "" when it is
+    str mTitle;
     uint32_t mDisplayNumber = 0;
     bool mByIndex = false;
     // Histogram of the Test command: results 0..255 and the total in the

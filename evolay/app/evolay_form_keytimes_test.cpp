@@ -20,6 +20,8 @@ public:
     bool Execute(TFileDialog&, bool) override { return false; }
     bool InputQuery(const str&, const str&, str&) override { return false; }
     void ShowError(const str& message) override { errors.push_back(message); }
+    TSaveChoice AskSaveChanges(const str&) override { return TSaveChoice::Cancel; }
+    bool Confirm(const str&) override { return false; }
     std::vector<std::string> errors;
 };
 

@@ -4,7 +4,12 @@
 // are answered from a script, the memo is captured in memory.
 #include "evolay/app/evolay_form.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +18,7 @@
 
 #include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 #include "formlib/recording_canvas.h"
 #include "formlib/software_canvas.h"
@@ -213,7 +219,8 @@ TEST_F(EvolayFormTest, SaveAndOpenContinueTheRunAndShareTheFileName) {
     prompts.files = {{true, "run.vy1"}};
     form->OpenCommand();
     EXPECT_TRUE(prompts.errors.empty());
-    EXPECT_EQ(memo.Text(), "");  // Open clears the memo
+    // Open clears the memo and names the run it continues.
+    EXPECT_EQ(memo.Text(), "run.vy1: seed " + std::to_string(seed) + ", generation 0\n");
     EXPECT_EQ(driver->mSeed, seed);
     EXPECT_EQ(driver->mBest.score, best);
     EXPECT_EQ(driver->mState, ST_IMPROVE);
@@ -239,7 +246,10 @@ TEST_F(EvolayFormTest, FileErrorsGoToTheErrorBoxAndLeaveTheRun) {
         mprintf("kept\n");
         const int clears = memoClears;
         prompts.files = {{true, c.file}};
-        c.save ? form->SaveCommand() : form->OpenCommand();
+        if (c.save)
+            form->SaveCommand();
+        else
+            form->OpenCommand();
         ASSERT_EQ(prompts.errors.size(), 1u) << c.file;
         EXPECT_NE(prompts.errors[0].find(c.error), std::string::npos) << prompts.errors[0];
         EXPECT_EQ(memoClears, clears) << c.file;  // a failed Open keeps the memo
@@ -400,7 +410,7 @@ TEST_F(EvolayFormTest, ClosingWritesASnapshotOrNamesWhyItCouldNot) {
     form->mReport = report.File();
     form->CloseCommand();
     const std::string snapshot =
-        ws / "snaps/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
+        ws / "snaps/" + std::string(SnapshotFileName(driver->mSeed, year, state));
     ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
     EXPECT_EQ(report.Text(), "Evolay: the run is saved in " + snapshot + " (open it to go on)\n");
 
@@ -420,6 +430,169 @@ TEST_F(EvolayFormTest, ClosingWritesASnapshotOrNamesWhyItCouldNot) {
     EXPECT_EQ(failed.Text().rfind("Evolay: the run could not be saved on closing: ", 0), 0u)
         << failed.Text();
     EXPECT_NE(failed.Text().find("plain/snaps"), std::string::npos) << failed.Text();
+}
+
+TEST_F(EvolayFormTest, NewAndOpenAskSaveDiscardCancelForAChangedRun) {
+    EXPECT_FALSE(form->Changed());  // the fresh run holds nothing yet
+    StepToImprove();
+    ASSERT_TRUE(form->Changed());
+    driver->Save("other.vy1");
+    struct Case {
+        TSaveChoice choice;
+        bool saveDialogOk;  // for Save: the save dialog's answer
+        bool replaced;
+    };
+    for (Case c : {Case{TSaveChoice::Cancel, false, false}, Case{TSaveChoice::Save, false, false},
+                   Case{TSaveChoice::Save, true, true}, Case{TSaveChoice::Discard, false, true}}) {
+        for (bool open : {false, true}) {
+            const std::string what = std::to_string(static_cast<int>(c.choice)) +
+                                     (c.saveDialogOk ? " ok" : "") + (open ? " open" : " new");
+            driver->Start(5);
+            StepToImprove();
+            form->RefreshView();
+            ASSERT_TRUE(form->Changed()) << what;
+            EXPECT_NE(form->Title().find("*"), std::string::npos) << what;
+            prompts.saveQuestions.clear();
+            prompts.saveChoices = {c.choice};
+            prompts.files.clear();
+            if (c.choice == TSaveChoice::Save)
+                prompts.files.push_back({c.saveDialogOk, "kept.vy1"});
+            prompts.files.push_back({true, "other.vy1"});
+            prompts.inputs = {{true, "77"}};
+            std::filesystem::remove("kept.vy1");
+            const uint32_t year = driver->mYear;
+            open ? form->OpenCommand() : form->NewCommand();
+            ASSERT_EQ(prompts.saveQuestions.size(), 1u) << what;
+            EXPECT_NE(prompts.saveQuestions[0].find("(seed 5, generation " + std::to_string(year)),
+                      std::string::npos)
+                << prompts.saveQuestions[0];
+            EXPECT_EQ(std::filesystem::exists("kept.vy1"), c.saveDialogOk) << what;
+            if (c.replaced)
+                EXPECT_NE(driver->mSeed, 5u) << what;
+            else
+                EXPECT_TRUE(driver->mSeed == 5u && driver->mState == ST_IMPROVE) << what;
+            EXPECT_TRUE(prompts.errors.empty()) << what;
+        }
+    }
+}
+
+TEST_F(EvolayFormTest, CtrlSWritesTheRunsFileWithoutADialogAndASnapshotIsNeverItsTarget) {
+    StepToImprove();
+    prompts.files = {{true, "run.vy1"}};
+    ASSERT_TRUE(form->SaveCommand());  // a new run has no file yet: the dialog
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_FALSE(form->Changed());
+    EXPECT_EQ(form->Title().rfind("run.vy1 - Evolay - ", 0), 0u) << form->Title();
+    for (int i = 0; i < 50; ++i) driver->Step();
+    EXPECT_TRUE(form->Changed());
+    const std::string before = testsupport::ReadFile("run.vy1");
+    ASSERT_TRUE(form->SaveCommand());
+    EXPECT_EQ(prompts.asked.size(), 1u);  // no dialog
+    EXPECT_NE(testsupport::ReadFile("run.vy1"), before);
+    driver->Save("check.vy1");
+    EXPECT_EQ(testsupport::ReadFile("run.vy1"), testsupport::ReadFile("check.vy1"));
+    EXPECT_FALSE(form->Changed());
+    // Continued from a snapshot, which the snapshot folder may remove, the
+    // run is saved under a name the user gives.
+    const std::string snapshot = driver->SaveSnapshot();
+    prompts.files = {{true, snapshot}, {false, ""}};
+    form->OpenCommand();
+    EXPECT_EQ(form->File(), snapshot);
+    EXPECT_FALSE(form->SaveCommand());
+    EXPECT_EQ(prompts.asked.size(), 3u);
+    EXPECT_TRUE(prompts.asked.back().save);
+}
+
+TEST_F(EvolayFormTest, OpenOfAFileThatIsNoWholeRunKeepsTheRunAndItsFile) {
+    StepToImprove();
+    prompts.files = {{true, "run.vy1"}};
+    ASSERT_TRUE(form->SaveAsCommand());
+    testsupport::WriteFile("foreign.vy1", "hello\r\n");
+    prompts.files = {{true, "foreign.vy1"}};
+    form->OpenCommand();
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0], "\"foreign.vy1\" is not a run file");
+    EXPECT_EQ(form->File(), "run.vy1");
+    EXPECT_EQ(driver->mState, ST_IMPROVE);
+}
+
+TEST_F(EvolayFormTest, OnStartTheNewestSnapshotIsOfferedAndTheEmptyWindowWritesNone) {
+    StepToImprove();
+    const uint32_t seed = driver->mSeed;
+    const uint64_t best = driver->mBest.score;
+    const std::string snapshot = driver->SaveSnapshot();
+    for (bool accept : {true, false}) {
+        form.reset();
+        driver = std::make_unique<CWindowDriver>();
+        driver->SetSnapshotFolder(ws / "snaps");
+        form = std::make_unique<TEvolayForm>(*driver, prompts);
+        prompts.confirmQuestions.clear();
+        prompts.confirms = {accept};
+        form->Show(99);
+        ASSERT_EQ(prompts.confirmQuestions.size(), 1u);
+        const std::string q = prompts.confirmQuestions[0];
+        EXPECT_EQ(
+            q.rfind("Continue the run of seed " + std::to_string(seed) + " at generation 0, saved ",
+                    0),
+            0u)
+            << q;
+        EXPECT_NE(q.find(" seconds ago in " + snapshot + "?"), std::string::npos) << q;
+        if (accept) {
+            EXPECT_EQ(driver->mSeed, seed);
+            EXPECT_EQ(driver->mBest.score, best);
+            EXPECT_EQ(form->File(), snapshot);
+            EXPECT_FALSE(form->Changed());
+        } else {
+            EXPECT_EQ(driver->mSeed, 99u);
+            EXPECT_EQ(driver->mState, ST_START);
+            // The empty window writes no snapshot when it closes.
+            testsupport::TStreamCapture report;
+            form->mReport = report.File();
+            form->CloseCommand();
+            EXPECT_EQ(report.Text(), "Evolay: no search was run; no snapshot was written\n");
+            EXPECT_EQ(ListSnapshots(driver->SnapshotFolder()).size(), 1u);
+        }
+    }
+}
+
+TEST_F(EvolayFormTest, ASnapshotFolderHeldByAnotherProcessIsNamedAndTheRunRefused) {
+    // Another process holds the lock of the folder "busy".
+    const std::string busy = ws / "busy";
+    std::filesystem::create_directories(busy);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = open((busy + "/" + SNAPSHOT_LOCK_NAME).c_str(), O_RDWR | O_CREAT, 0644);
+        const bool locked = fd >= 0 && flock(fd, LOCK_EX) == 0;
+        (void)!write(ready[1], locked ? "y" : "n", 1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+    form.reset();
+    driver = std::make_unique<CWindowDriver>();
+    driver->SetSnapshotFolder(busy);
+    form = std::make_unique<TEvolayForm>(*driver, prompts);
+    prompts.errors.clear();
+    form->Show(3);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find("the snapshot folder " + busy + " is in use by another"),
+              std::string::npos)
+        << prompts.errors[0];
+    EXPECT_NE(prompts.errors[0].find("--snapshot-dir"), std::string::npos);
+    form->Run().PowerCommand(100);
+    form->Run().StepCommand();
+    EXPECT_EQ(form->Run().Position(), 0);
+    EXPECT_EQ(driver->mState, ST_START);
+    EXPECT_EQ(prompts.errors.size(), 3u);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 // Started in a folder without Evolay.ini or sample files: the memo names the

@@ -22,7 +22,7 @@ bool ParseU32(const char* text, uint32_t& value) {
 }  // namespace
 
 std::string EvolayUsage() {
-    return "Usage: Evolay\n"
+    return "Usage: Evolay [--snapshot-dir DIR]\n"
            "       Evolay --batch [--seed N] [--generations G] [--runs R] [--load FILE]\n"
            "              [--save FILE] [--snapshot-dir DIR] [--log FILE] [--quiet]\n"
            "              [--allow-default-times]\n"
@@ -34,14 +34,18 @@ std::string EvolayUsage() {
            "Without arguments Evolay opens its window in the current working directory:\n"
            "the search runs while the CPU share control is above 0, the views show the\n"
            "population and the best layout, the menus save, open and analyse layouts.\n"
+           "It keeps its snapshots in \"tmp\" in the working directory, or in DIR.\n"
            "\n"
            "With --batch it searches a kana layout with the genetic driver, without a\n"
            "window and without a display, in the current working directory. It reads\n"
            "Evolay.ini there and the key-time and sample files it names, writes\n"
-           "snapshots (save<year>_<state>.log) to the folder \"tmp\" beside the program\n"
-           "(or to the per-user state folder when that is not writable) and end files\n"
-           "(zEnd<seed>.vy1) to the working directory. When it stops it prints the best\n"
-           "layout as a keyboard of kana with its score and finger shares.\n"
+           "snapshots (save<seed>_<year>_<state>.log) to the folder \"tmp\" in the\n"
+           "working directory and end files (zEnd<seed>.vy1) to the working directory.\n"
+           "Of the running run the snapshots of the newest SnapshotYears generations\n"
+           "(Evolay.ini, default 10, 0 keeps all) are kept. One process writes a\n"
+           "snapshot folder at a time: a second one is refused (exit code 1). When it\n"
+           "stops it prints the best layout as a keyboard of kana with its score and\n"
+           "finger shares.\n"
            "The score is the time in ms to type the weighted evaluation texts with the\n"
            "key times, plus the finger penalty: lower is better.\n"
            "\n"
@@ -74,7 +78,8 @@ std::string EvolayUsage() {
            "  --load FILE         continue the run saved in FILE (.vy1 or snapshot); a\n"
            "                      file that holds no whole run is refused\n"
            "  --save FILE         save the run to FILE when it stops\n"
-           "  --snapshot-dir DIR  write the snapshots to DIR\n"
+           "  --snapshot-dir DIR  write the snapshots to DIR instead of ./tmp (also\n"
+           "                      for the window)\n"
            "  --log FILE          append the progress lines to FILE (also when they go\n"
            "                      to standard output)\n"
            "  --quiet             print only the final report; the progress lines go\n"
@@ -243,6 +248,12 @@ int ParseEvolayArgs(int argc, const char* const* argv, TEvolayOptions& opt, std:
         if (opt.rankFiles.empty()) return fail("--rank needs at least one file");
         if (opt.compare && opt.rankFiles.size() != 2)
             return fail("--compare needs exactly two files");
+        return -1;
+    }
+    if (!opt.batch && !opt.snapshotDir.empty() && !opt.hasSeed && !opt.hasGenerations &&
+        !opt.hasRuns && !opt.quiet && opt.loadFile.empty() && opt.saveFile.empty() &&
+        opt.logFile.empty()) {
+        opt.window = true;  // the window with another snapshot folder
         return -1;
     }
     if (!opt.batch)

@@ -178,6 +178,11 @@ TEST(EvolayOptions, NoArgumentsOpenTheWindow) {
     EXPECT_TRUE(opt.window);
     EXPECT_FALSE(opt.batch);
     EXPECT_EQ(message, "");
+    // The window takes another snapshot folder, and nothing else of the batch mode.
+    EXPECT_EQ(Parse({"--snapshot-dir", "elsewhere"}, opt, message), -1);
+    EXPECT_TRUE(opt.window);
+    EXPECT_EQ(opt.snapshotDir, "elsewhere");
+    EXPECT_EQ(Parse({"--snapshot-dir", "elsewhere", "--seed", "1"}, opt, message), 1);
 }
 
 TEST(EvolayOptions, HelpWinsAndExitsWithZero) {

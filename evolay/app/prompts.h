@@ -19,6 +19,9 @@ struct TFileDialog {
     str defaultExt;       // added to a typed name without an extension
 };
 
+// The answers to "the run has changed: save it first?".
+enum class TSaveChoice { Save, Discard, Cancel };
+
 // The (name, patterns) pairs of a filter; patterns as written ("*.vy1;*.key").
 std::vector<std::pair<str, str>> FilterItems(const str& filter);
 
@@ -32,4 +35,8 @@ public:
     virtual bool InputQuery(const str& caption, const str& prompt, str& text) = 0;
     // The error box.
     virtual void ShowError(const str& message) = 0;
+    // The question asked before a changed run is replaced: Save, Discard or Cancel.
+    virtual TSaveChoice AskSaveChanges(const str& question) = 0;
+    // A yes/no question; true for yes.
+    virtual bool Confirm(const str& question) = 0;
 };

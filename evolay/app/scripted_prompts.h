@@ -40,9 +40,27 @@ public:
         return ok;
     }
     void ShowError(const str& message) override { errors.push_back(message); }
+    // The next answer; with none left the run is discarded.
+    TSaveChoice AskSaveChanges(const str& question) override {
+        saveQuestions.push_back(question);
+        if (saveChoices.empty()) return TSaveChoice::Discard;
+        TSaveChoice c = saveChoices.front();
+        saveChoices.pop_front();
+        return c;
+    }
+    // The next answer; with none left the answer is no.
+    bool Confirm(const str& question) override {
+        confirmQuestions.push_back(question);
+        if (confirms.empty()) return false;
+        bool yes = confirms.front();
+        confirms.pop_front();
+        return yes;
+    }
 
     std::deque<FileAnswer> files;
     std::deque<std::pair<bool, std::string>> inputs;
     std::vector<Asked> asked;
-    std::vector<std::string> queries, errors;
+    std::deque<TSaveChoice> saveChoices;
+    std::deque<bool> confirms;
+    std::vector<std::string> queries, errors, saveQuestions, confirmQuestions;
 };

@@ -46,6 +46,8 @@ void ReadIni(const str& path) {
     TMemIniFile ini(path);  // a missing file reads as empty
     iniData.tapclockFile = str(ini.ReadString(kSection, "Tapclock", ""));
     iniData.StopYear = static_cast<uint32_t>(ini.ReadInteger(kSection, "StopYear", 999));
+    const int keep = ini.ReadInteger(kSection, "SnapshotYears", SNAPSHOT_YEARS_DEFAULT);
+    iniData.SnapshotYears = keep < 0 ? SNAPSHOT_YEARS_DEFAULT : static_cast<uint32_t>(keep);
 
     iniData.sampleCount = 0;
     for (int i = 0; i < 255 && iniData.sampleCount < SAMPLE_MAX; ++i) {

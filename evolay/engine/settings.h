@@ -19,11 +19,15 @@ struct SampleSpec {
 };
 
 inline constexpr uint32_t SAMPLE_MAX = 10;
+// Generations whose snapshots are kept unless Evolay.ini says otherwise.
+inline constexpr uint32_t SNAPSHOT_YEARS_DEFAULT = 10;
 
 class TIniData {
 public:
-    str tapclockFile;          // key-time file
-    uint32_t StopYear = 999;   // stop distance in generations
+    str tapclockFile;         // key-time file
+    uint32_t StopYear = 999;  // stop distance in generations
+    // Generations of the current run whose snapshots are kept (0: all).
+    uint32_t SnapshotYears = SNAPSHOT_YEARS_DEFAULT;
     uint32_t sampleCount = 0;  // valid entries of sample
     SampleSpec sample[SAMPLE_MAX] = {};
     int32_t finger[8] = {};      // targets in 1/1024 units, by finger index

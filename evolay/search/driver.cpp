@@ -17,6 +17,7 @@
 #include "evolay/search/rng.h"
 #include "evolay/search/run_controller.h"
 #include "evolay/search/run_file.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
 #include "sub/sub.h"
 
@@ -355,6 +356,8 @@ void CMain::Finish() {
     try {
         Save(name);
         ++mEndFilesWritten;
+        // The end file holds the run; its snapshots go with the next one.
+        mEndedSeeds.push_back(mSeed);
         mprintf("%d世代で終了、%sに保存\n", static_cast<int>(mYear), name.c_str());
     } catch (const EFileStreamError& e) {
         mprintf("%d世代で終了、保存できません: %s\n", static_cast<int>(mYear), e.what());
@@ -375,17 +378,44 @@ void CMain::Load(const str& path) {
 void CMain::Load(const TRunFile& file) { ReadLayoutFile(*this, file.lines); }
 
 str CMain::SnapshotFolder() const {
-    if (!mSnapshotFolder.empty()) return mSnapshotFolder;
-    return str(AppDir()) + "tmp";  // AppDir falls back to the per-user state folder
+    return AbsoluteFolder(mSnapshotFolder.empty() ? str("tmp") : mSnapshotFolder);
+}
+
+str CMain::LockSnapshotFolder() {
+    const str folder = SnapshotFolder();
+    if (mSnapshotLock && mSnapshotLock->Folder() == folder) return str();
+    str problem;
+    mSnapshotLock = TSnapshotLock::Acquire(folder, problem);
+    return problem;
 }
 
 str CMain::SaveSnapshot() {
-    str folder = SnapshotFolder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder.c_str(), ec);  // a failure shows when saving
-    str path = strfmt("%s/save%04X_%02X.log", folder.c_str(), mYear, mState);
+    const str folder = SnapshotFolder();
+    const str path = folder + "/" + SnapshotFileName(mSeed, mYear, mState);
+    const str problem = LockSnapshotFolder();
+    if (!problem.empty()) throw EFCreateError(path.c_str(), 0, problem.c_str());
     Save(path);
+    RemoveOldSnapshots(folder, path);
     return path;
+}
+
+void CMain::RemoveOldSnapshots(const str& folder, const str& kept) {
+    const uint32_t keep = iniData.SnapshotYears;
+    for (const TSnapshotEntry& e : ListSnapshots(folder)) {
+        if (e.path == kept || !e.name.hasSeed) continue;
+        bool old = false;
+        if (e.name.seed == mSeed)
+            old = keep != 0 && e.name.year + keep <= mYear;
+        else
+            old =
+                std::find(mEndedSeeds.begin(), mEndedSeeds.end(), e.name.seed) != mEndedSeeds.end();
+        if (!old) continue;
+        std::error_code ec;
+        std::filesystem::remove(e.path.c_str(), ec);
+        if (mAfterSnapshotRemoval) mAfterSnapshotRemoval(e.path);
+    }
+    // Every snapshot of an ended run other than the current one is gone now.
+    std::erase_if(mEndedSeeds, [this](uint32_t seed) { return seed != mSeed; });
 }
 
 void CMain::SaveLog() {

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "corelib/str.h"
 #include "evolay/engine/gene.h"
@@ -43,6 +45,7 @@ inline constexpr uint32_t MARK_BEST_PARTNER = 0xFFFF00;
 inline constexpr uint32_t MARK_SETTLED = 0xC0C0C0;
 
 struct TRunFile;
+class TSnapshotLock;
 
 struct RankEntry {
     uint32_t index;  // population index 0..255
@@ -133,18 +136,30 @@ public:
     // (run_file.h), whatever its kind; the callers that open a run take only
     // files for which file.IsRun() holds.
     void Load(const TRunFile& file);
-    // Writes the snapshot "save%04X_%02X.log" (mYear, mState) into the
-    // snapshot folder; a failure is reported on mprintf and the run goes on.
+    // Writes the snapshot of the run (SnapshotFileName(mSeed, mYear, mState),
+    // snapshot_folder.h) into the snapshot folder; a failure is reported on
+    // mprintf and the run goes on.
     void SaveLog();
-    // Writes the same snapshot and returns its path; throws EFCreateError
-    // naming the file when it cannot be written.
+    // Writes the same snapshot atomically and returns its path; throws
+    // EFCreateError naming the file when it cannot be written, also when
+    // another process holds the folder's lock. After writing it removes,
+    // oldest first, the snapshots of this run older than the newest
+    // iniData.SnapshotYears generations (0 keeps all), and those of the runs
+    // whose end file this object wrote; the one just written, end files,
+    // saves and the snapshots of other runs stay.
     str SaveSnapshot();
 
-    // The folder snapshots go to: the one set here, else "tmp" in AppDir
-    // (beside the program, or the per-user state folder when that is not
-    // writable).
+    // The folder snapshots go to, absolute: the one set here, else "tmp" in
+    // the working directory, so that every workspace keeps its own.
     void SetSnapshotFolder(const str& folder) { mSnapshotFolder = folder; }
     str SnapshotFolder() const;
+    // Takes the lock of the snapshot folder (creating it) for the life of
+    // this object, so that no other process writes it. Empty on success,
+    // else the problem (naming the folder, and how to choose another).
+    str LockSnapshotFolder();
+    // Called after each removal of an old snapshot with its path (a seam
+    // for tests that stop the process there).
+    std::function<void(const str& removed)> mAfterSnapshotRemoval;
     // Name of the end file of a run with the given seed ("zEnd%06d.vy1").
     static str EndFileName(uint32_t seed);
 
@@ -178,7 +193,11 @@ private:
     void ClearMarks();
     str TimeText() const;
 
+    void RemoveOldSnapshots(const str& folder, const str& kept);
+
     str mSnapshotFolder;
+    std::shared_ptr<TSnapshotLock> mSnapshotLock;
+    std::vector<uint32_t> mEndedSeeds;  // runs whose end file was written
     uint64_t mYearsBegun = 0;
     uint64_t mRunsEnded = 0;
     uint64_t mEndFilesWritten = 0;

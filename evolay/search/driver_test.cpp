@@ -12,6 +12,7 @@
 #include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/search_test_support.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 
 namespace {
@@ -102,7 +103,8 @@ TEST_F(DriverTest, FirstGenerationIsMadeRankedAndSnapshotted) {
     EXPECT_EQ(m->Pivot(), NO_PIVOT);
     EXPECT_EQ(m->BestPartner(), NO_PARTNER);
     EXPECT_EQ(m->Cutoff(), m->mGene[0].score);
-    EXPECT_TRUE(std::filesystem::exists("snap/save0000_02.log"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string("snap/").append(SnapshotFileName(m->mSeed, 0, 2))));
 }
 
 TEST_F(DriverTest, RecordMessageOnlyForAStrictlyBetterTop) {
@@ -153,7 +155,8 @@ TEST_F(DriverTest, EndOfImprovePhaseGoesToDuplicateCheckWithSnapshot) {
     m->Step();
     EXPECT_EQ(m->mState, ST_DUPCHECK);
     EXPECT_EQ(m->Cursor(), 0u);
-    EXPECT_TRUE(std::filesystem::exists("snap/save0000_03.log"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string("snap/").append(SnapshotFileName(m->mSeed, 0, 3))));
 }
 
 TEST_F(DriverTest, DuplicateIsMutatedUntilItDiffersAndDeadLayoutsAreIgnored) {
@@ -215,7 +218,8 @@ TEST_F(DriverTest, ChildPhaseRefillsTheWorseHalfFromDistinctParentsOfTheBetterHa
     EXPECT_EQ(children, 128);
     EXPECT_EQ(m->mState, ST_IMPROVE);
     for (const Gene& g : m->mGene) EXPECT_EQ(g.alive, 1);
-    EXPECT_TRUE(std::filesystem::exists("snap/save0001_02.log"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string("snap/").append(SnapshotFileName(m->mSeed, 1, 2))));
     EXPECT_NE(memo.Text().find("T Year 1 --------\n"), std::string::npos);
 }
 

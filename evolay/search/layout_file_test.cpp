@@ -7,6 +7,7 @@
 #include "evolay/search/driver.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/search_test_support.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
 
 namespace {
@@ -117,8 +118,10 @@ TEST_F(LayoutFileTest, ResumedRunWritesTheSameFilesAsTheRunThatNeverStopped) {
     ExpectResumeMatches(*m, "children", 3000);
     EXPECT_EQ(m->mYear, 1u);
     EXPECT_EQ(m->mState, ST_IMPROVE);
-    EXPECT_EQ(FirstDifference(ReadFile("snap/save0001_02.log"), ReadFile("snap2/save0001_02.log")),
-              "");
+    EXPECT_EQ(
+        FirstDifference(ReadFile(std::string("snap/").append(SnapshotFileName(m->mSeed, 1, 2))),
+                        ReadFile(std::string("snap2/").append(SnapshotFileName(m->mSeed, 1, 2)))),
+        "");
 }
 
 TEST_F(LayoutFileTest, KeysAndTagsAreCaseInsensitive) {
@@ -231,7 +234,10 @@ TEST_F(LayoutFileTest, SnapshotThatCannotBeWrittenIsReportedAndSaveThrows) {
     m->SetSnapshotFolder("blocked/tmp");
     memo.Clear();
     EXPECT_NO_THROW(m->SaveLog());
-    EXPECT_NE(memo.Text().find("blocked/tmp/save0000_02.log"), std::string::npos) << memo.Text();
+    EXPECT_NE(
+        memo.Text().find(std::string("blocked/tmp/").append(SnapshotFileName(m->mSeed, 0, 2))),
+        std::string::npos)
+        << memo.Text();
     EXPECT_THROW(m->Save("blocked/tmp/x.vy1"), EFCreateError);
     EXPECT_EQ(ReadFile("blocked/tmp"), "a file where the folder should be");
 }

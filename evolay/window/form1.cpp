@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -120,6 +121,9 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
 
     mLogic.mOnViewChanged = [this] { mView->update(); };
     mLogic.mClearMemo = [this] { mMemo->clear(); };
+    mLogic.mOnTitle = [this](const str& title) {
+        setWindowTitle(QFile::decodeName(QByteArray(title.c_str())));
+    };
     mLogic.Run().mOnPosition = [this](int position) { PositionChanged(position); };
 }
 
@@ -127,6 +131,7 @@ TForm1::~TForm1() {
     mLogic.Run().mOnPosition = nullptr;
     mLogic.mOnViewChanged = nullptr;
     mLogic.mClearMemo = nullptr;
+    mLogic.mOnTitle = nullptr;
     mMemoBinding.reset();
 }
 
@@ -213,6 +218,8 @@ void TForm1::BuildMenus() {
         [this] { mLogic.OpenCommand(); });
     add(file, QT_TR_NOOP("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), "Save1",
         [this] { mLogic.SaveCommand(); });
+    add(file, "名前を付けて保存(&A)...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SaveAs1",
+        [this] { mLogic.SaveAsCommand(); });
     file->addSeparator();
     add(file, QT_TR_NOOP("Run"), QKeySequence(Qt::Key_F5), "Run1",
         [this] { mLogic.Run().RunCommand(); });
@@ -308,11 +315,9 @@ void TForm1::Command(const std::function<void()>& action) {
 }
 
 void TForm1::UpdateTitle() {
-    // The run's file: the one opened or saved last (where Save proposes to write).
-    const str& file = mLogic.SaveDialog().fileName;
-    setWindowTitle(
-        WindowTitle(QStringLiteral("Evolay"),
-                    file.empty() ? QString() : ToQString(AnsiString(FileNameOnly(file)))));
+    // The run's file, a mark while it has unsaved changes, the program and
+    // the working folder, as the logic words them.
+    setWindowTitle(QFile::decodeName(QByteArray(mLogic.Title().c_str())));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -28,6 +28,7 @@
 
 #include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
@@ -133,8 +134,9 @@ TEST_F(Form1Test, StartsAtItsSizeAndTheMemoTakesTheRoomOfALargerWindow) {
     ASSERT_NE(view, nullptr);
     QTest::qWait(20);
     EXPECT_EQ(form->size(), QSize(730, 583));
-    // The title names the program and the working folder.
-    EXPECT_EQ(form->windowTitle(), "Evolay - " + QDir::toNativeSeparators(QDir::currentPath()));
+    // The title names the run's file and the workspace.
+    EXPECT_EQ(form->windowTitle(),
+              "new run - Evolay - " + QString::fromStdString(std::filesystem::current_path()));
     EXPECT_GE(memo->width(), 338);
     const int viewWidth = view->width(), memoWidth = memo->width();
     EXPECT_EQ(view->x() + viewWidth, memo->x());  // the view on the left, the memo beside it
@@ -190,7 +192,8 @@ TEST_F(Form1Test, NewAndOpenReachTheLogicAndClearTheMemo) {
     // The title names the run's file once it is saved.
     prompts.files = {{true, "run.vy1"}};
     Trigger("Save1");
-    EXPECT_TRUE(form->windowTitle().endsWith(" - run.vy1")) << qPrintable(form->windowTitle());
+    EXPECT_TRUE(form->windowTitle().startsWith("run.vy1 - Evolay - "))
+        << qPrintable(form->windowTitle());
 }
 
 // The documented keys act from whatever control has the focus: from the
@@ -328,9 +331,28 @@ TEST_F(Form1Test, ClosingTheWindowWritesASnapshot) {
     form->Logic().mReport = report.File();
     form->close();
     const std::string snapshot =
-        ws / "snaps/" + std::string(strfmt("save%04X_%02X.log", year, state).c_str());
+        ws / "snaps/" + std::string(SnapshotFileName(driver->mSeed, year, state));
     EXPECT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
     EXPECT_EQ(report.Text(), "Evolay: the run is saved in " + snapshot + " (open it to go on)\n");
+}
+
+TEST_F(Form1Test, SaveAsAsksForANameAndCtrlSThenWritesThatFileWithoutADialog) {
+    driver->Step();
+    prompts.files = {{true, "run.vy1"}};
+    Trigger("SaveAs1");
+    ASSERT_TRUE(prompts.errors.empty());
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_TRUE(form->windowTitle().startsWith("run.vy1 - Evolay - "))
+        << form->windowTitle().toStdString();
+    driver->Step();
+    form->Logic().RefreshView();
+    EXPECT_TRUE(form->windowTitle().startsWith("run.vy1* - Evolay - "));
+    Trigger("Save1");
+    EXPECT_EQ(prompts.asked.size(), 1u);  // no dialog
+    EXPECT_TRUE(form->windowTitle().startsWith("run.vy1 - Evolay - "));
+    EXPECT_NE(testsupport::ReadFile("run.vy1").find("\r\nmState = 1\r\n"), std::string::npos);
+    auto* saveAs = form->findChild<QAction*>("SaveAs1");
+    EXPECT_EQ(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
 // The window's Save at any step boundary, continued by the batch mode, gives
@@ -361,7 +383,7 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
     ASSERT_FALSE(ref.empty());
     EXPECT_TRUE(ref == testsupport::ReadFile("cont.vy1"));
     EXPECT_NE(ref.find("\r\nmYear = 1\r\n"), std::string::npos);
-    for (const char* snap : {"save0000_03.log", "save0001_02.log"})
+    for (const char* snap : {"save000123_0000_03.log", "save000123_0001_02.log"})
         EXPECT_TRUE(testsupport::ReadFile(std::string("a/") + snap) ==
                     testsupport::ReadFile(std::string("b/") + snap))
             << snap;
@@ -403,9 +425,9 @@ TEST(Form1EmptyFolder, TheMemoNamesTheMissingFilesAndARunIsRefused) {
     }
 }
 
-// Evolay without arguments opens the window; SIGTERM closes it as the user
-// would, so the run is saved and named.
-TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesItWithASnapshot) {
+// Evolay without arguments opens the window with its snapshot folder tmp/
+// in the working directory; SIGTERM closes it as the user would.
+TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesIt) {
     testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
                                       kFewSamples);
     testsupport::TProcess evolay({EVOLAY_BINARY}, {"", {"QT_QPA_PLATFORM=offscreen", "LANG=C"}});
@@ -419,15 +441,11 @@ TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesItWithASnapshot)
     ASSERT_NE(evolay.Err().find(ready), std::string::npos) << evolay.Err();
     ASSERT_TRUE(evolay.Signal(SIGTERM));
     EXPECT_EQ(evolay.Wait(), 0) << evolay.Err();
-    const std::string err = evolay.Err();
-    const std::string prefix = "Evolay: the run is saved in ";
-    const size_t at = err.find(prefix);
-    ASSERT_NE(at, std::string::npos) << err;
-    const size_t end = err.find(" (open it to go on)\n", at);
-    ASSERT_NE(end, std::string::npos) << err;
-    const std::string snapshot = err.substr(at + prefix.size(), end - at - prefix.size());
-    EXPECT_EQ(testsupport::ReadFile(snapshot).rfind("<MAIN>\r\n", 0), 0u) << snapshot;
-    std::filesystem::remove(snapshot);  // it lies beside the program
+    // The window never ran a search: it writes no snapshot, and says so.
+    EXPECT_NE(evolay.Err().find("Evolay: no search was run; no snapshot was written\n"),
+              std::string::npos)
+        << evolay.Err();
+    EXPECT_EQ(std::filesystem::directory_iterator("tmp")->path().filename(), ".evolay.lock");
 }
 
 // Every caption of the window and its dialogs goes through the translation

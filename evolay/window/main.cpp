@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(message.c_str(), code == 0 ? stdout : stderr);
         return code;
     }
-    if (opt.window) return RunWindow(argc, argv);
+    if (opt.window) return RunWindow(argc, argv, opt.snapshotDir);
     if (opt.rank && opt.report) {
         TReportRequest request;
         request.format = opt.reportFormat == "json"  ? TReportFormat::Json

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/sjis.h"
@@ -80,3 +81,18 @@ bool TQtPrompts::InputQuery(const str& caption, const str& prompt, str& text) {
 }
 
 void TQtPrompts::ShowError(const str& message) { ShowErrorBox(AnsiString(message)); }
+
+TSaveChoice TQtPrompts::AskSaveChanges(const str& question) {
+    const QMessageBox::StandardButton b = QMessageBox::question(
+        mParent, QStringLiteral("Evolay"), ToQString(AnsiString(question)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (b == QMessageBox::Save) return TSaveChoice::Save;
+    if (b == QMessageBox::Discard) return TSaveChoice::Discard;
+    return TSaveChoice::Cancel;
+}
+
+bool TQtPrompts::Confirm(const str& question) {
+    return QMessageBox::question(mParent, QStringLiteral("Evolay"), ToQString(AnsiString(question)),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}

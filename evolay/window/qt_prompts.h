@@ -21,6 +21,8 @@ public:
     bool Execute(TFileDialog& dialog, bool save) override;
     bool InputQuery(const str& caption, const str& prompt, str& text) override;
     void ShowError(const str& message) override;
+    TSaveChoice AskSaveChanges(const str& question) override;
+    bool Confirm(const str& question) override;
 
 private:
     QWidget* mParent;

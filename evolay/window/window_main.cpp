@@ -24,7 +24,7 @@ void OnCloseSignal(int) { gCloseRequested.store(true); }
 
 }  // namespace
 
-int RunWindow(int argc, char** argv) {
+int RunWindow(int argc, char** argv, const std::string& snapshotDir) {
     // Ctrl+C or SIGTERM closes the window the way the user would, so the run
     // is saved; the handler only sets a flag that a timer looks at. It is
     // installed before anything else, so that a signal that comes while the
@@ -43,6 +43,7 @@ int RunWindow(int argc, char** argv) {
 
     // The driver is as big as a population; it lives as long as the window.
     auto driver = std::make_unique<CWindowDriver>();
+    if (!snapshotDir.empty()) driver->SetSnapshotFolder(snapshotDir);
     TQtPrompts prompts;
     TForm1 form(*driver, prompts);
     prompts.SetParent(&form);

@@ -4,19 +4,22 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <clocale>
 #include <vector>
 
 namespace {
 
-std::vector<QTranslator*>& Installed() {
-    static std::vector<QTranslator*> installed;
+// The translators belong to the application, which deletes those still
+// installed when it ends; the pointers turn null then.
+std::vector<QPointer<QTranslator>>& Installed() {
+    static std::vector<QPointer<QTranslator>> installed;
     return installed;
 }
 
 bool Load(const QString& name, const QString& folder) {
-    auto* translator = new QTranslator;
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(name, folder)) {
         delete translator;
         return false;
@@ -52,9 +55,10 @@ QStringList InstallTranslations(const QString& program, const QString& language)
 }
 
 void RemoveTranslations() {
-    for (QTranslator* t : Installed()) {
+    for (const QPointer<QTranslator>& t : Installed()) {
+        if (t.isNull()) continue;
         QCoreApplication::removeTranslator(t);
-        delete t;
+        delete t.data();
     }
     Installed().clear();
 }

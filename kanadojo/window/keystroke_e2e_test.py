@@ -45,7 +45,10 @@ def inside(binary, layout):
         shutil.copy(layout, os.path.join(workspace, "best.vy1"))
         with open(os.path.join(workspace, "text.txt"), "wb") as f:
             f.write("あたいはれ\r\n".encode("utf-8"))
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                            "testsupport", "lsan_x11.supp")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
+                   LSAN_OPTIONS="suppressions=" + os.path.abspath(supp))
         program = subprocess.Popen([binary, "best.vy1", "text.txt"], cwd=workspace, env=env)
         keyboard = XKeyboard()
         sent = []  # (character, earliest, latest) of each press

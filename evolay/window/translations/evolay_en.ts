@@ -44,6 +44,10 @@
         <translation>&amp;Save</translation>
     </message>
     <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
         <source>Run</source>
         <translation>Run</translation>
     </message>

@@ -44,6 +44,10 @@
         <translation>上書き保存(&amp;S)</translation>
     </message>
     <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
         <source>Run</source>
         <translation>Run</translation>
     </message>
