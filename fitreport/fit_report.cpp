@@ -1,11 +1,14 @@
 #include "fitreport/fit_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
+#include "corelib/terminal.h"
 #include "evolay/engine/settings.h"
 #include "keytime/pair_time.h"
 #include "keytime/step_rule.h"
+#include "kanatype/kana_rules.h"
 
 const char* const KANA_GROUP_NAME[KANA_GROUP_MAX] = {"all", "shifted", "voiced", "small"};
 
@@ -16,12 +19,18 @@ constexpr unsigned char CODE_SEMI = 0xDF;    // ﾟ
 
 bool IsKanaCode(unsigned char b) { return b >= 0xA1 && b <= 0xDF; }
 
-// Whether the kana of code takes ﾞ (semi false) or ﾟ (semi true): ｶ..ﾁ,
-// ﾂ ﾃ ﾄ and ﾊ..ﾎ take ﾞ, ﾊ..ﾎ also ﾟ, and ｳﾞ is ゔ.
+// Whether the kana of code takes ﾞ (semi false) or ﾟ (semi true), by the
+// rule the exported input-method tables type: the code's kana has a marked
+// form. Worked out once for every code; this is asked for every text byte.
 bool TakesMark(unsigned char code, bool semi) {
-    const bool ha = code >= 0xCA && code <= 0xCE;  // ﾊ..ﾎ
-    if (semi) return ha;
-    return ha || (code >= 0xB6 && code <= 0xC4) || code == 0xB3;
+    static const auto table = [] {
+        std::array<std::array<bool, 2>, 256> t{};
+        for (unsigned c = 0xA1; c <= 0xDF; ++c)
+            for (int s = 0; s < 2; ++s)
+                t[c][s] = !MarkedForm(Cp932ToUtf8(PartText(c - 0xA1)), s != 0).empty();
+        return t;
+    }();
+    return table[code][semi ? 1 : 0];
 }
 
 bool IsSmallCode(unsigned char code) { return code >= 0xA7 && code <= 0xAF; }
