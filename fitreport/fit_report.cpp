@@ -6,9 +6,9 @@
 
 #include "corelib/terminal.h"
 #include "evolay/engine/settings.h"
+#include "kanatype/kana_rules.h"
 #include "keytime/pair_time.h"
 #include "keytime/step_rule.h"
-#include "kanatype/kana_rules.h"
 
 const char* const KANA_GROUP_NAME[KANA_GROUP_MAX] = {"all", "shifted", "voiced", "small"};
 
@@ -137,6 +137,24 @@ str UnitText(unsigned id) {
     return s;
 }
 
+// Types the strokes of one unit (a kana and the mark it takes): prices every
+// key and counts it count times; returns the number of strokes.
+template <class TPricer>
+uint32_t TypeUnit(const TCodeStrokes& cs, std::string_view unit, TPricer& pricer,
+                  TStrokeCounter& counter, uint64_t count, bool fingers) {
+    uint32_t strokes = 0;
+    for (char ch : unit) {
+        const auto b = static_cast<unsigned char>(ch);
+        for (unsigned s = 0; s < cs.n[b]; ++s) {
+            const auto key = static_cast<unsigned char>(cs.key[b][s]);
+            pricer.Step(key);
+            counter.Stroke(key, count, fingers);
+            ++strokes;
+        }
+    }
+    return strokes;
+}
+
 str KeysOf(const TCodeStrokes& cs, std::string_view text) {
     str keys;
     for (char ch : text) {
@@ -181,16 +199,8 @@ TFitFigures SampleFigures(const Gene& layout, const CTextSample& samples) {
         for (size_t i = 0; i < parts.size();) {
             const size_t len = KanaUnitLength(parts, i);
             const uint32_t before = pricer.Total();
-            uint32_t strokes = 0;
-            for (size_t j = i; j < i + len; ++j) {
-                const auto b = static_cast<unsigned char>(parts[j]);
-                for (unsigned s = 0; s < cs.n[b]; ++s) {
-                    const auto key = static_cast<unsigned char>(cs.key[b][s]);
-                    pricer.Step(key);
-                    counter.Stroke(key, count, single);
-                    ++strokes;
-                }
-            }
+            const uint32_t strokes = TypeUnit(cs, std::string_view(parts).substr(i, len), pricer,
+                                              counter, count, single);
             AddUnit(f, cs, std::string_view(parts).substr(i, len), count, strokes,
                     pricer.Total() - before);
             i += len;
@@ -242,16 +252,7 @@ TFitFigures TextFigures(const Gene& layout, const CKeyStringTable& table, std::s
             // A mark joins its kana only when it follows it directly.
             const size_t len = KanaUnitLength(text.substr(0, end), j);
             const uint32_t before = pricer.Total();
-            uint32_t strokes = 0;
-            for (size_t k = j; k < j + len; ++k) {
-                const auto c = static_cast<unsigned char>(text[k]);
-                for (unsigned s = 0; s < cs.n[c]; ++s) {
-                    const auto key = static_cast<unsigned char>(cs.key[c][s]);
-                    pricer.Step(key);
-                    counter.Stroke(key, 1, true);
-                    ++strokes;
-                }
-            }
+            const uint32_t strokes = TypeUnit(cs, text.substr(j, len), pricer, counter, 1, true);
             const unsigned id = UnitId(text.substr(j, len));
             ++unitCount[id];
             unitStrokes[id] += strokes;
