@@ -14,14 +14,18 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -29,6 +33,8 @@
 #include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
 #include "evolay/search/snapshot_folder.h"
+#include "evolay/window/qt_prompts.h"
+#include "evolay/window/window_main.h"
 #include "formlib/clock.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
@@ -446,6 +452,84 @@ TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesIt) {
               std::string::npos)
         << evolay.Err();
     EXPECT_EQ(std::filesystem::directory_iterator("tmp")->path().filename(), ".evolay.lock");
+}
+
+// Snapshot files of a folder and their bytes (the lock file left out).
+std::map<std::string, std::string> SnapshotFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename() != SNAPSHOT_LOCK_NAME)
+            files[e.path().filename().string()] = testsupport::ReadFile(e.path().string());
+    return files;
+}
+
+// A signal while the window offers to continue the newest snapshot answers
+// the offer with No (a new, empty run; the snapshot stays) and closes the
+// window: the program ends by itself, and every snapshot is as it was.
+TEST(EvolayProgram, ATermSignalDuringTheResumeQuestionEndsTheProgramAndKeepsTheSnapshots) {
+    testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                      kFewSamples);
+    const testsupport::TProcessResult batch = testsupport::RunProgram(
+        {EVOLAY_BINARY, "--batch", "--seed", "7", "--generations", "1"}, {"", {"LANG=C"}});
+    ASSERT_EQ(batch.code, 0) << batch.err;
+    const std::map<std::string, std::string> before = SnapshotFiles("tmp");
+    ASSERT_FALSE(before.empty());
+
+    testsupport::TProcess evolay({EVOLAY_BINARY}, {"", {"QT_QPA_PLATFORM=offscreen", "LANG=C"}});
+    // The line comes as the window is shown, right before it asks.
+    const std::string ready = "Evolay: the window is open";
+    QElapsedTimer waited;
+    waited.start();
+    while (evolay.Err().find(ready) == std::string::npos && waited.elapsed() < 60000)
+        QTest::qWait(10);
+    ASSERT_NE(evolay.Err().find(ready), std::string::npos) << evolay.Err();
+    ASSERT_TRUE(evolay.Signal(SIGTERM));
+    const std::optional<int> code = evolay.WaitFor(10000);
+    ASSERT_TRUE(code.has_value()) << "the window still waits for an answer\n" << evolay.Err();
+    EXPECT_EQ(*code, 0) << evolay.Err();
+    EXPECT_TRUE(SnapshotFiles("tmp") == before) << evolay.Err();
+}
+
+// A close request while the Save / Discard / Cancel question of New is open
+// answers it with Cancel, never Discard: the run goes on unchanged until the
+// window closes, which writes its snapshot.
+TEST(Form1CloseRequest, TheSaveQuestionIsCancelledAndTheRunIsSavedOnClosing) {
+    testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                      kFewSamples);
+    TQtPrompts prompts;
+    CWindowDriver driver;
+    driver.SetSnapshotFolder(ws / "snaps");
+    TForm1 form(driver, prompts);
+    prompts.SetParent(&form);
+    form.SetFirstSeed(1);
+    form.show();
+    form.findChild<QAction*>("Step1")->trigger();
+    ASSERT_TRUE(form.Logic().Changed());
+    const uint64_t steps = driver.Steps();
+
+    // The request comes while the question is open, as the signal's timer
+    // would bring it.
+    QString asked;
+    bool closed = false;
+    QTimer request;
+    QObject::connect(&request, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            asked = box->text();
+        if (!asked.isEmpty() && !closed) closed = CloseOnRequest(prompts, form);
+    });
+    request.start(20);
+    form.findChild<QAction*>("New1")->trigger();
+    EXPECT_TRUE(asked.contains("changed")) << qPrintable(asked);
+    EXPECT_EQ(driver.Steps(), steps);
+    EXPECT_EQ(driver.mSeed, 1u);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+    EXPECT_FALSE(form.isVisible());
+    const std::map<std::string, std::string> saved = SnapshotFiles(ws / "snaps");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.begin()->first.substr(0, 10), "save000001");
+    // Later questions get the keeping answers without a dialog.
+    EXPECT_EQ(prompts.AskSaveChanges("?"), TSaveChoice::Cancel);
+    EXPECT_FALSE(prompts.Confirm("?"));
 }
 
 // Every caption of the window and its dialogs goes through the translation

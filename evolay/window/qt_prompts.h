@@ -24,6 +24,19 @@ public:
     TSaveChoice AskSaveChanges(const str& question) override;
     bool Confirm(const str& question) override;
 
+    // The window is closing on its own (a signal): every dialog open now is
+    // closed, and from now on every prompt answers at once, without a
+    // dialog, with the answer that keeps the user's work: Cancel for the
+    // Save / Discard / Cancel question (never Discard), No for a question
+    // (the logic words its questions so that No changes nothing), no file,
+    // no text; an error is not shown.
+    void CloseDialogs();
+    // True while a dialog of these prompts runs, up to the moment its
+    // answer is back with the caller.
+    bool InDialog() const { return mDepth > 0; }
+
 private:
     QWidget* mParent;
+    bool mClosing = false;
+    int mDepth = 0;
 };
