@@ -528,8 +528,8 @@ TEST(Form1CloseRequest, TheSaveQuestionIsCancelledAndTheRunIsSavedOnClosing) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.begin()->first.substr(0, 10), "save000001");
     // Later questions get the keeping answers without a dialog.
-    EXPECT_EQ(prompts.AskSaveChanges("?"), TSaveChoice::Cancel);
-    EXPECT_FALSE(prompts.Confirm("?"));
+    EXPECT_EQ(prompts.AskSaveChanges(TUiText::Verbatim("?")), TSaveChoice::Cancel);
+    EXPECT_FALSE(prompts.Confirm(TUiText::Verbatim("?")));
 }
 
 // Every caption of the window and its dialogs goes through the translation

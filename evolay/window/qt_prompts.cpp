@@ -50,6 +50,30 @@ QString Translated(const str& text) {
 
 }  // namespace
 
+QString WindowText(const TUiText& text) {
+    if (text.IsVerbatim()) return ToQString(AnsiString(text.VerbatimText()));
+    const QString source = ToQString(AnsiString(text.Source()));
+    const QString pattern =
+        QCoreApplication::translate(text.Context(), source.toUtf8().constData());
+    QStringList args;
+    for (const TUiText& a : text.Args()) args << WindowText(a);
+    // %1..%9 in one pass, so that an argument's own "%1" stays as it is.
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
+            pattern[i + 1] <= u'9') {
+            const qsizetype n = pattern[i + 1].unicode() - u'1';
+            if (n < args.size()) {
+                out += args[n];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
 QStringList QtNameFilters(const str& filter) {
     QStringList out;
     for (const auto& [name, patterns] : FilterItems(filter)) {
@@ -97,17 +121,17 @@ bool TQtPrompts::InputQuery(const str& caption, const str& prompt, str& text) {
     return true;
 }
 
-void TQtPrompts::ShowError(const str& message) {
+void TQtPrompts::ShowError(const TUiText& message) {
     if (mClosing) return;
     TDialogDepth depth(mDepth);
-    ShowErrorBox(AnsiString(message));
+    ShowErrorBox(ToAnsiString(WindowText(message)));
 }
 
-TSaveChoice TQtPrompts::AskSaveChanges(const str& question) {
+TSaveChoice TQtPrompts::AskSaveChanges(const TUiText& question) {
     if (mClosing) return TSaveChoice::Cancel;
     TDialogDepth depth(mDepth);
     const QMessageBox::StandardButton b = QMessageBox::question(
-        mParent, QStringLiteral("Evolay"), ToQString(AnsiString(question)),
+        mParent, QStringLiteral("Evolay"), WindowText(question),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (mClosing) return TSaveChoice::Cancel;
     if (b == QMessageBox::Save) return TSaveChoice::Save;
@@ -115,12 +139,12 @@ TSaveChoice TQtPrompts::AskSaveChanges(const str& question) {
     return TSaveChoice::Cancel;
 }
 
-bool TQtPrompts::Confirm(const str& question) {
+bool TQtPrompts::Confirm(const TUiText& question) {
     if (mClosing) return false;
     TDialogDepth depth(mDepth);
-    const bool yes = QMessageBox::question(
-                         mParent, QStringLiteral("Evolay"), ToQString(AnsiString(question)),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    const bool yes = QMessageBox::question(mParent, QStringLiteral("Evolay"), WindowText(question),
+                                           QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::Yes) == QMessageBox::Yes;
     return yes && !mClosing;
 }
 
