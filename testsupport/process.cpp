@@ -124,6 +124,23 @@ int TProcess::Wait() {
     do {
         got = waitpid(mPid, &status, 0);
     } while (got < 0 && errno == EINTR);
+    return Finish(got, status);
+}
+
+std::optional<int> TProcess::WaitFor(int ms) {
+    if (mWaited) return mCode;
+    // Polled every 5 ms; the clock would not compile with our execution
+    // character set (<chrono>), so the polls are counted.
+    for (int waited = 0;; waited += 5) {
+        int status = 0;
+        const pid_t got = waitpid(mPid, &status, WNOHANG);
+        if (got == mPid || (got < 0 && errno != EINTR)) return Finish(got, status);
+        if (waited >= ms) return std::nullopt;
+        usleep(5 * 1000);
+    }
+}
+
+int TProcess::Finish(pid_t got, int status) {
     mWaited = true;
     if (mTerminalReader.joinable()) mTerminalReader.join();
     if (got != mPid)

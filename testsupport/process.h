@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -51,11 +52,17 @@ public:
     // Waits for the end (once; later calls return the same value): the exit
     // code, -1 - n when signal n ended the program, -1000 when waiting failed.
     int Wait();
+    // Waits at most ms milliseconds: the exit code as Wait gives it, or
+    // nothing when the program still runs then (it is left running).
+    std::optional<int> WaitFor(int ms);
     // Standard output and error so far.
     std::string Out() const;
     std::string Err() const;
 
 private:
+    // Notes the end that waitpid reported (got: its result) and returns the code.
+    int Finish(pid_t got, int status);
+
     std::unique_ptr<TScratchDir> mDir;
     std::thread mTerminalReader;  // copies the terminal's output into the out file
     pid_t mPid = -1;

@@ -137,8 +137,10 @@ TEST(Process, SignalsAreReportedAndNoProgramOutlivesItsObject) {
         pid = p.Pid();
         for (int i = 0; i < 200 && p.Out().empty(); ++i) usleep(10 * 1000);
         EXPECT_EQ(p.Out(), "started\n");
+        // A bounded wait leaves a running program running.
+        EXPECT_EQ(p.WaitFor(30), std::nullopt);
         ASSERT_TRUE(p.Signal(SIGTERM));
-        EXPECT_EQ(p.Wait(), -1 - SIGTERM);
+        EXPECT_EQ(p.WaitFor(10000), -1 - SIGTERM);
         EXPECT_EQ(p.Wait(), -1 - SIGTERM);
         EXPECT_FALSE(p.Signal(SIGTERM));
     }

@@ -1,12 +1,15 @@
 """Key presses through the XTEST extension on a virtual X server, for the
 window programs' end-to-end tests (tapclock/window, kanadojo/window): a
-keyboard that notes when each press reached the server, and a wait for a
-program's window."""
+keyboard that notes when each press reached the server, a wait for a
+program's window, and the main() that runs such a test under xvfb-run."""
 import ctypes
 import os
+import shutil
 import subprocess
 import sys
 import time
+
+SKIP = 77  # the exit code CTest counts as skipped (SKIP_RETURN_CODE)
 
 
 def fail(message):
@@ -82,3 +85,29 @@ def find_window(pid, name, timeout=30):
             return int(ids[0])
         time.sleep(0.1)
     fail("the %s window did not appear within %d s" % (name, timeout))
+
+
+def run_under_xvfb(script, usage, arity, inside):
+    """The main() of an end-to-end test: `script PROGRAM [FILE...]` (arity
+    paths, the program first) checks the program and the tools, then runs the
+    script again under xvfb-run with "--inside" appended, where
+    inside(*paths) runs the test with absolute paths. Returns the exit code:
+    2 for a wrong command line (usage printed), SKIP only when xvfb-run is
+    missing; a missing program or xdotool fails."""
+    args = sys.argv[1:]
+    if len(args) == arity + 1 and args[-1] == "--inside":
+        return inside(*args[:-1])
+    if len(args) != arity:
+        print(usage, file=sys.stderr)
+        return 2
+    paths = [os.path.abspath(a) for a in args]
+    if not os.access(paths[0], os.X_OK):
+        fail("no program at " + paths[0])
+    if shutil.which("xvfb-run") is None:
+        print("SKIP: xvfb-run is not installed (package xvfb); no X server to type into")
+        return SKIP
+    for tool in ("xdotool",):
+        if shutil.which(tool) is None:
+            fail(tool + " is not installed (scripts/install-deps.sh installs it)")
+    return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
+                           os.path.abspath(script)] + paths + ["--inside"]).returncode

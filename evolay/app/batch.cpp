@@ -116,9 +116,9 @@ int RunBatch(const TEvolayOptions& opt) {
 
     // One process writes a snapshot folder: a second one is refused before
     // it searches, so that two runs never replace each other's snapshots.
-    const str lockProblem = m->LockSnapshotFolder();
+    const TUiText lockProblem = m->LockSnapshotFolder();
     if (!lockProblem.empty()) {
-        TerminalPrintf(stderr, "Evolay: %s\n", lockProblem.c_str());
+        TerminalPrintf(stderr, "Evolay: %s\n", lockProblem.Plain().c_str());
         return 1;
     }
 

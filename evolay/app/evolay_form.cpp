@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -39,14 +40,12 @@ void FillWhite(TBitmap& bitmap) {
     canvas->Brush->Color = old;
 }
 
-// An age in words: "40 seconds", "5 minutes", "3 hours", "2 days".
-str AgeText(std::time_t seconds) {
-    if (seconds < 0) seconds = 0;
-    if (seconds < 120) return strfmt("%d seconds", static_cast<int>(seconds));
-    if (seconds < 2 * 3600) return strfmt("%d minutes", static_cast<int>(seconds / 60));
-    if (seconds < 2 * 86400) return strfmt("%d hours", static_cast<int>(seconds / 3600));
-    return strfmt("%d days", static_cast<int>(seconds / 86400));
+// A text of the window's dialogs.
+TUiText FormText(const char* source, std::initializer_list<TUiText> args = {}) {
+    return TUiText("TEvolayForm", source, args);
 }
+
+TUiText Number(unsigned long long n) { return TUiText::Verbatim(strfmt("%llu", n)); }
 
 str WorkingFolder() {
     std::error_code ec;
@@ -55,6 +54,56 @@ str WorkingFolder() {
 }
 
 }  // namespace
+
+TUiText AgeText(std::time_t seconds) {
+    if (seconds < 0) seconds = 0;
+    if (seconds < 120)
+        return FormText(WB_TRANSLATE_NOOP("TEvolayForm", "%1 seconds"), {Number(seconds)});
+    if (seconds < 2 * 3600)
+        return FormText(WB_TRANSLATE_NOOP("TEvolayForm", "%1 minutes"), {Number(seconds / 60)});
+    if (seconds < 2 * 86400)
+        return FormText(WB_TRANSLATE_NOOP("TEvolayForm", "%1 hours"), {Number(seconds / 3600)});
+    return FormText(WB_TRANSLATE_NOOP("TEvolayForm", "%1 days"), {Number(seconds / 86400)});
+}
+
+TUiText ResumeQuestion(const TRunFile& file, std::time_t age, const str& path) {
+    return FormText(WB_TRANSLATE_NOOP("TEvolayForm",
+                                      "Continue the run of seed %1 at generation %2, saved %3 ago "
+                                      "in %4?\n(No starts a new run; the snapshot stays.)"),
+                    {Number(file.seed), Number(file.year), AgeText(age), TUiText::Verbatim(path)});
+}
+
+TUiText SaveQuestion(uint32_t seed, uint32_t year, const str& file) {
+    if (file.empty())
+        return FormText(WB_TRANSLATE_NOOP("TEvolayForm",
+                                          "The run (seed %1, generation %2) has changed since it "
+                                          "was last saved. Save it first?"),
+                        {Number(seed), Number(year)});
+    return FormText(WB_TRANSLATE_NOOP("TEvolayForm",
+                                      "The run (seed %1, generation %2, %3) has changed since it "
+                                      "was last saved. Save it first?"),
+                    {Number(seed), Number(year), TUiText::Verbatim(FileNameOnly(file))});
+}
+
+TUiText FileProblem(const str& path, const TRunFile& file) {
+    return FormText(WB_TRANSLATE_NOOP("TEvolayForm", "\"%1\" %2"),
+                    {TUiText::Verbatim(path), file.problemText});
+}
+
+TUiText UnknownStateProblem(const str& path, uint32_t state) {
+    return FormText(WB_TRANSLATE_NOOP("TEvolayForm",
+                                      "\"%1\" holds the unknown driver state %2; the run cannot "
+                                      "go on"),
+                    {TUiText::Verbatim(path), Number(state)});
+}
+
+TUiText WriteProblem(const EFileStreamError& e) {
+    // A failure of the system names its reason; any other message is shown as it is.
+    if (e.ErrorNumber() == 0 || e.FileName().empty()) return TUiText::Verbatim(e.what());
+    return FormText(
+        WB_TRANSLATE_NOOP("TEvolayForm", "Cannot create file \"%1\": %2"),
+        {TUiText::Verbatim(e.FileName()), TUiText::Verbatim(std::strerror(e.ErrorNumber()))});
+}
 
 str WindowTitle(const str& workspace, const str& file, bool changed) {
     return (file.empty() ? str("new run") : FileNameOnly(file)) + (changed ? "*" : "") +
@@ -128,7 +177,7 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
                                                           : nullptr;
         if (!refusal) return true;
         mprintf("%s\n", refusal);
-        mPrompts.ShowError(refusal);
+        mPrompts.ShowError(TUiText("TSettings", refusal));
         return false;
     };
     mView.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
@@ -155,7 +204,7 @@ void TEvolayForm::Show(uint32_t seed) {
     mOpenDialog.initialDir = mSaveDialog.initialDir = WorkingFolder();
     mLockProblem = mDriver.LockSnapshotFolder();
     if (!mLockProblem.empty()) {
-        mprintf("%s\n", mLockProblem.c_str());
+        mprintf("%s\n", mLockProblem.Plain().c_str());
         mPrompts.ShowError(mLockProblem);
     }
     if (!mLockProblem.empty() || !OfferNewestSnapshot()) {
@@ -171,12 +220,8 @@ bool TEvolayForm::OfferNewestSnapshot() {
     const TSnapshotEntry& newest = snapshots.back();
     const TRunFile file = ReadRunFile(newest.path);
     if (!file.IsRun() || !CMain::KnownState(file.state)) return false;
-    const str question = strfmt(
-        "Continue the run of seed %u at generation %u, saved %s ago in %s?\n(No starts a new "
-        "run; the snapshot stays.)",
-        file.seed, file.year, AgeText(std::time(nullptr) - newest.modified).c_str(),
-        newest.path.c_str());
-    if (!mPrompts.Confirm(question)) return false;
+    if (!mPrompts.Confirm(ResumeQuestion(file, std::time(nullptr) - newest.modified, newest.path)))
+        return false;
     mDriver.Load(file);
     SetFile(newest.path);
     mprintf("%s: seed %u, generation %u\n", FileNameOnly(newest.path).c_str(), file.seed,
@@ -216,12 +261,7 @@ void TEvolayForm::TitleChanged() {
 
 bool TEvolayForm::MayReplaceRun() {
     if (!Changed()) return true;
-    const str question = strfmt(
-        "The run (seed %u, generation %u%s%s) has changed since it was last saved. Save it "
-        "first?",
-        mDriver.mSeed, mDriver.mYear, mFile.empty() ? "" : ", ",
-        mFile.empty() ? "" : FileNameOnly(mFile).c_str());
-    switch (mPrompts.AskSaveChanges(question)) {
+    switch (mPrompts.AskSaveChanges(SaveQuestion(mDriver.mSeed, mDriver.mYear, mFile))) {
         case TSaveChoice::Save:
             return SaveCommand();
         case TSaveChoice::Discard:
@@ -269,12 +309,11 @@ void TEvolayForm::OpenCommand() {
     // before the memo, the run or the view change.
     const TRunFile file = ReadRunFile(path);
     if (!file.IsRun()) {
-        mPrompts.ShowError(strfmt("\"%s\" %s", path.c_str(), file.problem.c_str()));
+        mPrompts.ShowError(FileProblem(path, file));
         return;
     }
     if (!CMain::KnownState(file.state)) {
-        mPrompts.ShowError(strfmt("\"%s\" holds the unknown driver state %u; the run cannot go on",
-                                  path.c_str(), file.state));
+        mPrompts.ShowError(UnknownStateProblem(path, file.state));
         return;
     }
     ClearMemo();
@@ -289,7 +328,7 @@ bool TEvolayForm::SaveCommand() {
     try {
         mDriver.Save(mFile);
     } catch (const EFileStreamError& e) {
-        mPrompts.ShowError(e.what());
+        mPrompts.ShowError(WriteProblem(e));
         return false;
     }
     SetFile(mFile);
@@ -302,7 +341,7 @@ bool TEvolayForm::SaveAsCommand() {
     try {
         mDriver.Save(path);
     } catch (const EFileStreamError& e) {
-        mPrompts.ShowError(e.what());
+        mPrompts.ShowError(WriteProblem(e));
         return false;
     }
     SetFile(path);
@@ -327,7 +366,7 @@ void TEvolayForm::ImportCommand() {
     const str layoutFile = mOpenDialog.fileName;
     const TRunFile file = ReadRunFile(layoutFile);
     if (!file.HasLayout()) {
-        mPrompts.ShowError(strfmt("\"%s\" %s", layoutFile.c_str(), file.problem.c_str()));
+        mPrompts.ShowError(FileProblem(layoutFile, file));
         return;
     }
     LoadSettings();

@@ -7,14 +7,18 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "corelib/str.h"
+#include "corelib/ui_text.h"
 #include "evolay/app/prompts.h"
 #include "evolay/app/run_control.h"
 #include "evolay/app/window_driver.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/run_file.h"
 #include "formlib/canvas.h"
+#include "formlib/fcreate_error.h"
 
 inline constexpr int VIEW_WIDTH = 640;
 inline constexpr int VIEW_HEIGHT = 480;
@@ -37,6 +41,21 @@ str FileNameOnly(const str& path);
 // The window's title: the file of the run (its name, or "new run"), a '*'
 // while the run has changes that are not saved, and the workspace folder.
 str WindowTitle(const str& workspace, const str& file, bool changed);
+
+// The questions and errors of the window's dialogs, translated by the window
+// in the context "TEvolayForm" (corelib/ui_text.h).
+// An age in words: "40 seconds", "5 minutes", "3 hours", "2 days".
+TUiText AgeText(std::time_t seconds);
+// The offer of the snapshot at path, saved age seconds ago, on start.
+TUiText ResumeQuestion(const TRunFile& file, std::time_t age, const str& path);
+// Before a changed run is replaced; file "" for a run that has none.
+TUiText SaveQuestion(uint32_t seed, uint32_t year, const str& file);
+// Why the file at path is refused: its name and the reader's problem.
+TUiText FileProblem(const str& path, const TRunFile& file);
+// A run file whose driver state the steps cannot go on from.
+TUiText UnknownStateProblem(const str& path, uint32_t state);
+// A file that could not be written.
+TUiText WriteProblem(const EFileStreamError& e);
 
 // Parse of an imported file's layout lines (TRunFile::layout) as a layout
 // made alive whatever the parse said, scored without cut-off.
@@ -151,7 +170,7 @@ private:
     str mFile;                   // the run's file, "" for a new run
     bool mFileWritable = false;  // Ctrl+S may write mFile (no snapshot)
     TRunMark mSavedMark{};
-    str mLockProblem;  // why the snapshot folder is not ours, "" when it is
+    TUiText mLockProblem;  // why the snapshot folder is not ours, empty when it is
     str mTitle;
     uint32_t mDisplayNumber = 0;
     bool mByIndex = false;

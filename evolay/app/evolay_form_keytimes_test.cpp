@@ -19,9 +19,9 @@ class TErrorBoxes : public TWindowPrompts {
 public:
     bool Execute(TFileDialog&, bool) override { return false; }
     bool InputQuery(const str&, const str&, str&) override { return false; }
-    void ShowError(const str& message) override { errors.push_back(message); }
-    TSaveChoice AskSaveChanges(const str&) override { return TSaveChoice::Cancel; }
-    bool Confirm(const str&) override { return false; }
+    void ShowError(const TUiText& message) override { errors.push_back(message.Plain()); }
+    TSaveChoice AskSaveChanges(const TUiText&) override { return TSaveChoice::Cancel; }
+    bool Confirm(const TUiText&) override { return false; }
     std::vector<std::string> errors;
 };
 

@@ -1,13 +1,15 @@
 // What the window asks of the user, behind a seam: the file dialogs with
 // their remembered state, the one-line input box and the error box. The Qt
 // window shows real dialogs; tests answer them from a script. Texts are
-// Shift-JIS.
+// Shift-JIS; the questions and errors are TUiText, which the window shows in
+// its language.
 #pragma once
 
 #include <utility>
 #include <vector>
 
 #include "corelib/str.h"
+#include "corelib/ui_text.h"
 
 // An open or save dialog as the window keeps it between uses.
 struct TFileDialog {
@@ -34,9 +36,10 @@ public:
     // The one-line input box; on OK true with the text entered.
     virtual bool InputQuery(const str& caption, const str& prompt, str& text) = 0;
     // The error box.
-    virtual void ShowError(const str& message) = 0;
+    virtual void ShowError(const TUiText& message) = 0;
     // The question asked before a changed run is replaced: Save, Discard or Cancel.
-    virtual TSaveChoice AskSaveChanges(const str& question) = 0;
-    // A yes/no question; true for yes.
-    virtual bool Confirm(const str& question) = 0;
+    virtual TSaveChoice AskSaveChanges(const TUiText& question) = 0;
+    // A yes/no question; true for yes. No must leave everything as it is
+    // (a window that closes on its own answers No).
+    virtual bool Confirm(const TUiText& question) = 0;
 };

@@ -39,18 +39,18 @@ public:
         if (ok) text = answer;
         return ok;
     }
-    void ShowError(const str& message) override { errors.push_back(message); }
+    void ShowError(const TUiText& message) override { errors.push_back(message.Plain()); }
     // The next answer; with none left the run is discarded.
-    TSaveChoice AskSaveChanges(const str& question) override {
-        saveQuestions.push_back(question);
+    TSaveChoice AskSaveChanges(const TUiText& question) override {
+        saveQuestions.push_back(question.Plain());
         if (saveChoices.empty()) return TSaveChoice::Discard;
         TSaveChoice c = saveChoices.front();
         saveChoices.pop_front();
         return c;
     }
     // The next answer; with none left the answer is no.
-    bool Confirm(const str& question) override {
-        confirmQuestions.push_back(question);
+    bool Confirm(const TUiText& question) override {
+        confirmQuestions.push_back(question.Plain());
         if (confirms.empty()) return false;
         bool yes = confirms.front();
         confirms.pop_front();
@@ -62,5 +62,6 @@ public:
     std::vector<Asked> asked;
     std::deque<TSaveChoice> saveChoices;
     std::deque<bool> confirms;
+    // What was asked and shown, as Plain() texts.
     std::vector<std::string> queries, errors, saveQuestions, confirmQuestions;
 };

@@ -9,6 +9,7 @@
 #include "corelib/input_file.h"
 #include "corelib/strs.h"
 #include "corelib/tostr.h"
+#include "corelib/ui_text.h"
 #include "evolay/engine/text_sample.h"
 #include "formlib/inifile.h"
 #include "keytime/pair_time.h"
@@ -81,13 +82,15 @@ void ReadIni(const str& path) {
     iniData.fingerPenaltyExponent = ini.ReadInteger(kSection, "fingerPenaltyExponent", 1);
 }
 
-const char* const NO_EVALUATION_ENTRY =
-    "no evaluation entry was loaded from the sample files: there is nothing to optimise";
+const char* const NO_EVALUATION_ENTRY = WB_TRANSLATE_NOOP(
+    "TSettings",
+    "no evaluation entry was loaded from the sample files: there is nothing to optimise");
 
-const char* const NO_KEY_TIMES =
+const char* const NO_KEY_TIMES = WB_TRANSLATE_NOOP(
+    "TSettings",
     "no key times were loaded: every key pair would cost the same default time, so the "
     "search would find nothing about your typing. Measure your key times with Tapclock "
-    "(it writes save.log) and name that file in Evolay.ini (Tapclock=save.log)";
+    "(it writes save.log) and name that file in Evolay.ini (Tapclock=save.log)");
 
 size_t KeyTimeLinesLoaded() { return gKeyTimeLines; }
 

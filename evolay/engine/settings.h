@@ -60,7 +60,9 @@ using TSettingsSink = std::function<void(const str& problem)>;
 // replaced. Returns the sink set before.
 TSettingsSink SetSettingsSink(TSettingsSink sink);
 
-// The last problem of a LoadSettings that loaded no evaluation entry.
+// The last problem of a LoadSettings that loaded no evaluation entry. This
+// text and NO_KEY_TIMES are translated by a window in the context
+// "TSettings" (corelib/ui_text.h).
 extern const char* const NO_EVALUATION_ENTRY;
 
 // Without a single key-time line every key pair is priced with the same

@@ -381,10 +381,10 @@ str CMain::SnapshotFolder() const {
     return AbsoluteFolder(mSnapshotFolder.empty() ? str("tmp") : mSnapshotFolder);
 }
 
-str CMain::LockSnapshotFolder() {
+TUiText CMain::LockSnapshotFolder() {
     const str folder = SnapshotFolder();
-    if (mSnapshotLock && mSnapshotLock->Folder() == folder) return str();
-    str problem;
+    if (mSnapshotLock && mSnapshotLock->Folder() == folder) return TUiText();
+    TUiText problem;
     mSnapshotLock = TSnapshotLock::Acquire(folder, problem);
     return problem;
 }
@@ -392,8 +392,8 @@ str CMain::LockSnapshotFolder() {
 str CMain::SaveSnapshot() {
     const str folder = SnapshotFolder();
     const str path = folder + "/" + SnapshotFileName(mSeed, mYear, mState);
-    const str problem = LockSnapshotFolder();
-    if (!problem.empty()) throw EFCreateError(path.c_str(), 0, problem.c_str());
+    const TUiText problem = LockSnapshotFolder();
+    if (!problem.empty()) throw EFCreateError(path.c_str(), 0, problem.Plain().c_str());
     Save(path);
     RemoveOldSnapshots(folder, path);
     return path;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "corelib/str.h"
+#include "corelib/ui_text.h"
 #include "evolay/engine/gene.h"
 #include "evolay/engine/swap_pricer.h"
 #include "evolay/search/gene_fiber.h"
@@ -156,7 +157,7 @@ public:
     // Takes the lock of the snapshot folder (creating it) for the life of
     // this object, so that no other process writes it. Empty on success,
     // else the problem (naming the folder, and how to choose another).
-    str LockSnapshotFolder();
+    TUiText LockSnapshotFolder();
     // Called after each removal of an old snapshot with its path (a seam
     // for tests that stop the process there).
     std::function<void(const str& removed)> mAfterSnapshotRemoval;

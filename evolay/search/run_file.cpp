@@ -27,21 +27,36 @@ bool Opens(const strs& lines, const str& name, strs& body) {
     return start < static_cast<int>(lines.size()) && IsTag(lines[start], "<" + name + ">");
 }
 
+// A problem of a file, worded to follow its name.
+TUiText Problem(const char* source, std::initializer_list<TUiText> args = {}) {
+    return TUiText("TRunFile", source, args);
+}
+
 // Whether the section is whole in lines, searched from `from` on as
 // GetSection does; `from` moves to its closing line when it closed. Empty
 // when whole, else the problem.
-str CheckSection(const strs& lines, const str& name, int& from) {
+TUiText CheckSection(const strs& lines, const str& name, int& from) {
     strs body;
     int start = from;
     int end = -1;
     GetSection(body, lines, name, &start, &end);
-    const str section = "is incomplete: the " + name + " section";
+    const TUiText section = TUiText::Verbatim(name);
     if (start >= static_cast<int>(lines.size()) || !IsTag(lines[start], "<" + name + ">"))
-        return section + " is missing";
-    if (end < 0) return section + " is cut";
+        return Problem(WB_TRANSLATE_NOOP("TRunFile", "is incomplete: the %1 section is missing"),
+                       {section});
+    if (end < 0)
+        return Problem(WB_TRANSLATE_NOOP("TRunFile", "is incomplete: the %1 section is cut"),
+                       {section});
     from = end;
-    if (body.empty()) return section + " is empty";
-    return str();
+    if (body.empty())
+        return Problem(WB_TRANSLATE_NOOP("TRunFile", "is incomplete: the %1 section is empty"),
+                       {section});
+    return TUiText();
+}
+
+// The problem of a file that holds one layout.
+TUiText OneLayout() {
+    return Problem(WB_TRANSLATE_NOOP("TRunFile", "holds one layout, not a whole run"));
 }
 
 bool HasKeyLine(const strs& lines) {
@@ -68,7 +83,7 @@ TRunFile ReadRunLines(strs lines) {
 
     if (r.lines.empty()) {
         r.kind = TRunFileKind::NotRunFile;
-        r.problem = "is empty";
+        r.SetProblem(Problem(WB_TRANSLATE_NOOP("TRunFile", "is empty")));
         return r;
     }
 
@@ -94,18 +109,18 @@ TRunFile ReadRunLines(strs lines) {
         // A BEST section alone: the best layout copied out of a run (the
         // reference layouts are written so).
         int bestFrom = 0;
-        const str problem = CheckSection(r.lines, "BEST", bestFrom);
+        const TUiText problem = CheckSection(r.lines, "BEST", bestFrom);
         r.kind = problem.empty() ? TRunFileKind::BareLayout : TRunFileKind::Incomplete;
-        r.problem = problem.empty() ? str("holds one layout, not a whole run") : problem;
+        r.SetProblem(problem.empty() ? OneLayout() : problem);
         return r;
     }
     if (!r.hasMain && !hasBest) {
         if (HasKeyLine(r.lines)) {
             r.kind = TRunFileKind::BareLayout;
-            r.problem = "holds one layout, not a whole run";
+            r.SetProblem(OneLayout());
         } else {
             r.kind = TRunFileKind::NotRunFile;
-            r.problem = "is not a run file";
+            r.SetProblem(Problem(WB_TRANSLATE_NOOP("TRunFile", "is not a run file")));
         }
         return r;
     }
@@ -114,12 +129,12 @@ TRunFile ReadRunLines(strs lines) {
     // the first line, each gene section from the closing line of the one
     // before.
     int mainFrom = 0, bestFrom = 0, from = 0;
-    str problem = CheckSection(r.lines, "MAIN", mainFrom);
+    TUiText problem = CheckSection(r.lines, "MAIN", mainFrom);
     if (problem.empty()) problem = CheckSection(r.lines, "BEST", bestFrom);
     for (unsigned j = 0; j < GENE_MAX && problem.empty(); ++j)
         problem = CheckSection(r.lines, GeneSectionName(j), from);
     r.kind = problem.empty() ? TRunFileKind::Run : TRunFileKind::Incomplete;
-    r.problem = problem;
+    r.SetProblem(problem);
     return r;
 }
 
@@ -131,10 +146,11 @@ TRunFile ReadRunFile(const str& path) {
         TRunFile r;
         if (errno == EISDIR) {
             r.kind = TRunFileKind::Folder;
-            r.problem = "is a folder";
+            r.SetProblem(Problem(WB_TRANSLATE_NOOP("TRunFile", "is a folder")));
         } else {
             r.kind = TRunFileKind::CannotRead;
-            r.problem = str("cannot be read: ") + std::strerror(errno);
+            r.SetProblem(Problem(WB_TRANSLATE_NOOP("TRunFile", "cannot be read: %1"),
+                                 {TUiText::Verbatim(std::strerror(errno))}));
         }
         return r;
     }

@@ -14,6 +14,7 @@
 
 #include "corelib/str.h"
 #include "corelib/strs.h"
+#include "corelib/ui_text.h"
 
 enum class TRunFileKind {
     Run,         // MAIN, BEST and GENE00000000..GENE000000FF, each opened,
@@ -35,6 +36,8 @@ struct TRunFile {
     // GENE00000064 section is cut" (the first section in file order that is
     // missing, cut or empty), "holds one layout, not a whole run".
     str problem;
+    // The same problem as a text a window translates (problem is its Plain()).
+    TUiText problemText;
 
     // The MAIN section's header as CMain::Load reads it (the last line of a
     // key counts; a value that is no number reads 0). hasMain: the section
@@ -55,6 +58,11 @@ struct TRunFile {
     // Every line of the file with "#" comments, surrounding blanks and empty
     // lines removed (StripComments): what CMain::Load reads.
     strs lines;
+
+    void SetProblem(TUiText text) {
+        problem = text.Plain();
+        problemText = std::move(text);
+    }
 
     bool IsRun() const { return kind == TRunFileKind::Run; }
     bool HasLayout() const { return kind == TRunFileKind::Run || kind == TRunFileKind::BareLayout; }

@@ -116,8 +116,8 @@ str AbsoluteFolder(const str& folder) {
     return str(s);
 }
 
-std::shared_ptr<TSnapshotLock> TSnapshotLock::Acquire(const str& folder, str& problem) {
-    problem.clear();
+std::shared_ptr<TSnapshotLock> TSnapshotLock::Acquire(const str& folder, TUiText& problem) {
+    problem = TUiText();
     const str absolute = AbsoluteFolder(folder);
     std::lock_guard<std::mutex> guard(gLocksMutex);
     auto& locks = Locks();
@@ -128,24 +128,41 @@ std::shared_ptr<TSnapshotLock> TSnapshotLock::Acquire(const str& folder, str& pr
     fs::create_directories(absolute.c_str(), ec);
     const str lockPath = absolute + "/" + SNAPSHOT_LOCK_NAME;
     const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const TUiText folderText = TUiText::Verbatim(absolute);
     if (fd < 0) {
         problem =
-            strfmt("cannot use the snapshot folder %s: %s", absolute.c_str(), std::strerror(errno));
+            TUiText("TSnapshotLock",
+                    WB_TRANSLATE_NOOP("TSnapshotLock", "cannot use the snapshot folder %1: %2"),
+                    {folderText, TUiText::Verbatim(std::strerror(errno))});
         return nullptr;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         const str holder = LockHolder(fd);
         close(fd);
-        if (error == EWOULDBLOCK)
-            problem = strfmt(
-                "the snapshot folder %s is in use by another Evolay process%s; one run writes "
-                "a snapshot folder at a time: start this one in another workspace folder or "
-                "choose another folder with --snapshot-dir DIR",
-                absolute.c_str(), holder.empty() ? "" : (" (process " + holder + ")").c_str());
+        if (error == EWOULDBLOCK && holder.empty())
+            problem = TUiText(
+                "TSnapshotLock",
+                WB_TRANSLATE_NOOP("TSnapshotLock",
+                                  "the snapshot folder %1 is in use by another Evolay process; "
+                                  "one run writes a snapshot folder at a time: start this one in "
+                                  "another workspace folder or choose another folder with "
+                                  "--snapshot-dir DIR"),
+                {folderText});
+        else if (error == EWOULDBLOCK)
+            problem = TUiText(
+                "TSnapshotLock",
+                WB_TRANSLATE_NOOP("TSnapshotLock",
+                                  "the snapshot folder %1 is in use by another Evolay process "
+                                  "(process %2); one run writes a snapshot folder at a time: "
+                                  "start this one in another workspace folder or choose another "
+                                  "folder with --snapshot-dir DIR"),
+                {folderText, TUiText::Verbatim(holder)});
         else
-            problem = strfmt("cannot lock the snapshot folder %s: %s", absolute.c_str(),
-                             std::strerror(error));
+            problem = TUiText(
+                "TSnapshotLock",
+                WB_TRANSLATE_NOOP("TSnapshotLock", "cannot lock the snapshot folder %1: %2"),
+                {folderText, TUiText::Verbatim(std::strerror(error))});
         return nullptr;
     }
     // The holder's process id, for the message of a process that is refused.

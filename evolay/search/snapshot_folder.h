@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corelib/str.h"
+#include "corelib/ui_text.h"
 
 // The file name of the snapshot of (seed, year, state), without folder.
 str SnapshotFileName(uint32_t seed, uint32_t year, uint32_t state);
@@ -56,7 +57,7 @@ public:
     // returns null with problem set to a sentence that names the folder, and
     // for a folder in use says which process holds it and how to choose
     // another folder.
-    static std::shared_ptr<TSnapshotLock> Acquire(const str& folder, str& problem);
+    static std::shared_ptr<TSnapshotLock> Acquire(const str& folder, TUiText& problem);
 
     const str& Folder() const { return mFolder; }  // the absolute folder
 

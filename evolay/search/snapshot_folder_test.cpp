@@ -150,9 +150,9 @@ TEST_F(SnapshotRetentionTest, AProcessKilledWhileRemovingLeavesTheNewestSnapshot
 TEST(SnapshotLock, ObjectsOfOneProcessShareTheLockAndItEndsWithTheLast) {
     testsupport::TScratchDir dir;
     const str folder = (dir / "a/tmp").c_str();
-    str problem;
+    TUiText problem;
     auto first = TSnapshotLock::Acquire(folder, problem);
-    ASSERT_TRUE(first) << problem;
+    ASSERT_TRUE(first) << problem.Plain();
     EXPECT_EQ(first->Folder(), AbsoluteFolder(folder));
     EXPECT_TRUE(fs::exists(dir / "a/tmp/" + SNAPSHOT_LOCK_NAME));
     auto second = TSnapshotLock::Acquire((dir / "a/./tmp/").c_str(), problem);
@@ -174,8 +174,9 @@ TEST(SnapshotLock, ObjectsOfOneProcessShareTheLockAndItEndsWithTheLast) {
     // A folder that cannot be made is named.
     WriteFile((dir / "file").c_str(), "x");
     EXPECT_FALSE(TSnapshotLock::Acquire((dir / "file").c_str(), problem));
-    EXPECT_NE(problem.find("cannot use the snapshot folder " + dir / "file"), std::string::npos)
-        << problem;
+    EXPECT_NE(problem.Plain().find("cannot use the snapshot folder " + dir / "file"),
+              std::string::npos)
+        << problem.Plain();
 }
 
 }  // namespace

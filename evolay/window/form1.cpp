@@ -218,8 +218,8 @@ void TForm1::BuildMenus() {
         [this] { mLogic.OpenCommand(); });
     add(file, QT_TR_NOOP("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), "Save1",
         [this] { mLogic.SaveCommand(); });
-    add(file, "名前を付けて保存(&A)...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SaveAs1",
-        [this] { mLogic.SaveAsCommand(); });
+    add(file, QT_TR_NOOP("名前を付けて保存(&A)..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        "SaveAs1", [this] { mLogic.SaveAsCommand(); });
     file->addSeparator();
     add(file, QT_TR_NOOP("Run"), QKeySequence(Qt::Key_F5), "Run1",
         [this] { mLogic.Run().RunCommand(); });

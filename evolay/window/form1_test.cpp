@@ -5,8 +5,11 @@
 // The dialogs are answered from a script.
 #include "evolay/window/form1.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -14,22 +17,32 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "evolay/app/scripted_prompts.h"
 #include "evolay/engine/settings.h"
+#include "evolay/search/run_file.h"
 #include "evolay/search/snapshot_folder.h"
+#include "evolay/window/qt_prompts.h"
+#include "evolay/window/window_main.h"
 #include "formlib/clock.h"
+#include "formlib/fcreate_error.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
@@ -448,6 +461,84 @@ TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesIt) {
     EXPECT_EQ(std::filesystem::directory_iterator("tmp")->path().filename(), ".evolay.lock");
 }
 
+// Snapshot files of a folder and their bytes (the lock file left out).
+std::map<std::string, std::string> SnapshotFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename() != SNAPSHOT_LOCK_NAME)
+            files[e.path().filename().string()] = testsupport::ReadFile(e.path().string());
+    return files;
+}
+
+// A signal while the window offers to continue the newest snapshot answers
+// the offer with No (a new, empty run; the snapshot stays) and closes the
+// window: the program ends by itself, and every snapshot is as it was.
+TEST(EvolayProgram, ATermSignalDuringTheResumeQuestionEndsTheProgramAndKeepsTheSnapshots) {
+    testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                      kFewSamples);
+    const testsupport::TProcessResult batch = testsupport::RunProgram(
+        {EVOLAY_BINARY, "--batch", "--seed", "7", "--generations", "1"}, {"", {"LANG=C"}});
+    ASSERT_EQ(batch.code, 0) << batch.err;
+    const std::map<std::string, std::string> before = SnapshotFiles("tmp");
+    ASSERT_FALSE(before.empty());
+
+    testsupport::TProcess evolay({EVOLAY_BINARY}, {"", {"QT_QPA_PLATFORM=offscreen", "LANG=C"}});
+    // The line comes as the window is shown, right before it asks.
+    const std::string ready = "Evolay: the window is open";
+    QElapsedTimer waited;
+    waited.start();
+    while (evolay.Err().find(ready) == std::string::npos && waited.elapsed() < 60000)
+        QTest::qWait(10);
+    ASSERT_NE(evolay.Err().find(ready), std::string::npos) << evolay.Err();
+    ASSERT_TRUE(evolay.Signal(SIGTERM));
+    const std::optional<int> code = evolay.WaitFor(10000);
+    ASSERT_TRUE(code.has_value()) << "the window still waits for an answer\n" << evolay.Err();
+    EXPECT_EQ(*code, 0) << evolay.Err();
+    EXPECT_TRUE(SnapshotFiles("tmp") == before) << evolay.Err();
+}
+
+// A close request while the Save / Discard / Cancel question of New is open
+// answers it with Cancel, never Discard: the run goes on unchanged until the
+// window closes, which writes its snapshot.
+TEST(Form1CloseRequest, TheSaveQuestionIsCancelledAndTheRunIsSavedOnClosing) {
+    testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                      kFewSamples);
+    TQtPrompts prompts;
+    CWindowDriver driver;
+    driver.SetSnapshotFolder(ws / "snaps");
+    TForm1 form(driver, prompts);
+    prompts.SetParent(&form);
+    form.SetFirstSeed(1);
+    form.show();
+    form.findChild<QAction*>("Step1")->trigger();
+    ASSERT_TRUE(form.Logic().Changed());
+    const uint64_t steps = driver.Steps();
+
+    // The request comes while the question is open, as the signal's timer
+    // would bring it.
+    QString asked;
+    bool closed = false;
+    QTimer request;
+    QObject::connect(&request, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            asked = box->text();
+        if (!asked.isEmpty() && !closed) closed = CloseOnRequest(prompts, form);
+    });
+    request.start(20);
+    form.findChild<QAction*>("New1")->trigger();
+    EXPECT_TRUE(asked.contains("changed")) << qPrintable(asked);
+    EXPECT_EQ(driver.Steps(), steps);
+    EXPECT_EQ(driver.mSeed, 1u);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+    EXPECT_FALSE(form.isVisible());
+    const std::map<std::string, std::string> saved = SnapshotFiles(ws / "snaps");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.begin()->first.substr(0, 10), "save000001");
+    // Later questions get the keeping answers without a dialog.
+    EXPECT_EQ(prompts.AskSaveChanges(TUiText::Verbatim("?")), TSaveChoice::Cancel);
+    EXPECT_FALSE(prompts.Confirm(TUiText::Verbatim("?")));
+}
+
 // Every caption of the window and its dialogs goes through the translation
 // system, and both shipped languages have all of them: in English no
 // Japanese is left; in Japanese the specified captions show.
@@ -484,6 +575,106 @@ TEST_F(Form1Test, EveryTextIsTranslatedInBothLanguages) {
                     EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
                 }
             }
+    }
+}
+
+// Every question and error that the logic hands to the dialogs, in each of
+// its forms: the offer of a snapshot with each unit of its age, the Save /
+// Discard / Cancel question with and without a file, each problem of a file
+// that is no run, the refusals of a search and of the snapshot folder, a
+// file that cannot be written.
+std::vector<TUiText> LogicTexts(const testsupport::TScratchDir& dir) {
+    std::vector<TUiText> texts;
+    TRunFile run;
+    run.seed = 7;
+    run.year = 3;
+    for (std::time_t age : {40, 600, 10000, 500000})
+        texts.push_back(ResumeQuestion(run, age, "tmp/save000007_0003_02.log"));
+    texts.push_back(SaveQuestion(7, 3, ""));
+    texts.push_back(SaveQuestion(7, 3, "/w/run.vy1"));
+    for (const char* bytes : {"", "garbage\r\n", "KEY=a\r\n", "<MAIN>\r\nMSEED=1\r\n",
+                              "<MAIN>\r\n</MAIN>\r\n", "<MAIN>\r\nMSEED=1\r\n</MAIN>\r\n"})
+        texts.push_back(FileProblem("a.vy1", ReadRunBytes(bytes)));
+    texts.push_back(FileProblem(dir.Path(), ReadRunFile(dir.Path())));
+    texts.push_back(FileProblem("none.vy1", ReadRunFile(dir / "none.vy1")));
+    texts.push_back(UnknownStateProblem("a.vy1", 99));
+    texts.push_back(WriteProblem(EFCreateError("/w/run.vy1", EACCES)));
+    texts.push_back(TUiText("TSettings", NO_EVALUATION_ENTRY));
+    texts.push_back(TUiText("TSettings", NO_KEY_TIMES));
+    // The snapshot folder: one that cannot be made, and one that another
+    // holder (a file description of its own, as another process has)
+    // keeps, without and with its process id in the lock file.
+    TUiText problem;
+    testsupport::WriteFile(dir / "file", "x");
+    EXPECT_FALSE(TSnapshotLock::Acquire((dir / "file").c_str(), problem));
+    texts.push_back(problem);
+    const std::string lockFile = dir / "held/" + SNAPSHOT_LOCK_NAME;
+    std::filesystem::create_directories(dir / "held");
+    for (const char* holder : {"", "4242\n"}) {
+        testsupport::WriteFile(lockFile, holder);
+        const int fd = open(lockFile.c_str(), O_RDWR);
+        EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+        EXPECT_FALSE(TSnapshotLock::Acquire((dir / "held").c_str(), problem));
+        texts.push_back(problem);
+        close(fd);
+    }
+    return texts;
+}
+
+// The window shows each of them in its language: through the translation
+// system, with a translation in both languages, every argument filled in.
+TEST(Form1Texts, TheLogicsQuestionsAndErrorsAreTranslatedInBothLanguages) {
+    testsupport::TScratchDir dir("evolay-texts");
+    const std::vector<TUiText> texts = LogicTexts(dir);
+    {
+        TTranslationCheck marking("evolay", "", true);
+        for (const TUiText& t : texts)
+            EXPECT_TRUE(WindowText(t).startsWith(QChar(MARK_OPEN))) << t.Plain();
+    }
+    const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (const char* language : {"en", "ja"}) {
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        for (const TUiText& t : texts) {
+            const QString shown = WindowText(t);
+            EXPECT_EQ(HasJapanese(shown), language[0] == 'j') << qPrintable(shown);
+            EXPECT_FALSE(shown.contains(placeholder)) << qPrintable(shown);
+            if (language[0] == 'e') {
+                EXPECT_EQ(shown, ToQString(AnsiString(t.Plain())));
+            }
+        }
+        EXPECT_TRUE(check.Missing().isEmpty())
+            << language << ": " << qPrintable(check.Missing().join('\n'));
+    }
+    // The different problems give different texts.
+    std::set<std::string> plain;
+    for (const TUiText& t : texts) plain.insert(t.Plain());
+    EXPECT_EQ(plain.size(), texts.size());
+}
+
+// The offer of the newest snapshot as the real dialog asks it, in Japanese
+// and in English.
+TEST(Form1Texts, TheResumeQuestionSpeaksTheWindowsLanguage) {
+    testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                      kFewSamples);
+    const testsupport::TProcessResult batch = testsupport::RunProgram(
+        {EVOLAY_BINARY, "--batch", "--seed", "7", "--generations", "0"}, {"", {"LANG=C"}});
+    ASSERT_EQ(batch.code, 0) << batch.err;
+    for (const char* language : {"en", "ja"}) {
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        TQtPrompts prompts;
+        CWindowDriver driver;
+        driver.SetSnapshotFolder("tmp");
+        TForm1 form(driver, prompts);
+        prompts.SetParent(&form);
+        form.SetFirstSeed(1);
+        const QString texts = ModalTexts([&] { form.show(); }).join('\n');
+        const QString expected = language[0] == 'e' ? QStringLiteral("Continue the run of seed 7")
+                                                    : QStringLiteral("シード 7 の探索を");
+        EXPECT_TRUE(texts.contains(expected)) << qPrintable(texts);
+        EXPECT_TRUE(check.Missing().isEmpty())
+            << language << ": " << qPrintable(check.Missing().join('\n'));
+        // Rejected, the offer is declined: a new run of the first seed.
+        EXPECT_EQ(driver.mSeed, 1u);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "evolay/window/qt_prompts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -28,6 +29,18 @@ str ToFileSystem(const QString& path) { return str(QFile::encodeName(path).toStd
     QT_TRANSLATE_NOOP("TQtPrompts", "all"),
 };
 
+// Counts a running dialog for InDialog.
+class TDialogDepth {
+public:
+    explicit TDialogDepth(int& depth) : mDepth(depth) { ++mDepth; }
+    ~TDialogDepth() { --mDepth; }
+    TDialogDepth(const TDialogDepth&) = delete;
+    TDialogDepth& operator=(const TDialogDepth&) = delete;
+
+private:
+    int& mDepth;
+};
+
 // A text of the logic in the window's language.
 QString Translated(const str& text) {
     const QString unicode = ToQString(AnsiString(text));
@@ -36,6 +49,30 @@ QString Translated(const str& text) {
 }
 
 }  // namespace
+
+QString WindowText(const TUiText& text) {
+    if (text.IsVerbatim()) return ToQString(AnsiString(text.VerbatimText()));
+    const QString source = ToQString(AnsiString(text.Source()));
+    const QString pattern =
+        QCoreApplication::translate(text.Context(), source.toUtf8().constData());
+    QStringList args;
+    for (const TUiText& a : text.Args()) args << WindowText(a);
+    // %1..%9 in one pass, so that an argument's own "%1" stays as it is.
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
+            pattern[i + 1] <= u'9') {
+            const qsizetype n = pattern[i + 1].unicode() - u'1';
+            if (n < args.size()) {
+                out += args[n];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
 
 QStringList QtNameFilters(const str& filter) {
     QStringList out;
@@ -49,6 +86,8 @@ QStringList QtNameFilters(const str& filter) {
 }
 
 bool TQtPrompts::Execute(TFileDialog& dialog, bool save) {
+    if (mClosing) return false;
+    TDialogDepth depth(mDepth);
     QFileDialog box(mParent, Translated(dialog.title));
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -64,7 +103,7 @@ bool TQtPrompts::Execute(TFileDialog& dialog, bool save) {
     } else if (!dialog.initialDir.empty()) {
         box.setDirectory(FromFileSystem(dialog.initialDir));
     }
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+    if (box.exec() != QDialog::Accepted || mClosing || box.selectedFiles().isEmpty()) return false;
     dialog.fileName = ToFileSystem(box.selectedFiles().first());
     const int index = static_cast<int>(filters.indexOf(box.selectedNameFilter()));
     if (index >= 0) dialog.filterIndex = index + 1;
@@ -72,27 +111,48 @@ bool TQtPrompts::Execute(TFileDialog& dialog, bool save) {
 }
 
 bool TQtPrompts::InputQuery(const str& caption, const str& prompt, str& text) {
+    if (mClosing) return false;
+    TDialogDepth depth(mDepth);
     bool ok = false;
     QString answer = QInputDialog::getText(mParent, Translated(caption), Translated(prompt),
                                            QLineEdit::Normal, ToQString(AnsiString(text)), &ok);
-    if (!ok) return false;
+    if (!ok || mClosing) return false;
     text = ToAnsiString(answer).Std();
     return true;
 }
 
-void TQtPrompts::ShowError(const str& message) { ShowErrorBox(AnsiString(message)); }
+void TQtPrompts::ShowError(const TUiText& message) {
+    if (mClosing) return;
+    TDialogDepth depth(mDepth);
+    ShowErrorBox(ToAnsiString(WindowText(message)));
+}
 
-TSaveChoice TQtPrompts::AskSaveChanges(const str& question) {
+TSaveChoice TQtPrompts::AskSaveChanges(const TUiText& question) {
+    if (mClosing) return TSaveChoice::Cancel;
+    TDialogDepth depth(mDepth);
     const QMessageBox::StandardButton b = QMessageBox::question(
-        mParent, QStringLiteral("Evolay"), ToQString(AnsiString(question)),
+        mParent, QStringLiteral("Evolay"), WindowText(question),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (mClosing) return TSaveChoice::Cancel;
     if (b == QMessageBox::Save) return TSaveChoice::Save;
     if (b == QMessageBox::Discard) return TSaveChoice::Discard;
     return TSaveChoice::Cancel;
 }
 
-bool TQtPrompts::Confirm(const str& question) {
-    return QMessageBox::question(mParent, QStringLiteral("Evolay"), ToQString(AnsiString(question)),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+bool TQtPrompts::Confirm(const TUiText& question) {
+    if (mClosing) return false;
+    TDialogDepth depth(mDepth);
+    const bool yes = QMessageBox::question(mParent, QStringLiteral("Evolay"), WindowText(question),
+                                           QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::Yes) == QMessageBox::Yes;
+    return yes && !mClosing;
+}
+
+void TQtPrompts::CloseDialogs() {
+    mClosing = true;
+    // Any modal dialog of the window: ours, the error box of a command, About.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+    }
 }

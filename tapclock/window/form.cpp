@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStatusBar>
+#include <algorithm>
 #include <optional>
 
 #include "corelib/channels.h"
@@ -246,7 +248,24 @@ void TForm1::ShowMiss() {
 }
 
 void TForm1::UpdateProgress() {
-    RunOrShowError([this] { mProgress->setText(ProgressLine(mSession->Progress())); });
+    RunOrShowError([this] {
+        const QString line = ProgressLine(mSession->Progress());
+        mProgress->setText(line);
+        mProgress->setToolTip(line);
+    });
+    FitProgressHeight();
+}
+
+void TForm1::FitProgressHeight() {
+    // The status bar lays its widgets out by their height hints alone; a
+    // wrapped label needs the height of its lines at the width it gets.
+    const int width = mProgress->width() > 0 ? mProgress->width() : statusBar()->width();
+    mProgress->setMinimumHeight(std::max(0, mProgress->heightForWidth(width)));
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FitProgressHeight();
 }
 
 QString ProgressLine(const TProgress& p) {

@@ -45,6 +45,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // With unsaved samples: asks Save / Discard / Cancel; true when the
@@ -54,6 +55,9 @@ private:
                      const QKeySequence& shortcut);
     // The progress line below the boxes follows every change of the table.
     void UpdateProgress();
+    // The progress line wraps: it is kept as high as its lines need at the
+    // window's width, however narrow, so that none is cut off.
+    void FitProgressHeight();
     // The file dialogs of Open and Save As; tests replace them.
 public:
     std::function<QString()> mAskOpenFile;

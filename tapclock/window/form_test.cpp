@@ -20,6 +20,7 @@
 #include "formlib/clock.h"
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/translation.h"
 #include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
@@ -285,6 +286,42 @@ TEST(ProgressLine, WordsTheTimeLeft) {
         EXPECT_TRUE(ProgressLine(c.p).startsWith(QString::fromUtf8(c.text)))
             << qPrintable(ProgressLine(c.p));
     }
+}
+
+// The progress line is read in full at the window's narrowest: its longest
+// form (a big table, no pace yet) in both languages lies inside the window
+// with every line it wraps into, and that width fits a 1366 x 768 screen.
+TEST_F(FormTest, TheProgressLineIsWholeAtTheNarrowestWindow) {
+    const std::string keys = "',.pyfgcrl/\r\naoeuidhtns-\r\n;qjkxbmwvz\\\r\n";
+    std::string log;
+    for (char a : keys)
+        for (char b : keys)
+            if (a > ' ' && b > ' ')
+                log += std::string{a, b} + (a == 'a' && b == 'a' ? " 0 0\r\n" : " 30 3000\r\n");
+    Write("AllKey.txt", keys);
+    Write("save.log", log);
+    for (const char* language : {"en", "ja"}) {
+        InstallTranslations(QStringLiteral("tapclock"), QString::fromLatin1(language));
+        TForm1 form;
+        form.show();
+        form.resize(form.minimumSizeHint().width(), form.height());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QApplication::processEvents();
+        auto* label = form.findChild<QLabel*>("ProgressLabel");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().contains(QStringLiteral("1088"))) << qPrintable(label->text());
+        EXPECT_LE(form.width(), 1366 - 16) << language;
+        const QRect inWindow(label->mapTo(&form, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(form.rect().contains(inWindow))
+            << language << " label " << inWindow.x() << "," << inWindow.y() << " "
+            << inWindow.width() << "x" << inWindow.height() << " in " << form.width() << "x"
+            << form.height();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << language << ": " << qPrintable(label->text());
+        EXPECT_LE(label->minimumSizeHint().width(), label->width()) << language;
+        EXPECT_EQ(label->toolTip(), label->text());
+    }
+    RemoveTranslations();
 }
 
 // Every caption of the window and its dialogs goes through the translation

@@ -17,14 +17,13 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
 TOLERANCE_MS = 20
 GAPS_MS = [120, 260, 75]  # first key to second key, one per repetition
 
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testsupport"))
-from xtest_keys import XKeyboard, fail, find_window  # noqa: E402
+from xtest_keys import XKeyboard, fail, find_window, run_under_xvfb  # noqa: E402
 
 
 def read_ab(path):
@@ -101,24 +100,5 @@ def inside(binary):
         shutil.rmtree(workspace, ignore_errors=True)
 
 
-def main():
-    if len(sys.argv) == 3 and sys.argv[2] == "--inside":
-        return inside(sys.argv[1])
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    binary = os.path.abspath(sys.argv[1])
-    if not os.access(binary, os.X_OK):
-        fail("no program at " + binary)
-    if shutil.which("xvfb-run") is None:
-        print("SKIP: xvfb-run is not installed (package xvfb); no X server to type into")
-        return SKIP
-    for tool in ("xdotool",):
-        if shutil.which(tool) is None:
-            fail(tool + " is not installed (scripts/install-deps.sh installs it)")
-    return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
-                           os.path.abspath(__file__), binary, "--inside"]).returncode
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_under_xvfb(__file__, __doc__, 1, inside))

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>TEvolayForm</name>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Continue the run of seed %1 at generation %2, saved %3 ago in %4?
+(No starts a new run; the snapshot stays.)</source>
+        <translation>Continue the run of seed %1 at generation %2, saved %3 ago in %4?
+(No starts a new run; the snapshot stays.)</translation>
+    </message>
+    <message>
+        <source>The run (seed %1, generation %2) has changed since it was last saved. Save it first?</source>
+        <translation>The run (seed %1, generation %2) has changed since it was last saved. Save it first?</translation>
+    </message>
+    <message>
+        <source>The run (seed %1, generation %2, %3) has changed since it was last saved. Save it first?</source>
+        <translation>The run (seed %1, generation %2, %3) has changed since it was last saved. Save it first?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation>&quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the unknown driver state %2; the run cannot go on</source>
+        <translation>&quot;%1&quot; holds the unknown driver state %2; the run cannot go on</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Cannot create file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>CPU使用率(&amp;P)</source>
@@ -240,6 +285,41 @@ Working folder: %1</translation>
     </message>
 </context>
 <context>
+    <name>TRunFile</name>
+    <message>
+        <source>is incomplete: the %1 section is missing</source>
+        <translation>is incomplete: the %1 section is missing</translation>
+    </message>
+    <message>
+        <source>is incomplete: the %1 section is cut</source>
+        <translation>is incomplete: the %1 section is cut</translation>
+    </message>
+    <message>
+        <source>is incomplete: the %1 section is empty</source>
+        <translation>is incomplete: the %1 section is empty</translation>
+    </message>
+    <message>
+        <source>holds one layout, not a whole run</source>
+        <translation>holds one layout, not a whole run</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>is not a run file</source>
+        <translation>is not a run file</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>TScoreChart</name>
     <message>
         <source>最良のスコアはまだありません</source>
@@ -252,6 +332,36 @@ Working folder: %1</translation>
     <message>
         <source>最良 %1 (世代 %2, %3:%4:%5)</source>
         <translation>best %1 (generation %2, %3:%4:%5)</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>no evaluation entry was loaded from the sample files: there is nothing to optimise</source>
+        <translation>no evaluation entry was loaded from the sample files: there is nothing to optimise</translation>
+    </message>
+    <message>
+        <source>no key times were loaded: every key pair would cost the same default time, so the search would find nothing about your typing. Measure your key times with Tapclock (it writes save.log) and name that file in Evolay.ini (Tapclock=save.log)</source>
+        <translation>no key times were loaded: every key pair would cost the same default time, so the search would find nothing about your typing. Measure your key times with Tapclock (it writes save.log) and name that file in Evolay.ini (Tapclock=save.log)</translation>
+    </message>
+</context>
+<context>
+    <name>TSnapshotLock</name>
+    <message>
+        <source>cannot use the snapshot folder %1: %2</source>
+        <translation>cannot use the snapshot folder %1: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot folder %1 is in use by another Evolay process; one run writes a snapshot folder at a time: start this one in another workspace folder or choose another folder with --snapshot-dir DIR</source>
+        <translation>the snapshot folder %1 is in use by another Evolay process; one run writes a snapshot folder at a time: start this one in another workspace folder or choose another folder with --snapshot-dir DIR</translation>
+    </message>
+    <message>
+        <source>the snapshot folder %1 is in use by another Evolay process (process %2); one run writes a snapshot folder at a time: start this one in another workspace folder or choose another folder with --snapshot-dir DIR</source>
+        <translation>the snapshot folder %1 is in use by another Evolay process (process %2); one run writes a snapshot folder at a time: start this one in another workspace folder or choose another folder with --snapshot-dir DIR</translation>
+    </message>
+    <message>
+        <source>cannot lock the snapshot folder %1: %2</source>
+        <translation>cannot lock the snapshot folder %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>TEvolayForm</name>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>Continue the run of seed %1 at generation %2, saved %3 ago in %4?
+(No starts a new run; the snapshot stays.)</source>
+        <translation>シード %1 の探索を世代 %2 から続けますか? (%3前に %4 に保存)
+(「いいえ」で新しい探索を始めます。スナップショットは残ります。)</translation>
+    </message>
+    <message>
+        <source>The run (seed %1, generation %2) has changed since it was last saved. Save it first?</source>
+        <translation>探索 (シード %1、世代 %2) は最後に保存してから変わっています。先に保存しますか?</translation>
+    </message>
+    <message>
+        <source>The run (seed %1, generation %2, %3) has changed since it was last saved. Save it first?</source>
+        <translation>探索 (シード %1、世代 %2、%3) は最後に保存してから変わっています。先に保存しますか?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation>「%1」%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the unknown driver state %2; the run cannot go on</source>
+        <translation>「%1」の探索の状態 %2 は不明です。探索を続けられません</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>ファイル「%1」を作れません: %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>CPU使用率(&amp;P)</source>
@@ -240,6 +285,41 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
     </message>
 </context>
 <context>
+    <name>TRunFile</name>
+    <message>
+        <source>is incomplete: the %1 section is missing</source>
+        <translation>は不完全です: %1 セクションがありません</translation>
+    </message>
+    <message>
+        <source>is incomplete: the %1 section is cut</source>
+        <translation>は不完全です: %1 セクションが途中で切れています</translation>
+    </message>
+    <message>
+        <source>is incomplete: the %1 section is empty</source>
+        <translation>は不完全です: %1 セクションが空です</translation>
+    </message>
+    <message>
+        <source>holds one layout, not a whole run</source>
+        <translation>は配列ひとつだけで、探索全体ではありません</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>は空です</translation>
+    </message>
+    <message>
+        <source>is not a run file</source>
+        <translation>は探索のファイルではありません</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>はフォルダーです</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>を読めません: %1</translation>
+    </message>
+</context>
+<context>
     <name>TScoreChart</name>
     <message>
         <source>最良のスコアはまだありません</source>
@@ -252,6 +332,36 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
     <message>
         <source>最良 %1 (世代 %2, %3:%4:%5)</source>
         <translation>最良 %1 (世代 %2, %3:%4:%5)</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>no evaluation entry was loaded from the sample files: there is nothing to optimise</source>
+        <translation>サンプルファイルから評価の項目がひとつも読めませんでした。最適化するものがありません</translation>
+    </message>
+    <message>
+        <source>no key times were loaded: every key pair would cost the same default time, so the search would find nothing about your typing. Measure your key times with Tapclock (it writes save.log) and name that file in Evolay.ini (Tapclock=save.log)</source>
+        <translation>打鍵時間が読めませんでした。どのキーの組も同じ既定の時間になり、探索はあなたの打鍵について何も見つけられません。Tapclock で打鍵時間を測り (save.log に書かれます)、そのファイルを Evolay.ini に書いてください (Tapclock=save.log)</translation>
+    </message>
+</context>
+<context>
+    <name>TSnapshotLock</name>
+    <message>
+        <source>cannot use the snapshot folder %1: %2</source>
+        <translation>スナップショットのフォルダー %1 を使えません: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot folder %1 is in use by another Evolay process; one run writes a snapshot folder at a time: start this one in another workspace folder or choose another folder with --snapshot-dir DIR</source>
+        <translation>スナップショットのフォルダー %1 はほかの Evolay のプロセスが使っています。ひとつのフォルダーに書く探索はひとつだけです。別の作業フォルダーで起動するか、--snapshot-dir DIR で別のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>the snapshot folder %1 is in use by another Evolay process (process %2); one run writes a snapshot folder at a time: start this one in another workspace folder or choose another folder with --snapshot-dir DIR</source>
+        <translation>スナップショットのフォルダー %1 はほかの Evolay のプロセス (プロセス %2) が使っています。ひとつのフォルダーに書く探索はひとつだけです。別の作業フォルダーで起動するか、--snapshot-dir DIR で別のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>cannot lock the snapshot folder %1: %2</source>
+        <translation>スナップショットのフォルダー %1 をロックできません: %2</translation>
     </message>
 </context>
 </TS>
