@@ -30,6 +30,7 @@
 #include "evolay/engine/settings.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
+#include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/sjis.h"
@@ -129,21 +130,30 @@ TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
     bar->setValue(0);
 }
 
-TEST_F(Form1Test, StartsAtItsSizeAndTheMemoTakesTheRoomOfALargerWindow) {
-    auto* view = form->findChild<QWidget*>("viewBitmap");
+// At its first size the window shows the layouts pixel for pixel, as the
+// view's bitmap holds them; a window twice as large draws them twice as large,
+// and the memo widens too.
+TEST_F(Form1Test, StartsWithTheLayoutsPixelForPixelAndTheViewGrowsWithTheWindow) {
+    auto* view = form->findChild<TBitmapView*>("viewBitmap");
     ASSERT_NE(view, nullptr);
     QTest::qWait(20);
-    EXPECT_EQ(form->size(), QSize(730, 583));
     // The title names the run's file and the workspace.
     EXPECT_EQ(form->windowTitle(),
               "new run - Evolay - " + QString::fromStdString(std::filesystem::current_path()));
+    EXPECT_EQ(form->width(), 730);
+    EXPECT_EQ(view->size(), QSize(392, 480));
+    EXPECT_EQ(view->Scale(), 1);
     EXPECT_GE(memo->width(), 338);
-    const int viewWidth = view->width(), memoWidth = memo->width();
-    EXPECT_EQ(view->x() + viewWidth, memo->x());  // the view on the left, the memo beside it
-    form->resize(1030, 700);
+    EXPECT_EQ(view->x() + view->width(), memo->x());  // the view on the left, the memo beside it
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, ToQImage(form->Logic().View()).copy(0, 0, 392, 480));
+
+    const int memoWidth = memo->width();
+    form->resize(2 * form->width(), 2 * form->height());
     QTest::qWait(20);
-    EXPECT_EQ(view->width(), viewWidth);
-    EXPECT_EQ(memo->width(), memoWidth + 300);
+    EXPECT_EQ(view->Scale(), 2);
+    EXPECT_EQ(view->width(), 784);
+    EXPECT_EQ(memo->width(), 2 * memoWidth);
 }
 
 TEST_F(Form1Test, TheTrackBarRunsTheDriverInSlicesAndZeroStopsIt) {
