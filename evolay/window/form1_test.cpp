@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -33,6 +35,7 @@
 #include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
@@ -154,6 +157,40 @@ TEST_F(Form1Test, StartsWithTheLayoutsPixelForPixelAndTheViewGrowsWithTheWindow)
     EXPECT_EQ(view->Scale(), 2);
     EXPECT_EQ(view->width(), 784);
     EXPECT_EQ(memo->width(), 2 * memoWidth);
+}
+
+// The window on the screens of small laptops: 1366 x 768 at scale 1 and
+// 1600 x 1000 at scale 2 (800 x 500 in the window's pixels). It starts within
+// the screen's free area, can be made that small, and the view shows the
+// layouts whole, no smaller than one device pixel per bitmap pixel.
+TEST(Form1Screen, TheWindowFitsSmallScreensAtScaleOneAndTwo) {
+    struct Case {
+        int width, height;
+        const char* scale;
+    };
+    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
+        const testsupport::TProcessResult r =
+            RunTestOnScreen("Form1Test.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
+        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
+        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(Form1Test, DISABLED_FitsTheScreen) {
+    auto* view = form->findChild<TBitmapView*>("viewBitmap");
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(20);
+    const QRect room = form->screen()->availableGeometry();
+    std::printf("screen %dx%d, window %dx%d, view %dx%d at scale %g (pixel ratio %g)\n",
+                room.width(), room.height(), form->width(), form->height(), view->width(),
+                view->height(), view->Scale(), view->devicePixelRatioF());
+    EXPECT_TRUE(room.contains(form->frameGeometry()));
+    EXPECT_LE(form->minimumSizeHint().width(), room.width());
+    EXPECT_LE(form->minimumSizeHint().height(), room.height());
+    EXPECT_GE(view->Scale() * view->devicePixelRatioF(), 1);
+    EXPECT_LE(view->Scale(), 1);
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Form1Test, TheTrackBarRunsTheDriverInSlicesAndZeroStopsIt) {

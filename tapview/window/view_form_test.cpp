@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -11,6 +13,7 @@
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
@@ -80,6 +83,39 @@ TEST_F(ViewFormTest, StartsWithTheKeyboardPixelForPixel) {
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, ToQImage(form.Bitmap()).copy(0, 0, 492, 316));
     EXPECT_GE(form.View().NumberHeight(), QFontInfo(form.font()).pixelSize());
+}
+
+// The window on the screens of small laptops: 1366 x 768 at scale 1 and
+// 1600 x 1000 at scale 2 (800 x 500 in the window's pixels): it starts within
+// the screen's free area and shows the keyboard whole, pixel for pixel.
+TEST(ViewFormScreen, TheWindowFitsSmallScreensAtScaleOneAndTwo) {
+    struct Case {
+        int width, height;
+        const char* scale;
+    };
+    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
+        const testsupport::TProcessResult r =
+            RunTestOnScreen("ViewFormTest.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
+        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
+        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(ViewFormTest, DISABLED_FitsTheScreen) {
+    WriteFile(dir / "AllKey.txt", "abc\r\ndef\r\n");
+    TViewForm form{str(dir.Path())};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* view = form.findChild<TBitmapView*>(QStringLiteral("BitmapView"));
+    ASSERT_NE(view, nullptr);
+    const QRect room = form.screen()->availableGeometry();
+    std::printf("screen %dx%d, window %dx%d, view %dx%d at scale %g (pixel ratio %g)\n",
+                room.width(), room.height(), form.width(), form.height(), view->width(),
+                view->height(), view->Scale(), view->devicePixelRatioF());
+    EXPECT_TRUE(room.contains(form.frameGeometry()));
+    EXPECT_EQ(view->Scale(), 1);
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ViewFormTest, TheMenuKeysMoveTheSelectionAndSwitchTheView) {
