@@ -16,11 +16,11 @@ inline testsupport::TProcessResult RunTestOnScreen(const std::string& test, int 
                                                    const std::string& scale) {
     testsupport::TScratchDir dir("screen");
     const std::string config = dir / "screen.json";
-    testsupport::WriteFile(config, "{\"screens\": [{\"name\": \"small\", \"x\": 0, \"y\": 0, "
-                                   "\"width\": " +
-                                       std::to_string(width) +
-                                       ", \"height\": " + std::to_string(height) +
-                                       ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}");
+    testsupport::WriteFile(config,
+                           "{\"screens\": [{\"name\": \"small\", \"x\": 0, \"y\": 0, "
+                           "\"width\": " +
+                               std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                               ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}");
     return testsupport::RunProgram(
         {"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=" + test},
         testsupport::TProcessOptions(
