@@ -72,6 +72,8 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     // The layouts are drawn within this width and the bitmap's height; at that
     // size the view shows them pixel for pixel, larger or smaller it scales them.
     mView->SetNaturalSize(QSize(FORM_WIDTH - MEMO_WIDTH, VIEW_HEIGHT));
+    // The figures under each layout are labelled where this width leaves room.
+    driver.mLabelWidth = FORM_WIDTH - MEMO_WIDTH;
     mView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click on the layouts takes the focus out of the key-time box.
     mView->setFocusPolicy(Qt::ClickFocus);
