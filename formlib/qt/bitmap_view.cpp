@@ -18,6 +18,8 @@ double FitScale(const QSize& natural, const QSize& room, double dpr) {
 
 TBitmapView::TBitmapView(const TBitmap* bitmap, QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
+    // As a plain picture: the window's keys stay the window's.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Beside the picture the window's background shows.
