@@ -90,6 +90,10 @@ public:
     TColor Color = clBlack;
     TFontStyles Style = 0;
     int Charset = DEFAULT_CHARSET;
+    // The width of the glyphs in percent of the font's own (100: as
+    // designed; below it a narrower face, made from the font where it has
+    // none). The software canvas's fixed cell ignores it.
+    int Stretch = 100;
 
     static constexpr int PixelsPerInch = 96;
     int Size() const;
@@ -198,6 +202,8 @@ public:
     // The canvas given at construction, or else the one made on first use
     // by the canvas factory installed at that time.
     TCanvas* Canvas();
+    // The canvas if it is made already, else nullptr (none is made here).
+    const TCanvas* MadeCanvas() const { return mCanvas.get(); }
 
     // Row-major pixels 0xFFRRGGBB, Width() per row.
     std::uint32_t* Bits() { return mPixels.data(); }

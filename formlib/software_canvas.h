@@ -24,8 +24,10 @@ public:
 
 protected:
     TBitmap& Bitmap() { return mBitmap; }
-    // Fills the intersection of the rectangle with the bitmap.
-    void Fill(const TRect& rect, TColor color);
+    const TBitmap& Bitmap() const { return mBitmap; }
+    // Fills the intersection of the rectangle with the bitmap. Every fill of
+    // the canvas (rectangles, frames, text backgrounds) comes through here.
+    virtual void Fill(const TRect& rect, TColor color);
 
 private:
     TBitmap& mBitmap;

@@ -3,7 +3,9 @@
 #
 # Usage: scripts/screenshot.sh PROGRAM OUT.png [SECONDS] [-- COMMAND...]
 #   PROGRAM  Evolay, Tapclock, tapview or Kanadojo (started through scripts/open-demo.sh)
-# Environment: WB_SHOT_LANG, the locale of the window (default C.UTF-8: English).
+# Environment: WB_SHOT_LANG, the locale of the window (default C.UTF-8: English);
+#   WB_SHOT_SCREEN, the virtual screen's size (default 1280x1024); QT_SCALE_FACTOR,
+#   when set, scales the window as on a high-density screen (2: twice the pixels).
 #   SECONDS  how long the program runs before the picture is taken (default 3)
 #   COMMAND  optional: run inside the X session after the program has started and
 #            before the picture is taken (for example "xdotool key Down Right"; the
@@ -28,7 +30,7 @@ export WB_SHOT_PROGRAM=$program WB_SHOT_OUT=$out WB_SHOT_SECONDS=$seconds WB_SHO
 # The windows speak English under C.UTF-8 and Japanese under ja_JP.UTF-8
 # (WB_SHOT_LANG=ja_JP.UTF-8).
 export QT_QPA_PLATFORM=xcb LANG=${WB_SHOT_LANG:-C.UTF-8}
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+xvfb-run -a -s "-screen 0 ${WB_SHOT_SCREEN:-1280x1024}x24" bash -c '
   set -euo pipefail
   bash "$WB_SHOT_ROOT/scripts/open-demo.sh" "$WB_SHOT_PROGRAM" "$WB_SHOT_WORKSPACE" &
   pid=$!

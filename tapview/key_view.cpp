@@ -10,6 +10,8 @@ namespace {
 
 const char MINCHO[] = "ＭＳ 明朝";
 const char GOTHIC[] = "ＭＳ ゴシック";
+// The narrowest a number is drawn, in percent of its font's width.
+constexpr int MIN_STRETCH = 50;
 
 }  // namespace
 
@@ -161,6 +163,26 @@ uint32_t CKeyView::HomeTime() const {
     return terms ? sum / terms : 0;
 }
 
+void CKeyView::DrawNumber(TCanvas* canvas, int x, int y, const str& number) const {
+    // At the size of the window's text, in the right half of the cell: the
+    // letter of the key (a half-width character of the cell's height) takes
+    // the left half, so the number never touches it, its dots included.
+    TFont& font = *canvas->Font;
+    font.Name = GOTHIC;
+    font.Height = -mNumberHeight;
+    font.Stretch = 100;
+    const AnsiString text(number.c_str());
+    const int width = canvas->TextWidth(text);
+    if (width > NUMBER_ROOM) {
+        font.Stretch = std::max(MIN_STRETCH, 100 * NUMBER_ROOM / width);
+        // Glyph advances are rounded: one more step where that was not enough.
+        if (canvas->TextWidth(text) > NUMBER_ROOM)
+            font.Stretch = std::max(MIN_STRETCH, font.Stretch - 5);
+    }
+    CanvasPrintLines(canvas, TRANSPARENT, x, y, "%s", number.c_str());
+    font.Stretch = 100;
+}
+
 void CKeyView::Draw(TBitmap& bitmap) const {
     bitmap.SetSize(BITMAP_SIZE, BITMAP_SIZE);
     TCanvas* canvas = bitmap.Canvas();
@@ -194,21 +216,17 @@ void CKeyView::Draw(TBitmap& bitmap) const {
                 font.Color = k == selected ? clBlue : clBlack;
                 CanvasPrintLines(canvas, TRANSPARENT, cell.Left, cell.Top, "%c", k);
                 if (k == selected) FrameRectColor(canvas, cell, clBlue);
-                // The number at the size of the window's text, beside the letter.
-                font.Name = GOTHIC;
-                font.Height = NUMBER_HEIGHT;
-                if (mViewMode == VIEW_TIME)
-                    CanvasPrintLines(canvas, TRANSPARENT, cell.Left + 16, cell.Top, "%u", t);
-                else if (mViewMode == VIEW_DATACNT)
-                    CanvasPrintLines(canvas, TRANSPARENT, cell.Left + 16, cell.Top, "%u",
-                                     static_cast<uint32_t>(rec.count));
-                else
-                    CanvasPrintLines(canvas, TRANSPARENT, cell.Left + 16, cell.Top, "%d", score);
+                const str number = mViewMode == VIEW_TIME ? strfmt("%u", t)
+                                   : mViewMode == VIEW_DATACNT
+                                       ? strfmt("%u", static_cast<uint32_t>(rec.count))
+                                       : strfmt("%d", score);
+                DrawNumber(canvas, cell.Left + NUMBER_LEFT, cell.Top, number);
             }
         }
     }
 
     // The top line keeps the font name last used and is always black.
+    font.Stretch = 100;
     font.Height = 16;
     font.Color = clBlack;
     CanvasPrintLines(canvas, TRANSPARENT, 32, 0, "Avr=%.0f", mMean);

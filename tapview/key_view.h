@@ -27,8 +27,13 @@ public:
     static constexpr char RIGHT_KEYS_FILE[] = "AllR.txt";
     static constexpr int BITMAP_SIZE = 640;
     static constexpr int CELL_SIZE = 32;
-    // The height of the numbers in the cells (the windows' text size).
+    // The smallest character height of the numbers in the cells, in pixels
+    // (the windows' text size). A number takes the right half of its cell,
+    // beside the letter and one pixel clear of the next cell; one too wide
+    // for it is drawn narrower.
     static constexpr int NUMBER_HEIGHT = 12;
+    static constexpr int NUMBER_LEFT = CELL_SIZE / 2;
+    static constexpr int NUMBER_ROOM = CELL_SIZE / 2 - 1;
     enum TViewMode { VIEW_TIME = 0, VIEW_DATACNT = 1, VIEW_STDDEV = 2 };
 
     // folder: where the files are read; "" is the working directory.
@@ -62,6 +67,12 @@ public:
     // Draws the picture into bitmap (sized 640 x 640 first). With an empty
     // key list only the top line is drawn.
     void Draw(TBitmap& bitmap) const;
+    // The character height of the numbers in pixels: the window's text size,
+    // at least NUMBER_HEIGHT.
+    void SetNumberHeight(int pixels) {
+        mNumberHeight = pixels > NUMBER_HEIGHT ? pixels : NUMBER_HEIGHT;
+    }
+    int NumberHeight() const { return mNumberHeight; }
 
     // The standard score of an average t in ms: mean 50, 10 per deviation,
     // truncated toward zero. 50 when the deviation is 0 (no or equal
@@ -97,6 +108,8 @@ public:
 
 private:
     str PathOf(const char* name) const;
+    // Draws a cell's number with its top left at (x, y).
+    void DrawNumber(TCanvas* canvas, int x, int y, const str& number) const;
     // Reads one file as its lines joined ("" when it cannot be read).
     str ReadKeySet(const char* name);
     void ComputeStatistics();
@@ -107,6 +120,7 @@ private:
     str mLeft, mRight, mHomeLeft, mHomeRight;
     int mSelected = 0;
     int mViewMode = VIEW_TIME;
+    int mNumberHeight = NUMBER_HEIGHT;
     double mMean = 0;
     double mDeviation = 0;
     std::vector<str> mMissing;

@@ -85,6 +85,14 @@ struct Gene {
     // Draws the layout, its summary line and finger report at (x, y); returns
     // the y below the last line.
     int Draw(TBitmap* bitmap, int x, int y) const;
+    // The three lines Draw writes under the keys: score, birth and the data
+    // words; the finger shares; the shares per finger pair and hand and the
+    // finger penalty's share of the score.
+    strs SummaryLines() const;
+    // Names what each summary line holds, in grey to the right of the line,
+    // for a drawing at x whose Draw returned bottom; a label that would
+    // reach beyond width is left out.
+    void DrawSummaryLabels(TBitmap* bitmap, int x, int bottom, int width) const;
     // Fills every key cell whose mark is not MARK_NONE with the mark colour;
     // returns the lowest y reached.
     int DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const;

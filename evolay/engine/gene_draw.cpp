@@ -34,32 +34,53 @@ int Gene::Draw(TBitmap* bitmap, int x, int y) const {
     }
     const int cy = canvas->TextHeight("W");
     int line = bottom + cy / 4;
+    for (const str& text : SummaryLines()) line = CanvasPrintf(canvas, x, line, "%s", text.c_str());
+    canvas->Font->Color = oldColor;
+    canvas->SetBkMode(oldMode);
+    return line;
+}
 
-    line = CanvasPrintf(canvas, x, line, "%16lld %4d : %08X %08X %08X %08X",
-                        static_cast<long long>(score), static_cast<int>(birth), DataWord(0),
-                        DataWord(1), DataWord(2), DataWord(3));
+strs Gene::SummaryLines() const {
+    strs lines;
+    lines.push_back(strfmt("%16lld %4d : %08X %08X %08X %08X", static_cast<long long>(score),
+                           static_cast<int>(birth), DataWord(0), DataWord(1), DataWord(2),
+                           DataWord(3)));
 
     uint32_t total = 0;
     for (uint32_t f : finger) total += f;
     if (total == 0) total = 1;
     auto share = [&](int f) { return finger[f] * 100.0 / total; };
-    line = CanvasPrintf(
-        canvas, x, line,
-        "指 左 4:%2.0f 3:%2.0f 2:%2.0f 1:%2.0f / 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f 右", share(6),
-        share(4), share(2), share(0), share(1), share(3), share(5), share(7));
+    lines.push_back(
+        strfmt("指 左 4:%2.0f 3:%2.0f 2:%2.0f 1:%2.0f / 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f 右",
+               share(6), share(4), share(2), share(0), share(1), share(3), share(5), share(7)));
 
     // A stored record whose penalty is not below its score has no raw time to
     // relate the penalty to; its share shows as 0.
     const double penaltyShare =
         score == 0 || penalty >= score ? 0.0 : double(penalty * 100) / double(score - penalty);
-    line = CanvasPrintf(canvas, x, line,
-                        "   計 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f / 左%2.0f 右%2.0f / 罰%.2f%%",
-                        share(0) + share(1), share(2) + share(3), share(4) + share(5),
-                        share(6) + share(7), share(0) + share(2) + share(4) + share(6),
-                        share(1) + share(3) + share(5) + share(7), penaltyShare);
+    lines.push_back(strfmt("   計 1:%2.0f 2:%2.0f 3:%2.0f 4:%2.0f / 左%2.0f 右%2.0f / 罰%.2f%%",
+                           share(0) + share(1), share(2) + share(3), share(4) + share(5),
+                           share(6) + share(7), share(0) + share(2) + share(4) + share(6),
+                           share(1) + share(3) + share(5) + share(7), penaltyShare));
+    return lines;
+}
+
+void Gene::DrawSummaryLabels(TBitmap* bitmap, int x, int bottom, int width) const {
+    // What each summary line holds, in the drawing's language.
+    static const char* const LABELS[] = {"← スコア", "← 指ごとの打鍵 %", "← 指の組・左右 %"};
+    constexpr int GAP = 6;
+    TCanvas* canvas = bitmap->Canvas();
+    const TColor oldColor = canvas->Font->Color;
+    canvas->Font->Color = clGray;
+    const strs lines = SummaryLines();
+    const int height = canvas->TextExtent("W").cy;
+    int top = bottom - height * static_cast<int>(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i, top += height) {
+        const int left = x + canvas->TextWidth(AnsiString(lines[i].c_str())) + GAP;
+        if (left + canvas->TextWidth(LABELS[i]) <= width)
+            CanvasPrintf(canvas, left, top, "%s", LABELS[i]);
+    }
     canvas->Font->Color = oldColor;
-    canvas->SetBkMode(oldMode);
-    return line;
 }
 
 int Gene::DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const {

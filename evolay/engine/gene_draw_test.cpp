@@ -42,6 +42,36 @@ protected:
     TBitmap bitmap;
 };
 
+// Each summary line gets its label in grey right of its end, as far as the
+// width allows; labels that would not fit are left out, the lines stay.
+TEST_F(GeneDraw, SummaryLabelsStandRightOfTheirLinesWhereTheyFit) {
+    Gene g = HomeLayout();
+    g.score = 1538230352;
+    const int bottom = g.Draw(&bitmap, 5, 7);
+    const std::vector<TextCall> drawn = Canvas().calls;
+    ASSERT_EQ(drawn.size(), 66u * 2 + 3);
+    const strs lines = g.SummaryLines();
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(drawn[132 + i].text, lines[i].c_str());
+
+    struct Case {
+        int width;
+        size_t labels;
+    };
+    for (Case c : {Case{2000, 3}, Case{5, 0}}) {
+        Canvas().calls.clear();
+        g.DrawSummaryLabels(&bitmap, 5, bottom, c.width);
+        const std::vector<TextCall>& calls = Canvas().calls;
+        ASSERT_EQ(calls.size(), c.labels) << c.width;
+        for (size_t i = 0; i < calls.size(); ++i) {
+            const TextCall& line = drawn[132 + i];
+            EXPECT_EQ(calls[i].y, line.y);
+            EXPECT_GT(calls[i].x, 5 + Canvas().TextWidth(AnsiString(line.text.c_str())));
+            EXPECT_LE(calls[i].x + Canvas().TextWidth(AnsiString(calls[i].text.c_str())), c.width);
+            EXPECT_EQ(calls[i].color, clGray);
+        }
+    }
+}
+
 TEST_F(GeneDraw, DrawsKeysThenSummaryAndFingerShares) {
     Gene g = HomeLayout();
     g.score = 1100;

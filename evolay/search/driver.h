@@ -124,6 +124,9 @@ public:
     // byIndex) on while another one as tall as the last fits, and for larger
     // numbers nothing more. Returns the y below the last drawing.
     int Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const;
+    // The width of the bitmap that the window shows: Draw labels the summary
+    // lines of each layout where they end left of it (0: no labels).
+    int mLabelWidth = 0;
 
     // Writes the whole run to path atomically (CR LF lines); throws
     // EFCreateError naming the file when it cannot be written (the old file

@@ -19,15 +19,21 @@ int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
                          static_cast<int>(mYear), static_cast<int>(mState), Cursor(), Pivot(),
                          PartnerOffset(), BestPartner());
     y = CanvasPrintf(canvas, 0, y, "%s\n", mStatus.c_str());
+    // A layout with the labels of its summary lines where the view has room.
+    const auto drawLayout = [&](const Gene& gene, int top) {
+        const int bottom = gene.Draw(bitmap, 0, top);
+        if (mLabelWidth > 0) gene.DrawSummaryLabels(bitmap, 0, bottom, mLabelWidth);
+        return bottom;
+    };
     if (number == VIEW_BEST) {
         y = CanvasPrintf(canvas, 0, y, "現時点の最高記録") + GAP;
-        return mBest.Draw(bitmap, 0, y);
+        return drawLayout(mBest, y);
     }
     if (number == VIEW_FOLLOW) {
         y = CanvasPrintf(canvas, 0, y, "自動追尾") + GAP;
         const uint32_t g = Cursor() < GENE_MAX ? Cursor() : 0;
         if (mState == ST_IMPROVE) mGene[g].DrawMarks(bitmap, 0, y, mMark);
-        return mGene[g].Draw(bitmap, 0, y);
+        return drawLayout(mGene[g], y);
     }
     y += GAP;
     // Stop before a layout that would not fit if it were as tall as the last.
@@ -38,7 +44,7 @@ int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
         const uint32_t i = byIndex ? k : mDispRank[k].index % GENE_MAX;
         if (mState == ST_IMPROVE && i == Cursor()) mGene[i].DrawMarks(bitmap, 0, y, mMark);
         const int top = y;
-        y = mGene[i].Draw(bitmap, 0, y) + GAP;
+        y = drawLayout(mGene[i], y) + GAP;
         last = y - top;
     }
     return y;

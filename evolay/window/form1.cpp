@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int FORM_WIDTH = 730, FORM_HEIGHT = 583;
+constexpr int FORM_WIDTH = 730;
 constexpr int MEMO_WIDTH = 338;
 constexpr int PANEL_HEIGHT = 55;
 
@@ -60,15 +60,6 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(WindowTitle(QStringLiteral("Evolay")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
-    resize(FORM_WIDTH, FORM_HEIGHT);
-    // On a small screen (or a large scale factor) the window starts no larger
-    // than the screen's free area; the memo and the view give up height.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-        if (room.height() < FORM_HEIGHT || room.width() < FORM_WIDTH)
-            resize(std::min(FORM_WIDTH, room.width()), std::min(FORM_HEIGHT, room.height()));
-    }
-
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -78,12 +69,16 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
 
     mView = new TBitmapView(&mLogic.View());
     mView->setObjectName("viewBitmap");
-    // The layouts are drawn within this width; a wider window widens the memo.
-    mView->setFixedWidth(FORM_WIDTH - MEMO_WIDTH);
-    mView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The layouts are drawn within this width and the bitmap's height; at that
+    // size the view shows them pixel for pixel, larger or smaller it scales them.
+    mView->SetNaturalSize(QSize(FORM_WIDTH - MEMO_WIDTH, VIEW_HEIGHT));
+    // The figures under each layout are labelled where this width leaves room.
+    driver.mLabelWidth = FORM_WIDTH - MEMO_WIDTH;
+    mView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click on the layouts takes the focus out of the key-time box.
     mView->setFocusPolicy(Qt::ClickFocus);
-    top->addWidget(mView);
+    // A wider window widens the view and the memo alike.
+    top->addWidget(mView, FORM_WIDTH - MEMO_WIDTH);
 
     mMemo = new QPlainTextEdit;
     mMemo->setObjectName("Memo1");
@@ -93,7 +88,7 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mMemo->setFocusPolicy(Qt::ClickFocus);
     mMemo->setMaximumBlockCount(MEMO_LINES);
     mMemo->setMinimumWidth(MEMO_WIDTH);
-    top->addWidget(mMemo, 1);
+    top->addWidget(mMemo, MEMO_WIDTH);
     mMemoSink = std::make_unique<TQtMemo>(mMemo);
 
     outer->addLayout(top, 1);
@@ -114,6 +109,13 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mStatusText = new QLabel;
     mStatusText->setObjectName("StatusText");
     statusBar()->addWidget(mStatusText, 1);
+    // The window starts where the view shows the layouts pixel for pixel,
+    // within the screen's free area (on a small screen or at a large scale
+    // factor the view gives up size).
+    QSize size(FORM_WIDTH, sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
     mStatusTimer = new QTimer(this);
     mStatusTimer->setInterval(500);
     connect(mStatusTimer, &QTimer::timeout, this, [this] { UpdateStatus(); });

@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -43,8 +45,10 @@
 #include "evolay/window/window_main.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
+#include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
@@ -142,21 +146,64 @@ TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
     bar->setValue(0);
 }
 
-TEST_F(Form1Test, StartsAtItsSizeAndTheMemoTakesTheRoomOfALargerWindow) {
-    auto* view = form->findChild<QWidget*>("viewBitmap");
+// At its first size the window shows the layouts pixel for pixel, as the
+// view's bitmap holds them; a window twice as large draws them twice as large,
+// and the memo widens too.
+TEST_F(Form1Test, StartsWithTheLayoutsPixelForPixelAndTheViewGrowsWithTheWindow) {
+    auto* view = form->findChild<TBitmapView*>("viewBitmap");
     ASSERT_NE(view, nullptr);
     QTest::qWait(20);
-    EXPECT_EQ(form->size(), QSize(730, 583));
     // The title names the run's file and the workspace.
     EXPECT_EQ(form->windowTitle(),
               "new run - Evolay - " + QString::fromStdString(std::filesystem::current_path()));
+    EXPECT_EQ(form->width(), 730);
+    EXPECT_EQ(view->size(), QSize(392, 480));
+    EXPECT_EQ(view->Scale(), 1);
     EXPECT_GE(memo->width(), 338);
-    const int viewWidth = view->width(), memoWidth = memo->width();
-    EXPECT_EQ(view->x() + viewWidth, memo->x());  // the view on the left, the memo beside it
-    form->resize(1030, 700);
+    EXPECT_EQ(view->x() + view->width(), memo->x());  // the view on the left, the memo beside it
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, ToQImage(form->Logic().View()).copy(0, 0, 392, 480));
+
+    const int memoWidth = memo->width();
+    form->resize(2 * form->width(), 2 * form->height());
     QTest::qWait(20);
-    EXPECT_EQ(view->width(), viewWidth);
-    EXPECT_EQ(memo->width(), memoWidth + 300);
+    EXPECT_EQ(view->Scale(), 2);
+    EXPECT_EQ(view->width(), 784);
+    EXPECT_EQ(memo->width(), 2 * memoWidth);
+}
+
+// The window on the screens of small laptops: 1366 x 768 at scale 1 and
+// 1600 x 1000 at scale 2 (800 x 500 in the window's pixels). It starts within
+// the screen's free area, can be made that small, and the view shows the
+// layouts whole, no smaller than one device pixel per bitmap pixel.
+TEST(Form1Screen, TheWindowFitsSmallScreensAtScaleOneAndTwo) {
+    struct Case {
+        int width, height;
+        const char* scale;
+    };
+    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
+        const testsupport::TProcessResult r =
+            RunTestOnScreen("Form1Test.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
+        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
+        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(Form1Test, DISABLED_FitsTheScreen) {
+    auto* view = form->findChild<TBitmapView*>("viewBitmap");
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(20);
+    const QRect room = form->screen()->availableGeometry();
+    std::printf("screen %dx%d, window %dx%d, view %dx%d at scale %g (pixel ratio %g)\n",
+                room.width(), room.height(), form->width(), form->height(), view->width(),
+                view->height(), view->Scale(), view->devicePixelRatioF());
+    EXPECT_TRUE(room.contains(form->frameGeometry()));
+    EXPECT_LE(form->minimumSizeHint().width(), room.width());
+    EXPECT_LE(form->minimumSizeHint().height(), room.height());
+    EXPECT_GE(view->Scale() * view->devicePixelRatioF(), 1);
+    EXPECT_LE(view->Scale(), 1);
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Form1Test, TheTrackBarRunsTheDriverInSlicesAndZeroStopsIt) {

@@ -1,6 +1,7 @@
 #include "formlib/qt/fonts.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 #include "formlib/qt/sjis.h"
@@ -55,6 +56,7 @@ QFont ToQFont(const TFont& font) {
     f.setItalic(font.Style & fsItalic);
     f.setUnderline(font.Style & fsUnderline);
     f.setStrikeOut(font.Style & fsStrikeOut);
+    if (font.Stretch > 0 && font.Stretch != 100) f.setStretch(std::clamp(font.Stretch, 1, 4000));
     return f;
 }
 

@@ -14,7 +14,7 @@
 QString MapFontFamily(const AnsiString& name);
 // A QFont for the form library's font: family mapped, pixel size from Height
 // (a positive Height is the cell height, so the em size is scaled down to
-// fit it), style bits applied.
+// fit it), style bits and stretch applied.
 QFont ToQFont(const TFont& font);
 // The font a window names for itself or a control: name given as Unicode
 // (a window's UTF-8 literal), height as the form library's Height (negative:

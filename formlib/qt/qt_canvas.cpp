@@ -26,12 +26,16 @@ QImage ToQImage(const TBitmap& bitmap) {
                   static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
 }
 
+TQtCanvas::TQtCanvas(TBitmap& bitmap)
+    : TSoftwareCanvas(bitmap), mPictureWidth(bitmap.Width()), mPictureHeight(bitmap.Height()) {}
+
 const QFontMetrics& TQtCanvas::Metrics() {
     if (!mMetrics || mFontName != Font->Name || mFontHeight != Font->Height ||
-        mFontStyle != Font->Style) {
+        mFontStyle != Font->Style || mFontStretch != Font->Stretch) {
         mFontName = Font->Name;
         mFontHeight = Font->Height;
         mFontStyle = Font->Style;
+        mFontStretch = Font->Stretch;
         mQFont = ToQFont(*Font);
         mMetrics.emplace(mQFont);
         mShaped.clear();
@@ -84,6 +88,68 @@ void TQtCanvas::TextOut(int x, int y, const AnsiString& text) {
         // The baseline at y + ascent, as the text would be drawn in one piece.
         const QPointF origin(x, y + m.ascent() - shaped.ascent);
         for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(origin, run);
+        Record({QRect(), ToQColor(Font->Color), origin, shaped.runs});
     }
     mPenPos = {x + width, y};
+}
+
+void TQtCanvas::Fill(const TRect& rect, TColor color) {
+    TBitmap& bmp = Bitmap();
+    if (rect.Left <= 0 && rect.Top <= 0 && rect.Right >= bmp.Width() &&
+        rect.Bottom >= bmp.Height()) {
+        // Covered whole: what was drawn before no longer shows.
+        mPicture.clear();
+        mPictureWidth = bmp.Width();
+        mPictureHeight = bmp.Height();
+        mPictureComplete = true;
+    }
+    TSoftwareCanvas::Fill(rect, color);
+    if (rect.Right > rect.Left && rect.Bottom > rect.Top)
+        Record({QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), ToQColor(color), {}, {}});
+}
+
+void TQtCanvas::SetPixel(int x, int y, TColor color) {
+    TSoftwareCanvas::SetPixel(x, y, color);
+    Record({QRect(x, y, 1, 1), ToQColor(color), {}, {}});
+}
+
+void TQtCanvas::Draw(int x, int y, const TBitmap& source) {
+    TSoftwareCanvas::Draw(x, y, source);
+    // Another bitmap's pixels have no picture to scale.
+    mPictureComplete = false;
+    mPicture.clear();
+}
+
+void TQtCanvas::Record(TPictureOp op) {
+    if (!mPictureComplete) return;
+    const TBitmap& bmp = Bitmap();
+    if (bmp.Width() != mPictureWidth || bmp.Height() != mPictureHeight ||
+        mPicture.size() >= MAX_PICTURE) {
+        mPictureComplete = false;
+        mPicture.clear();
+        return;
+    }
+    mPicture.push_back(std::move(op));
+}
+
+bool TQtCanvas::PictureComplete() const {
+    const TBitmap& bmp = Bitmap();
+    return mPictureComplete && bmp.Width() == mPictureWidth && bmp.Height() == mPictureHeight;
+}
+
+void TQtCanvas::DrawPicture(QPainter& painter) const {
+    if (!PictureComplete()) return;
+    painter.save();
+    const QRect whole(0, 0, mPictureWidth, mPictureHeight);
+    painter.setClipRect(whole, Qt::IntersectClip);
+    painter.fillRect(whole, Qt::white);
+    for (const TPictureOp& op : mPicture) {
+        if (op.runs.isEmpty()) {
+            painter.fillRect(op.rect, op.color);
+            continue;
+        }
+        painter.setPen(op.color);
+        for (const QGlyphRun& run : op.runs) painter.drawGlyphRun(op.origin, run);
+    }
+    painter.restore();
 }

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <vector>
 
 #include "corelib/canvas_helpers.h"
 #include "formlib/qt/qt_test_app.h"
 
 namespace {
+
+QRgb Rgb(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 const char kSquare[] = "\x81\xa1";  // a black square, Shift-JIS
 const char kMincho[] = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
@@ -143,6 +146,86 @@ TEST_F(QtCanvasTest, CanvasPrintLinesOpaqueUsesTheBrushBehindEachLine) {
     EXPECT_EQ(canvas->GetBkMode(), TRANSPARENT);
     EXPECT_EQ(bmp.PixelAt(0, 0), clAqua);
     EXPECT_EQ(bmp.PixelAt(0, 20), clAqua);
+}
+
+// The picture the canvas keeps, drawn on an image of the bitmap's size times
+// ratio (the painter maps bitmap coordinates to it, as a view on a screen of
+// that pixel ratio does).
+QImage PictureAt(const TBitmap& bmp, int ratio) {
+    QImage image(bmp.Width() * ratio, bmp.Height() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::green);
+    QPainter painter(&image);
+    dynamic_cast<const TQtCanvas&>(*bmp.MadeCanvas()).DrawPicture(painter);
+    return image;
+}
+
+class QtCanvasPictureTest : public QtCanvasTest {
+protected:
+    QtCanvasPictureTest() {
+        FillRectColor(canvas, Rect(5, 5, 45, 25), clAqua);
+        FrameRectColor(canvas, Rect(60, 5, 90, 35), clBlue);
+        canvas->SetPixel(100, 10, clRed);
+        canvas->Font->Color = clBlack;
+        canvas->SetBkMode(TRANSPARENT);
+        canvas->TextOut(8, 40, "\x8b\x4c\x98\x5e 123");
+        canvas->Brush->Color = clYellow;
+        canvas->SetBkMode(OPAQUE);
+        canvas->TextOut(100, 60, "ab");
+    }
+    const TQtCanvas& Picture() const { return dynamic_cast<const TQtCanvas&>(*bmp.MadeCanvas()); }
+};
+
+TEST_F(QtCanvasPictureTest, ThePictureAtRatioOneIsTheBitmap) {
+    ASSERT_TRUE(Picture().PictureComplete());
+    EXPECT_EQ(PictureAt(bmp, 1), ToQImage(bmp));
+}
+
+// At ratio 2 every fill covers the doubled rectangle exactly; the text keeps
+// its place and size but is drawn at the finer resolution, not blown up.
+TEST_F(QtCanvasPictureTest, ThePictureAtRatioTwoDoublesTheGeometryWithSharperText) {
+    const QImage one = ToQImage(bmp);
+    const QImage two = PictureAt(bmp, 2);
+    for (TRect r : {Rect(5, 5, 45, 25), Rect(60, 5, 90, 35), Rect(100, 10, 101, 11)}) {
+        for (int y = 2 * r.Top - 1; y <= 2 * r.Bottom; ++y) {
+            for (int x = 2 * r.Left - 1; x <= 2 * r.Right; ++x) {
+                ASSERT_EQ(two.pixel(x, y), one.pixel(x / 2, y / 2)) << x << ", " << y;
+            }
+        }
+    }
+    const TSize text = canvas->TextExtent("\x8b\x4c\x98\x5e 123");
+    const QRect box(16, 80, 2 * text.cx, 2 * text.cy);
+    int ink = 0, differ = 0;
+    for (int y = 0; y < two.height(); ++y)
+        for (int x = 0; x < two.width(); ++x) {
+            const bool inBox = box.contains(x, y);
+            const QRgb p = two.pixel(x, y);
+            if (inBox && p != qRgb(255, 255, 255)) ++ink;
+            if (inBox && p != one.pixel(x / 2, y / 2)) ++differ;
+            if (y >= 80 && y < 120 && x < 190 && !inBox) {
+                ASSERT_EQ(p, qRgb(255, 255, 255)) << "ink outside the text at " << x << ", " << y;
+            }
+        }
+    EXPECT_GT(ink, 200);
+    EXPECT_GT(differ, ink / 10) << "the text is the 1x text doubled";
+    // The opaque text's background is a doubled fill too.
+    EXPECT_EQ(two.pixel(200, 120), Rgb(clYellow));
+}
+
+TEST_F(QtCanvasPictureTest, APictureIsCompleteOnlyWhileItHoldsEveryChange) {
+    TBitmap other;
+    other.SetSize(4, 4);
+    canvas->Draw(0, 0, other);
+    EXPECT_FALSE(Picture().PictureComplete()) << "a copied bitmap has no picture";
+    FillRectColor(canvas, GraphicRect(bmp), clWhite);
+    EXPECT_TRUE(Picture().PictureComplete()) << "covered whole";
+    bmp.SetSize(300, 120);
+    EXPECT_FALSE(Picture().PictureComplete()) << "grown after the drawing";
+    canvas->TextOut(0, 0, "x");
+    EXPECT_FALSE(Picture().PictureComplete());
+    FillRectColor(canvas, Rect(-1, -1, 400, 400), clSilver);
+    EXPECT_TRUE(Picture().PictureComplete());
+    EXPECT_EQ(PictureAt(bmp, 1), ToQImage(bmp));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(KeyViewDrawTest, ACellShowsItsPairsAverageCountOrScore) {
         TTextCall number = TextAt(b.Left + 16, b.Top);
         EXPECT_EQ(number.text, expected[0]);
         EXPECT_EQ(number.fontName, kGothic);
-        EXPECT_EQ(number.fontHeight, CKeyView::NUMBER_HEIGHT);
+        EXPECT_EQ(number.fontHeight, -CKeyView::NUMBER_HEIGHT);  // the em, as the window's text
         EXPECT_EQ(number.bkMode, TRANSPARENT);
         EXPECT_EQ(TextAt(a.Left + 16, a.Top).text, expected[1]);
         view.NextView();
@@ -83,6 +83,49 @@ TEST_F(KeyViewDrawTest, ACellShowsItsPairsAverageCountOrScore) {
     EXPECT_EQ(letter.fontName, kMincho);
     EXPECT_EQ(letter.fontHeight, 32);
     EXPECT_EQ(letter.color, clBlack);
+}
+
+// Every key of the demo's rows with a number of three or four digits (or a
+// larger text size): a column of the cell's colour parts the letter from the
+// number, and the number ends a pixel before the next cell, along the
+// number's whole height (the dots of i and j, the ascenders of d and f, the
+// slash, included). The selected key (the first, framed) is left out.
+TEST_F(KeyViewDrawTest, NumbersStayInTheRightHalfOfTheirCellClearOfTheLetters) {
+    const std::string rows = testsupport::ReadFile(testsupport::SourcePath("demo/AllKey.txt"));
+    Write("AllKey.txt", rows);
+    const TColor mean = RGB(255, 170, 170);  // all averages equal: score 50
+    struct Case {
+        int ms;
+        int numberHeight;
+    };
+    for (Case c : {Case{288, 12}, Case{1000, 12}, Case{888, 16}}) {
+        std::string log;
+        for (char k : rows)
+            if (k > ' ') log += std::string("'") + k + " 1 " + std::to_string(c.ms) + "\r\n";
+        Write("save.log", log);
+        view.Start();
+        view.SetNumberHeight(c.numberHeight);
+        Draw();
+        ASSERT_EQ(view.Rows().size(), 3u);
+        int numbers = 0;
+        for (int r = 0; r < 3; ++r)
+            for (int s = 0; s < static_cast<int>(view.Rows()[r].size()); ++s) {
+                if (r == 0 && s == 0) continue;
+                const TRect cell = CKeyView::CellRect(r, s);
+                const char key = view.Rows()[r][s];
+                bool ink = false;
+                for (int y = cell.Top; y < cell.Top + c.numberHeight + 2; ++y) {
+                    EXPECT_EQ(bmp.PixelAt(cell.Left + CKeyView::NUMBER_LEFT - 1, y), mean)
+                        << "letter and number touch in " << key << " at " << y << ", " << c.ms;
+                    EXPECT_EQ(bmp.PixelAt(cell.Right - 1, y), mean)
+                        << "the number leaves the cell of " << key << " at " << y;
+                    for (int x = cell.Left + CKeyView::NUMBER_LEFT; x < cell.Right; ++x)
+                        ink |= bmp.PixelAt(x, y) != mean;
+                }
+                numbers += ink;
+            }
+        EXPECT_EQ(numbers, 32) << "every cell but the selected one shows its number";
+    }
 }
 
 // Averages 88 90 91 95 95 100 105 105 109 110 112 85 115: mean 100, sample

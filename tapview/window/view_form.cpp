@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
@@ -12,6 +12,15 @@
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
+
+namespace {
+
+// The window's width, and the height of the keyboard's view in it, at which
+// the keyboard is drawn pixel for pixel.
+constexpr int FORM_WIDTH = 492;
+constexpr int VIEW_HEIGHT = 316;
+
+}  // namespace
 
 TViewForm::TViewForm(const str& folder, QWidget* parent)
     : QMainWindow(parent),
@@ -35,7 +44,12 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
            "<span style='background:#c0c0c0'>&nbsp;未測定&nbsp;</span>"));
     statusBar()->addPermanentWidget(mLegend);
     // A click on a key selects it.
-    mBitmapView->installEventFilter(this);
+    mBitmapView->mOnClick = [this](TPoint at) {
+        const int key = mView.KeyAt(at.x, at.y);
+        if (key >= 0) Command([this, key] { mView.Select(key); });
+    };
+    // The numbers at the size of the window's text.
+    mView.SetNumberHeight(QFontInfo(font()).pixelSize());
 
     QMenu* menu = menuBar()->addMenu(tr("表示(&V)"));
     struct Item {
@@ -80,9 +94,18 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
                    "作業フォルダ: %1")
                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
 
-    resize(492, 357);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    // The keyboard is drawn pixel for pixel at the view's natural size, and
+    // larger or smaller with the window; the window starts at that size,
+    // within the screen's free area, in the middle of the screen.
+    mBitmapView->SetNaturalSize(QSize(FORM_WIDTH, VIEW_HEIGHT));
+    QSize size(FORM_WIDTH, sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+        resize(size);
         move(screen->availableGeometry().center() - rect().center());
+    } else {
+        resize(size);
+    }
 }
 
 void TViewForm::showEvent(QShowEvent* event) {
@@ -104,16 +127,6 @@ void TViewForm::Command(const std::function<void()>& action) {
 void TViewForm::UpdateStatus() {
     mStatus->setText(MissingFilesText(mView));
     for (QAction* a : mViewGroup->actions()) a->setChecked(a->data().toInt() == mView.ViewMode());
-}
-
-bool TViewForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mBitmapView && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const int key = mView.KeyAt(at.x(), at.y());
-        if (key >= 0) Command([this, key] { mView.Select(key); });
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 QString MissingFilesText(const CKeyView& view) {

@@ -1,5 +1,5 @@
 // TViewForm: the viewer's main window. It owns the view logic (CKeyView) and
-// its 640 x 640 bitmap, shows the bitmap at (0, 0), and forwards the menu
+// its 640 x 640 bitmap, shows the bitmap scaled to the window, and forwards the menu
 // "表示(&V)" (Next/Prev/Up/Down on the arrow keys, Reload on F5, View on F2)
 // to the logic; every command redraws the whole bitmap. Errors raised while
 // reloading or drawing are shown in the error box and the window goes on. A
@@ -32,7 +32,6 @@ protected:
 private:
     void Command(const std::function<void()>& action);
     void UpdateStatus();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     CKeyView mView;
     TBitmap mBitmap;

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
+#include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/error_box.h"
+#include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/translation_check.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
@@ -62,6 +68,56 @@ TEST_F(ViewFormTest, AMissingKeyListOrKeyTimeFileIsNamedWithTheFolder) {
     EXPECT_TRUE(errors.empty());
 }
 
+// At its first size the window shows the keyboard pixel for pixel, as the
+// bitmap holds it, with numbers at least as large as the window's text.
+TEST_F(ViewFormTest, StartsWithTheKeyboardPixelForPixel) {
+    WriteFile(dir / "AllKey.txt", "abc\r\ndef\r\n");
+    TViewForm form{str(dir.Path())};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* view = form.findChild<TBitmapView*>(QStringLiteral("BitmapView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(form.width(), 492);
+    EXPECT_EQ(view->size(), QSize(492, 316));
+    EXPECT_EQ(view->Scale(), 1);
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, ToQImage(form.Bitmap()).copy(0, 0, 492, 316));
+    EXPECT_GE(form.View().NumberHeight(), QFontInfo(form.font()).pixelSize());
+}
+
+// The window on the screens of small laptops: 1366 x 768 at scale 1 and
+// 1600 x 1000 at scale 2 (800 x 500 in the window's pixels): it starts within
+// the screen's free area and shows the keyboard whole, pixel for pixel.
+TEST(ViewFormScreen, TheWindowFitsSmallScreensAtScaleOneAndTwo) {
+    struct Case {
+        int width, height;
+        const char* scale;
+    };
+    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
+        const testsupport::TProcessResult r =
+            RunTestOnScreen("ViewFormTest.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
+        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
+        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(ViewFormTest, DISABLED_FitsTheScreen) {
+    WriteFile(dir / "AllKey.txt", "abc\r\ndef\r\n");
+    TViewForm form{str(dir.Path())};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* view = form.findChild<TBitmapView*>(QStringLiteral("BitmapView"));
+    ASSERT_NE(view, nullptr);
+    const QRect room = form.screen()->availableGeometry();
+    std::printf("screen %dx%d, window %dx%d, view %dx%d at scale %g (pixel ratio %g)\n",
+                room.width(), room.height(), form.width(), form.height(), view->width(),
+                view->height(), view->Scale(), view->devicePixelRatioF());
+    EXPECT_TRUE(room.contains(form.frameGeometry()));
+    EXPECT_EQ(view->Scale(), 1);
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+}
+
 TEST_F(ViewFormTest, TheMenuKeysMoveTheSelectionAndSwitchTheView) {
     WriteFile(dir / "AllKey.txt", "abc\r\ndef\r\n");
     TViewForm form{str(dir.Path())};
@@ -110,14 +166,24 @@ TEST_F(ViewFormTest, ClickSelectsAKeyTheMenuChecksTheViewAndUnreadLinesAreCounte
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(Status(form), QStringLiteral("1 line(s) of save.log could not be read"));
 
-    auto* view = form.findChild<QWidget*>(QStringLiteral("BitmapView"));
+    auto* view = form.findChild<TBitmapView*>(QStringLiteral("BitmapView"));
     ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Scale(), 1);
     const TRect e = CKeyView::CellRect(1, 1);  // 'e'
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(e.Left + 5, e.Top + 5));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(e.Left + 5, e.Top + 5));
     EXPECT_EQ(form.View().Selected(), 4);
     EXPECT_EQ(form.Bitmap().PixelAt(e.Left, e.Top), clBlue) << "the selected key's frame";
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 400));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 200));
     EXPECT_EQ(form.View().Selected(), 4);
+    // In a window twice as large the keys are twice as large, and a click
+    // finds its key there.
+    form.resize(2 * form.width(), 2 * form.height());
+    QTest::qWait(20);
+    ASSERT_EQ(view->Scale(), 2);
+    const TRect c = CKeyView::CellRect(0, 2);  // 'c'
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(2 * c.Left + 50, 2 * c.Top + 2));
+    EXPECT_EQ(form.View().Selected(), 2);
+    form.resize(form.width() / 2, form.height() / 2);
 
     auto checked = [&] {
         int mode = -1;
