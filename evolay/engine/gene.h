@@ -91,8 +91,10 @@ struct Gene {
     strs SummaryLines() const;
     // Names what each summary line holds, in grey to the right of the line,
     // for a drawing at x whose Draw returned bottom; a label that would
-    // reach beyond width is left out.
-    void DrawSummaryLabels(TBitmap* bitmap, int x, int bottom, int width) const;
+    // reach beyond width is left out. labels holds one text per line in the
+    // window's language (CP932); without them the Japanese ones are drawn.
+    void DrawSummaryLabels(TBitmap* bitmap, int x, int bottom, int width,
+                           const strs& labels = strs()) const;
     // Fills every key cell whose mark is not MARK_NONE with the mark colour;
     // returns the lowest y reached.
     int DrawMarks(TBitmap* bitmap, int x, int y, const uint32_t marks[KEY_MAX]) const;

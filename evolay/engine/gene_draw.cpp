@@ -65,8 +65,9 @@ strs Gene::SummaryLines() const {
     return lines;
 }
 
-void Gene::DrawSummaryLabels(TBitmap* bitmap, int x, int bottom, int width) const {
-    // What each summary line holds, in the drawing's language.
+void Gene::DrawSummaryLabels(TBitmap* bitmap, int x, int bottom, int width,
+                             const strs& labels) const {
+    // What each summary line holds, when the window names them in no other language.
     static const char* const LABELS[] = {"← スコア", "← 指ごとの打鍵 %", "← 指の組・左右 %"};
     constexpr int GAP = 6;
     TCanvas* canvas = bitmap->Canvas();
@@ -76,9 +77,9 @@ void Gene::DrawSummaryLabels(TBitmap* bitmap, int x, int bottom, int width) cons
     const int height = canvas->TextExtent("W").cy;
     int top = bottom - height * static_cast<int>(lines.size());
     for (size_t i = 0; i < lines.size(); ++i, top += height) {
+        const char* label = i < labels.size() ? labels[i].c_str() : LABELS[i];
         const int left = x + canvas->TextWidth(AnsiString(lines[i].c_str())) + GAP;
-        if (left + canvas->TextWidth(LABELS[i]) <= width)
-            CanvasPrintf(canvas, left, top, "%s", LABELS[i]);
+        if (left + canvas->TextWidth(label) <= width) CanvasPrintf(canvas, left, top, "%s", label);
     }
     canvas->Font->Color = oldColor;
 }

@@ -127,6 +127,8 @@ public:
     // The width of the bitmap that the window shows: Draw labels the summary
     // lines of each layout where they end left of it (0: no labels).
     int mLabelWidth = 0;
+    // The labels' texts in the window's language (CP932); empty: Japanese.
+    strs mLabelTexts;
 
     // Writes the whole run to path atomically (CR LF lines); throws
     // EFCreateError naming the file when it cannot be written (the old file

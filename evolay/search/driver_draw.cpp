@@ -22,7 +22,7 @@ int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
     // A layout with the labels of its summary lines where the view has room.
     const auto drawLayout = [&](const Gene& gene, int top) {
         const int bottom = gene.Draw(bitmap, 0, top);
-        if (mLabelWidth > 0) gene.DrawSummaryLabels(bitmap, 0, bottom, mLabelWidth);
+        if (mLabelWidth > 0) gene.DrawSummaryLabels(bitmap, 0, bottom, mLabelWidth, mLabelTexts);
         return bottom;
     };
     if (number == VIEW_BEST) {

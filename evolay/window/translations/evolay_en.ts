@@ -252,6 +252,18 @@ Working folder: %1</translation>
         <source>Evolay - スコアの推移</source>
         <translation>Evolay - score chart</translation>
     </message>
+    <message>
+        <source>← スコア</source>
+        <translation>← score</translation>
+    </message>
+    <message>
+        <source>← 指ごとの打鍵 %</source>
+        <translation>← strokes per finger %</translation>
+    </message>
+    <message>
+        <source>← 指の組・左右 %</source>
+        <translation>← finger pairs, hands %</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

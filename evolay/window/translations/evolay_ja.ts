@@ -252,6 +252,18 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
         <source>Evolay - スコアの推移</source>
         <translation>Evolay - スコアの推移</translation>
     </message>
+    <message>
+        <source>← スコア</source>
+        <translation>← スコア</translation>
+    </message>
+    <message>
+        <source>← 指ごとの打鍵 %</source>
+        <translation>← 指ごとの打鍵 %</translation>
+    </message>
+    <message>
+        <source>← 指の組・左右 %</source>
+        <translation>← 指の組・左右 %</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
