@@ -17,6 +17,26 @@ bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 // do it: ASCII letters only, double-byte characters unchanged.
 str Upper(const str& s) { return AnsiString(static_cast<const std::string&>(s)).UpperCase().Std(); }
 
+// Upper(line) == upper, without building the upper-cased copy: a section
+// search compares every line with a tag, often the whole file for each of
+// many sections.
+bool SameUpper(const str& line, const str& upper) {
+    if (line.size() != upper.size()) return false;
+    const size_t n = line.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = line.data()[i];
+        if (IsLead(c) && i + 1 < n) {
+            // A double-byte character is compared unchanged, trail byte too.
+            if (c != upper.data()[i] || line.data()[i + 1] != upper.data()[i + 1]) return false;
+            ++i;
+            continue;
+        }
+        const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+        if (u != upper.data()[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 str TrimWhite(const str& s) { return TrimStr(s, " \t\r\n", kTrimAll | kTrimStart | kTrimEnd); }
@@ -56,11 +76,11 @@ void GetSection(strs& out, const strs& in, const str& name, int* start, int* end
     for (size_t i = static_cast<size_t>(from); i < in.size(); ++i) {
         const str& line = in[i];
         if (!inside) {
-            if (Upper(line) == open) {
+            if (SameUpper(line, open)) {
                 inside = true;
                 if (start) *start = static_cast<int>(i);
             }
-        } else if (Upper(line) == close) {
+        } else if (SameUpper(line, close)) {
             if (end) *end = static_cast<int>(i);
             return;
         } else {

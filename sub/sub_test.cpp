@@ -60,6 +60,32 @@ TEST(SubTest, GetSectionMatchesTagsInAnyCaseAsWholeLines) {
     EXPECT_EQ(Lines(out), std::vector<std::string>{"a"});
 }
 
+TEST(SubTest, GetSectionUpperCasesOnlyAsciiLettersOfATag) {
+    // A trail byte that looks like a letter is part of its character and is
+    // compared unchanged; a lone lead byte at the end is a plain byte.
+    struct Case {
+        const char* line;
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {
+        {"<\x83" "a>", "\x83" "a", true},    {"<\x83" "a>", "\x83" "A", false},
+        {"<\x83" "A>", "\x83" "a", false},   {"<g\x83" "a1>", "G\x83" "a1", true},
+        {"<ab\x83>", "AB\x83", true},        {"<ab\x83>", "ab\x84", false},
+        {"<ab>", "abc", false},                {"<a-z_@[`{>", "A-Z_@[`{", true},
+        {"<\x82\xa0x>", "\x82\xa0X", true}, {"<\x82\xa0x>", "\x82\xc0X", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const strs in{c.line, "body", str("</") + (c.line + 1)};
+        strs out;
+        int start = 0, end = -1;
+        GetSection(out, in, c.name, &start, &end);
+        EXPECT_EQ(!out.empty(), c.found);
+        EXPECT_EQ(end, c.found ? 2 : -1);
+    }
+}
+
 TEST(SubTest, GetSectionWalksConsecutiveSectionsFromTheLastEnd) {
     strs in{"<G>", "first", "</G>", "<G>", "second", "</G>", "<G>", "open"};
     strs out;
