@@ -1,6 +1,7 @@
 #include "sub/sub.h"
 
 #include <cstdarg>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,26 +14,31 @@ CProgressDialog* gProgressDialog = nullptr;
 
 bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
 // Section names and keys compare upper-cased as the form library's strings
 // do it: ASCII letters only, double-byte characters unchanged.
 str Upper(const str& s) { return AnsiString(static_cast<const std::string&>(s)).UpperCase().Std(); }
 
-// Upper(line) == upper, without building the upper-cased copy: a section
-// search compares every line with a tag, often the whole file for each of
-// many sections.
-bool SameUpper(const str& line, const str& upper) {
-    if (line.size() != upper.size()) return false;
-    const size_t n = line.size();
+// Upper(line) == open + Upper(name) + close, without building either
+// upper-cased text: a section search compares every line with a tag, often
+// the whole file for each of many sections. Upper only changes ASCII letters
+// outside double-byte characters, and the tag's delimiters are ASCII, so
+// the name part of the line is stepped through on its own.
+bool IsTagLine(const str& line, std::string_view open, const str& name, char close) {
+    const size_t n = name.size();
+    if (line.size() != open.size() + n + 1) return false;
+    if (line.compare(0, open.size(), open) != 0 || line.back() != close) return false;
+    const char* a = line.data() + open.size();
+    const char* b = name.data();
     for (size_t i = 0; i < n; ++i) {
-        const char c = line.data()[i];
-        if (IsLead(c) && i + 1 < n) {
+        if (IsLead(a[i]) && i + 1 < n) {
             // A double-byte character is compared unchanged, trail byte too.
-            if (c != upper.data()[i] || line.data()[i + 1] != upper.data()[i + 1]) return false;
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
             ++i;
             continue;
         }
-        const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-        if (u != upper.data()[i]) return false;
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
     }
     return true;
 }
@@ -66,9 +72,6 @@ void GetSection(strs& out, const strs& in, const str& name, int* start, int* end
         GetSection(out, copy, name, start, end);
         return;
     }
-    const str upper = Upper(name);
-    const str open = "<" + upper + ">";
-    const str close = "</" + upper + ">";
     out.clear();
     int from = start ? *start : 0;
     if (from < 0 || static_cast<size_t>(from) > in.size()) return;
@@ -76,11 +79,11 @@ void GetSection(strs& out, const strs& in, const str& name, int* start, int* end
     for (size_t i = static_cast<size_t>(from); i < in.size(); ++i) {
         const str& line = in[i];
         if (!inside) {
-            if (SameUpper(line, open)) {
+            if (IsTagLine(line, "<", name, '>')) {
                 inside = true;
                 if (start) *start = static_cast<int>(i);
             }
-        } else if (SameUpper(line, close)) {
+        } else if (IsTagLine(line, "</", name, '>')) {
             if (end) *end = static_cast<int>(i);
             return;
         } else {

@@ -135,8 +135,7 @@ void ReadLayoutFile(CMain& run, strs lines) {
         int end = -1;
         GetSection(section, lines, GeneSectionName(j), &start, &end);
         if (end >= 0) from = end;
-        run.mGene[j].Clear();
-        run.mGene[j].Parse(section);
+        run.mGene[j].Parse(section);  // clears the layout first
         run.mGene[j].Score(NO_CUTOFF);
     }
 
