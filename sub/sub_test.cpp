@@ -69,11 +69,32 @@ TEST(SubTest, GetSectionUpperCasesOnlyAsciiLettersOfATag) {
         bool found;
     };
     const Case cases[] = {
-        {"<\x83" "a>", "\x83" "a", true},    {"<\x83" "a>", "\x83" "A", false},
-        {"<\x83" "A>", "\x83" "a", false},   {"<g\x83" "a1>", "G\x83" "a1", true},
-        {"<ab\x83>", "AB\x83", true},        {"<ab\x83>", "ab\x84", false},
-        {"<ab>", "abc", false},                {"<a-z_@[`{>", "A-Z_@[`{", true},
-        {"<\x82\xa0x>", "\x82\xa0X", true}, {"<\x82\xa0x>", "\x82\xc0X", false},
+        {"<\x83"
+         "a>",
+         "\x83"
+         "a",
+         true},
+        {"<\x83"
+         "a>",
+         "\x83"
+         "A",
+         false},
+        {"<\x83"
+         "A>",
+         "\x83"
+         "a",
+         false},
+        {"<g\x83"
+         "a1>",
+         "G\x83"
+         "a1",
+         true},
+        {"<ab\x83>", "AB\x83", true},
+        {"<ab\x83>", "ab\x84", false},
+        {"<ab>", "abc", false},
+        {"<a-z_@[`{>", "A-Z_@[`{", true},
+        {"<\x82\xa0x>", "\x82\xa0X", true},
+        {"<\x82\xa0x>", "\x82\xc0X", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
