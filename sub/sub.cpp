@@ -95,11 +95,15 @@ void GetSection(strs& out, const strs& in, const str& name, int* start, int* end
 bool SplitKeyValue(str& key, str& value, const str& line) {
     key.clear();
     value.clear();
-    strs pieces;
-    SplitStr(pieces, line, "=", false);
-    if (pieces.size() < 2) return false;
-    str k = TrimWhite(pieces[0]);
-    str v = TrimWhite(pieces[1]);
+    // The first two pieces of SplitStr(line, "="), without the list: the
+    // first "=" at a character start, then the next one or the end.
+    const int first = SjisFindChar(line, '=');
+    if (first < 0) return false;
+    const size_t from = static_cast<size_t>(first) + 1;
+    const int second = SjisFind(line, "=", static_cast<int>(from));
+    const size_t to = second < 0 ? line.size() : static_cast<size_t>(second);
+    str k = TrimWhite(line.substr(0, static_cast<size_t>(first)));
+    str v = TrimWhite(line.substr(from, to - from));
     if (v.size() > 1 && v.front() == '"' && v[SjisLast(v)] == '"') v = v.substr(1, v.size() - 2);
     key = Upper(k);
     value = std::move(v);

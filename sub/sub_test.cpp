@@ -161,6 +161,11 @@ TEST(SubTest, SplitKeyValue) {
         {"k =", true, "K", ""},
         {"= v", true, "", "v"},
         {"\x83\x61key = \x82\xa0", true, "\x83\x61KEY", "\x82\xa0"},
+        // "=" after a lead byte is that character's second byte, no separator.
+        {"k\x83= v", false, "", ""},
+        {"a = \x83=b = c", true, "A", "\x83=b"},
+        {"k = v\x83", true, "K", "v\x83"},
+        {"a==b", true, "A", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -20,6 +20,9 @@ const char* const kPartText[KEY_MAX] = {
 };
 
 bool fixedBuilt = false;
+// The parts that have a fixed key, in part order (built with fixedKey).
+unsigned char fixedParts[KEY_MAX];
+unsigned fixedPartCount = 0;
 
 }  // namespace
 
@@ -55,6 +58,9 @@ void BuildFixedTable() {
     for (const FixedPair& f : fixedPairs) {
         fixedKey[PartOfCode(f.code)] = static_cast<unsigned char>(dvorak.Pos(f.key));
     }
+    fixedPartCount = 0;
+    for (unsigned p = 0; p < KEY_MAX; ++p)
+        if (fixedKey[p] != NO_KEY) fixedParts[fixedPartCount++] = static_cast<unsigned char>(p);
     fixedBuilt = true;
 }
 
@@ -79,8 +85,9 @@ void Gene::Clear() {
 void Gene::ResetSettled() {
     BuildFixedTable();
     std::memset(settled, 0, KEY_MAX);
-    for (unsigned p = 0; p < KEY_MAX; ++p)
-        if (fixedKey[p] != NO_KEY) settled[part2pos[p]] = 1;
+    // Every layout read or made passes here: the short list of fixed parts,
+    // not all parts.
+    for (unsigned i = 0; i < fixedPartCount; ++i) settled[part2pos[fixedParts[i]]] = 1;
 }
 
 void Gene::RebuildPart2Pos() {
