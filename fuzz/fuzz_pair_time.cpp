@@ -47,6 +47,41 @@ void CheckLine(std::string_view line) {
     }
 }
 
+// Which bytes are keys of the keyboard, and how many there are.
+struct TKeys {
+    bool is[256] = {};
+    unsigned count = 0;
+    TKeys() {
+        for (char k : dvorak.all) {
+            const auto c = static_cast<unsigned char>(k);
+            if (!is[c]) ++count;
+            is[c] = true;
+        }
+    }
+    // A pair of two keys, or a start entry (0, key): the entries every load
+    // leaves in the table.
+    bool Kept(uint32_t key) const {
+        const unsigned char a = PairFirst(key), b = PairSecond(key);
+        return key <= 0xFFFF && is[b] && (a == 0 || is[a]);
+    }
+};
+
+// Makes table read as an empty one to LoadPairTime, keeping its nodes: a
+// load over the fresh table allocates thousands of them. The load reads
+// only the keys it leaves in every table (a missing key and a time of 0
+// read alike: TimeOr0, and the fill-in replaces a 0), so the table it makes
+// is the one it makes from empty; the thorough pass checks that.
+void Empty(TPairTime& table, const TKeys& keys) {
+    for (auto it = table.begin(); it != table.end();) {
+        if (keys.Kept(it->first)) {
+            it->second = 0;
+            ++it;
+        } else {
+            it = table.erase(it);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,17 +91,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const strs lines = fuzz::LoadLines(text);
     for (const str& line : lines) CheckLine(line);
 
-    TPairTime table;
-    LoadPairTime(table, lines);
+    static const TKeys keys;
+    static TPairTime& table = *new TPairTime();
+    Empty(table, keys);
+    const size_t taken = LoadPairTime(table, lines);
     // Every ordered pair of the keyboard's keys has a time after the fill-in,
-    // and every key its start time.
-    for (char a : dvorak.all) {
-        FUZZ_CHECK(table.count(PairKey(0, static_cast<unsigned char>(a))) == 1);
-        for (char b : dvorak.all) {
-            const auto it =
-                table.find(PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
-            FUZZ_CHECK(it != table.end() && it->second != 0);
+    // and every key its start time: one walk over the table counts them.
+    unsigned pairs = 0, starts = 0;
+    for (const auto& [key, time] : table) {
+        if (!keys.Kept(key)) continue;
+        if (PairFirst(key) == 0) {
+            ++starts;
+        } else {
+            ++pairs;
+            FUZZ_CHECK(time != 0);
         }
+    }
+    FUZZ_CHECK(starts == keys.count && pairs == keys.count * keys.count);
+
+    if (fuzz::Thorough()) {
+        TPairTime fresh;
+        FUZZ_CHECK(LoadPairTime(fresh, lines) == taken);
+        FUZZ_CHECK(fresh == table);
     }
     return 0;
 }
