@@ -47,40 +47,25 @@ void CheckLine(std::string_view line) {
     }
 }
 
-// Which bytes are keys of the keyboard, and how many there are.
+// The keyboard's keys: how many there are, and which pair keys every load
+// leaves in the table (a pair of two keys, or a start entry (0, key)).
 struct TKeys {
-    bool is[256] = {};
     unsigned count = 0;
+    bool kept[0x10000] = {};
     TKeys() {
+        bool is[256] = {};
         for (char k : dvorak.all) {
             const auto c = static_cast<unsigned char>(k);
             if (!is[c]) ++count;
             is[c] = true;
         }
-    }
-    // A pair of two keys, or a start entry (0, key): the entries every load
-    // leaves in the table.
-    bool Kept(uint32_t key) const {
-        const unsigned char a = PairFirst(key), b = PairSecond(key);
-        return key <= 0xFFFF && is[b] && (a == 0 || is[a]);
-    }
-};
-
-// Makes table read as an empty one to LoadPairTime, keeping its nodes: a
-// load over the fresh table allocates thousands of them. The load reads
-// only the keys it leaves in every table (a missing key and a time of 0
-// read alike: TimeOr0, and the fill-in replaces a 0), so the table it makes
-// is the one it makes from empty; the thorough pass checks that.
-void Empty(TPairTime& table, const TKeys& keys) {
-    for (auto it = table.begin(); it != table.end();) {
-        if (keys.Kept(it->first)) {
-            it->second = 0;
-            ++it;
-        } else {
-            it = table.erase(it);
+        for (uint32_t key = 0; key <= 0xFFFF; ++key) {
+            const unsigned char a = PairFirst(key), b = PairSecond(key);
+            kept[key] = is[b] && (a == 0 || is[a]);
         }
     }
-}
+    bool Kept(uint32_t key) const { return key <= 0xFFFF && kept[key]; }
+};
 
 }  // namespace
 
@@ -91,28 +76,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const strs lines = fuzz::LoadLines(text);
     for (const str& line : lines) CheckLine(line);
 
+    // One table for the whole run, loaded into as if it were empty: a load
+    // into a fresh table allocates thousands of nodes. The load reads only
+    // the keys it leaves in every table, and reads a missing key and a time
+    // of 0 alike (TimeOr0; the fill-in replaces a 0), so setting those keys
+    // to 0 and dropping the others empties it; the thorough pass checks that
+    // against a fresh table.
     static const TKeys keys;
     static TPairTime& table = *new TPairTime();
-    Empty(table, keys);
     const size_t taken = LoadPairTime(table, lines);
-    // Every ordered pair of the keyboard's keys has a time after the fill-in,
-    // and every key its start time: one walk over the table counts them.
-    unsigned pairs = 0, starts = 0;
-    for (const auto& [key, time] : table) {
-        if (!keys.Kept(key)) continue;
-        if (PairFirst(key) == 0) {
-            ++starts;
-        } else {
-            ++pairs;
-            FUZZ_CHECK(time != 0);
-        }
-    }
-    FUZZ_CHECK(starts == keys.count && pairs == keys.count * keys.count);
-
     if (fuzz::Thorough()) {
         TPairTime fresh;
         FUZZ_CHECK(LoadPairTime(fresh, lines) == taken);
         FUZZ_CHECK(fresh == table);
     }
+
+    // Every ordered pair of the keyboard's keys has a time after the fill-in,
+    // and every key its start time: one walk over the table counts them and
+    // empties the table for the next input. Emptied now rather than before
+    // the next input, the nodes this input added are freed in its own run,
+    // which libFuzzer would otherwise take for a leak to look for.
+    unsigned pairs = 0, starts = 0;
+    for (auto it = table.begin(); it != table.end();) {
+        if (!keys.Kept(it->first)) {
+            it = table.erase(it);
+            continue;
+        }
+        if (PairFirst(it->first) == 0) {
+            ++starts;
+        } else {
+            ++pairs;
+            FUZZ_CHECK(it->second != 0);
+        }
+        it->second = 0;
+        ++it;
+    }
+    FUZZ_CHECK(starts == keys.count && pairs == keys.count * keys.count);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "keytime/pair_time.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "keytime/key_time_line.h"
@@ -60,7 +61,8 @@ size_t LoadPairTime(TPairTime& table, const strs& lines) {
     // one before, and the fill-in then walks them row by row through their
     // times: no pair is searched for.
     const std::vector<TWalkStep>& steps = WalkSteps();
-    std::vector<uint32_t*> times(steps.size());
+    // Each element is set below: the walk places are 0 .. size - 1.
+    const std::unique_ptr<uint32_t*[]> times(new uint32_t*[steps.size()]);
     auto it = table.begin();
     for (const TWalkStep& s : steps) {
         while (it != table.end() && it->first < s.key) ++it;
@@ -68,7 +70,8 @@ size_t LoadPairTime(TPairTime& table, const strs& lines) {
         times[s.walk] = &it->second;
     }
     uint32_t fill = FILL_START;
-    for (uint32_t* t : times) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        uint32_t* const t = times[i];
         if (*t != 0) {
             fill = *t;
         } else {
