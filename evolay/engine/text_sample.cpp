@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "corelib/channels.h"
 #include "corelib/strs.h"
@@ -130,6 +131,12 @@ int CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
     strs lines;
     const int status = lines.load(fileName);
     const int loadError = errno;
+    AddLines(std::move(lines), maxLines, weight);
+    errno = loadError;
+    return status;
+}
+
+void CTextSample::AddLines(strs lines, uint32_t maxLines, float weight) {
     StripComments(lines);
     const size_t n = std::min<size_t>(maxLines, lines.size());
     str text;
@@ -143,8 +150,6 @@ int CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
     }
     std::sort(mList.begin(), mList.end(), EntryLess);
     Encode();
-    errno = loadError;
-    return status;
 }
 
 void CTextSample::Report() const {

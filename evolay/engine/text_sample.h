@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corelib/str.h"
+#include "corelib/strs.h"
 #include "keytime/keyboard_layout.h"  // KEY_MAX
 
 class CTextSample {
@@ -23,6 +24,8 @@ public:
     // 0; -1 when the file cannot be read (errno then tells why), which adds
     // nothing.
     int Add(const str& fileName, uint32_t maxLines, float weight);
+    // The same with the lines of a sample file already read.
+    void AddLines(strs lines, uint32_t maxLines, float weight);
     // Writes the list and the use of every kana part to mprintf.
     void Report() const;
 
