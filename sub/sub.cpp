@@ -14,8 +14,6 @@ CProgressDialog* gProgressDialog = nullptr;
 
 bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 // Section names and keys compare upper-cased as the form library's strings
 // do it: ASCII letters only, double-byte characters unchanged.
 str Upper(const str& s) { return AnsiString(static_cast<const std::string&>(s)).UpperCase().Std(); }
@@ -24,23 +22,11 @@ str Upper(const str& s) { return AnsiString(static_cast<const std::string&>(s)).
 // upper-cased text: a section search compares every line with a tag, often
 // the whole file for each of many sections. Upper only changes ASCII letters
 // outside double-byte characters, and the tag's delimiters are ASCII, so
-// the name part of the line is stepped through on its own.
+// the name part of the line is compared on its own.
 bool IsTagLine(const str& line, std::string_view open, const str& name, char close) {
-    const size_t n = name.size();
-    if (line.size() != open.size() + n + 1) return false;
+    if (line.size() != open.size() + name.size() + 1) return false;
     if (line.compare(0, open.size(), open) != 0 || line.back() != close) return false;
-    const char* a = line.data() + open.size();
-    const char* b = name.data();
-    for (size_t i = 0; i < n; ++i) {
-        if (IsLead(a[i]) && i + 1 < n) {
-            // A double-byte character is compared unchanged, trail byte too.
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-            ++i;
-            continue;
-        }
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-    }
-    return true;
+    return SameUpperCase(std::string_view(line).substr(open.size(), name.size()), name);
 }
 
 }  // namespace
