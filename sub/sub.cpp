@@ -81,18 +81,39 @@ void GetSection(strs& out, const strs& in, const str& name, int* start, int* end
 bool SplitKeyValue(str& key, str& value, const str& line) {
     key.clear();
     value.clear();
-    // The first two pieces of SplitStr(line, "="), without the list: the
-    // first "=" at a character start, then the next one or the end.
-    const int first = SjisFindChar(line, '=');
-    if (first < 0) return false;
-    const size_t from = static_cast<size_t>(first) + 1;
-    const int second = SjisFind(line, "=", static_cast<int>(from));
-    const size_t to = second < 0 ? line.size() : static_cast<size_t>(second);
-    str k = TrimWhite(line.substr(0, static_cast<size_t>(first)));
-    str v = TrimWhite(line.substr(from, to - from));
-    if (v.size() > 1 && v.front() == '"' && v[SjisLast(v)] == '"') v = v.substr(1, v.size() - 2);
-    key = Upper(k);
-    value = std::move(v);
+    // The first two pieces of SplitStr(line, "="), found in place: a layout
+    // file's value lines run to kilobytes. A piece ends at the next "=" that
+    // starts a character.
+    const char* const s = line.data();
+    const size_t n = line.size();
+    const auto pieceEnd = [&](size_t i) {
+        while (i < n && s[i] != '=') i += (IsLead(s[i]) && i + 1 < n) ? 2 : 1;
+        return i;
+    };
+    const size_t first = pieceEnd(0);
+    if (first >= n) return false;
+    // TrimWhite of each piece: its bytes are single-byte characters, never
+    // the second byte of one.
+    const auto trim = [&](size_t& from, size_t& to) {
+        const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (from < to && white(s[from])) ++from;
+        while (to > from && white(s[to - 1])) --to;
+    };
+    size_t kFrom = 0, kTo = first, vFrom = first + 1, vTo = pieceEnd(first + 1);
+    trim(kFrom, kTo);
+    trim(vFrom, vTo);
+    // Without a pair of enclosing double quotes: the value's first byte and
+    // the start of its last character (stepped through within the value).
+    if (vTo - vFrom > 1 && s[vFrom] == '"') {
+        size_t last = vFrom;
+        for (size_t i = vFrom; i < vTo; i += (IsLead(s[i]) && i + 1 < vTo) ? 2 : 1) last = i;
+        if (s[last] == '"') {
+            ++vFrom;
+            --vTo;
+        }
+    }
+    key = Upper(str(s + kFrom, kTo - kFrom));
+    value.assign(s + vFrom, vTo - vFrom);
     return true;
 }
 

@@ -166,6 +166,11 @@ TEST(SubTest, SplitKeyValue) {
         {"a = \x83=b = c", true, "A", "\x83=b"},
         {"k = v\x83", true, "K", "v\x83"},
         {"a==b", true, "A", ""},
+        // The closing quote must start the value's last character.
+        {"k = \"\x83\"", true, "K", "\"\x83\""},
+        {"k = \"x\x83", true, "K", "\"x\x83"},
+        {"k = \" a \"", true, "K", " a "},
+        {" \t k\r = v \n", true, "K", "v"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
