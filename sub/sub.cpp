@@ -1,6 +1,7 @@
 #include "sub/sub.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +14,32 @@ namespace {
 CProgressDialog* gProgressDialog = nullptr;
 
 bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
+
+// The first byte c at or after from that starts a character, or n; from must
+// start one (a lead byte takes the byte after it, if any, as its second).
+// The bytes between are not stepped through one by one: a found byte starts
+// a character unless it follows an odd run of lead bytes, which begins at a
+// character start (from, or the byte after one that is no lead byte).
+size_t FindAtCharStart(const char* s, size_t from, size_t n, char c) {
+    while (from < n) {
+        const void* hit = std::memchr(s + from, c, n - from);
+        if (!hit) return n;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - s);
+        size_t run = 0;
+        while (at - run > from && IsLead(s[at - run - 1])) ++run;
+        if (run % 2 == 0) return at;
+        from = at + 1;
+    }
+    return n;
+}
+
+// Narrows [from, to) of s as TrimWhite trims: blanks, TABs, CRs and LFs are
+// single-byte characters, never the second byte of one.
+void TrimBlanks(const char* s, size_t& from, size_t& to) {
+    const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (from < to && white(s[from])) ++from;
+    while (to > from && white(s[to - 1])) --to;
+}
 
 // Section names and keys compare upper-cased as the form library's strings
 // do it: ASCII letters only, double-byte characters unchanged.
@@ -37,16 +64,10 @@ void StripComments(strs& lines) {
     std::vector<str> kept;
     kept.reserve(lines.size());
     for (const str& line : lines) {
-        size_t cut = line.size();
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (line.data()[i] == '#') {
-                cut = i;
-                break;
-            }
-            if (IsLead(line.data()[i])) ++i;
-        }
-        str trimmed = TrimWhite(line.substr(0, cut));
-        if (!trimmed.empty()) kept.push_back(std::move(trimmed));
+        const char* const s = line.data();
+        size_t from = 0, to = FindAtCharStart(s, 0, line.size(), '#');
+        TrimBlanks(s, from, to);
+        if (from < to) kept.emplace_back(s + from, to - from);
     }
     // Assign through the vector base: strs::clear would also empty the objects.
     static_cast<std::vector<str>&>(lines) = std::move(kept);
@@ -86,22 +107,14 @@ bool SplitKeyValue(str& key, str& value, const str& line) {
     // starts a character.
     const char* const s = line.data();
     const size_t n = line.size();
-    const auto pieceEnd = [&](size_t i) {
-        while (i < n && s[i] != '=') i += (IsLead(s[i]) && i + 1 < n) ? 2 : 1;
-        return i;
-    };
+    const auto pieceEnd = [&](size_t i) { return FindAtCharStart(s, i, n, '='); };
     const size_t first = pieceEnd(0);
     if (first >= n) return false;
     // TrimWhite of each piece: its bytes are single-byte characters, never
     // the second byte of one.
-    const auto trim = [&](size_t& from, size_t& to) {
-        const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-        while (from < to && white(s[from])) ++from;
-        while (to > from && white(s[to - 1])) --to;
-    };
     size_t kFrom = 0, kTo = first, vFrom = first + 1, vTo = pieceEnd(first + 1);
-    trim(kFrom, kTo);
-    trim(vFrom, vTo);
+    TrimBlanks(s, kFrom, kTo);
+    TrimBlanks(s, vFrom, vTo);
     // Without a pair of enclosing double quotes: the value's first byte and
     // the start of its last character (stepped through within the value).
     if (vTo - vFrom > 1 && s[vFrom] == '"') {

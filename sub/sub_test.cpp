@@ -23,17 +23,16 @@ TEST(SubTest, TrimWhite) {
 }
 
 TEST(SubTest, StripCommentsCutsTrimsAndDropsEmptyLinesButKeepsObjects) {
-    strs lines{"  score = 1234   # remark",
-               "# only a remark",
-               "",
-               "<MAIN>",
-               "name = \"a#b\"",
-               "\x83\x5c#x"};
+    strs lines{"  score = 1234   # remark", "# only a remark", "", "<MAIN>", "name = \"a#b\"",
+               "\x83\x5c#x",
+               // A "#" right after a lead byte is that character's second byte.
+               "\x83#x", "a\x83\x83\x83# x", "\x83\x83# x", " \t\r\n"};
     TObject marker;
     lines.adapter()->PutObject(0, &marker);
     StripComments(lines);
     EXPECT_EQ(Lines(lines),
-              (std::vector<std::string>{"score = 1234", "<MAIN>", "name = \"a", "\x83\x5c"}));
+              (std::vector<std::string>{"score = 1234", "<MAIN>", "name = \"a", "\x83\x5c",
+                                        "\x83#x", "a\x83\x83\x83# x", "\x83\x83"}));
     EXPECT_EQ(lines.adapter()->GetObject(0), &marker);
 }
 
@@ -166,6 +165,10 @@ TEST(SubTest, SplitKeyValue) {
         {"a = \x83=b = c", true, "A", "\x83=b"},
         {"k = v\x83", true, "K", "v\x83"},
         {"a==b", true, "A", ""},
+        // Runs of lead bytes: a pair is one character, an odd run takes the "=".
+        {"\x83\x83= v", true, "\x83\x83", "v"},
+        {"\x83\x83\x83= v", false, "", ""},
+        {"a = \x83\x83\x83=b = c", true, "A", "\x83\x83\x83=b"},
         // The closing quote must start the value's last character.
         {"k = \"\x83\"", true, "K", "\"\x83\""},
         {"k = \"x\x83", true, "K", "\"x\x83"},

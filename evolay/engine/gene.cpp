@@ -91,13 +91,10 @@ void Gene::ResetSettled() {
 }
 
 void Gene::RebuildPart2Pos() {
-    // Without a test per key: a part code above the table lands in the
-    // scratch entries past it, which are dropped.
-    uint8_t pos[256] = {};
-    for (unsigned i = 0; i < KEY_MAX; ++i) pos[pos2part[i]] = static_cast<uint8_t>(i);
-    std::memcpy(part2pos, pos, sizeof part2pos);
+    std::memset(part2pos, 0, sizeof part2pos);
+    for (unsigned i = 0; i < KEY_MAX; ++i)
+        if (pos2part[i] < KEY_MAX) part2pos[pos2part[i]] = static_cast<uint8_t>(i);
 }
-
 str Validate(const Gene& g) {
     str text;
     if (!g.alive) return text;
