@@ -1,7 +1,6 @@
 #include "keytime/pair_time.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "keytime/key_time_line.h"
@@ -61,8 +60,10 @@ size_t LoadPairTime(TPairTime& table, const strs& lines) {
     // one before, and the fill-in then walks them row by row through their
     // times: no pair is searched for.
     const std::vector<TWalkStep>& steps = WalkSteps();
-    // Each element is set below: the walk places are 0 .. size - 1.
-    const std::unique_ptr<uint32_t*[]> times(new uint32_t*[steps.size()]);
+    // The pairs' times in walk order, in a list kept for the next load: each
+    // element is set below (the walk places are 0 .. size - 1).
+    thread_local std::vector<uint32_t*> times;
+    times.resize(steps.size());
     auto it = table.begin();
     for (const TWalkStep& s : steps) {
         while (it != table.end() && it->first < s.key) ++it;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "sub/sub.h"
 
@@ -144,7 +145,7 @@ void Gene::Write(strs& out) const {
     for (uint32_t f : finger) fingers += strfmt("%d ", static_cast<int>(f));
     out.push_back(fingers);
     str data = "DATA = ";
-    for (unsigned i = 0; i < 64; ++i) data += strfmt("%08X ", DataWord(i));
+    for (unsigned i = 0; i < 64; ++i) AppendHex(data, DataWord(i), 8, ' ');
     out.push_back(data);
 }
 

@@ -7,6 +7,7 @@
 
 #include "corelib/assert.h"
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_file.h"
@@ -96,10 +97,10 @@ void WriteLayoutFile(const CMain& run, strs& lines) {
         rank += strfmt("%d %lld ", static_cast<int>(e.index), static_cast<long long>(e.score));
     lines.push_back(rank);
     str data = "DATA = ";
-    for (uint32_t w : run.mData) data += strfmt("%08X ", w);
+    for (uint32_t w : run.mData) AppendHex(data, w, 8, ' ');
     lines.push_back(data);
     str rand = "RAND = ";
-    for (size_t i = 0; i < nmem; ++i) rand += strfmt("%02X ", mem[i]);
+    for (size_t i = 0; i < nmem; ++i) AppendHex(rand, mem[i], 2, ' ');
     lines.push_back(rand);
     lines.push_back("</MAIN>");
 
