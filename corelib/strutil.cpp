@@ -187,6 +187,13 @@ char* BoundedCopy(char* buf, const char* src, std::size_t size) {
     return buf;
 }
 
+void AppendHex(str& out, std::uint32_t value, int digits, char sep) {
+    char buf[9];
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) buf[i] = "0123456789ABCDEF"[value & 15];
+    buf[digits] = sep;
+    out.append(buf, static_cast<std::size_t>(digits) + 1);
+}
+
 AnsiString MemoLineBreaks(const AnsiString& text) {
     const std::string& in = text.Std();
     std::string out;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "corelib/str.h"
@@ -63,6 +64,12 @@ int BoundedFormat(char* buf, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // Copies at most size - 1 bytes of src and a NUL; returns buf.
 char* BoundedCopy(char* buf, const char* src, std::size_t size);
+
+// Appends value in upper-case hexadecimal, zero-padded to digits (1 to 8;
+// value must fit in them) and then sep, as strfmt("%0<digits>X<sep>") writes
+// it: file writers put out thousands of such numbers, which a format call per
+// number makes slow.
+void AppendHex(str& out, std::uint32_t value, int digits, char sep);
 
 // Every LF not directly preceded by CR becomes CR LF (for a memo).
 AnsiString MemoLineBreaks(const AnsiString& text);

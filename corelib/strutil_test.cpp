@@ -16,6 +16,21 @@ Lines Split(const str& s, const str& seps, bool merge) {
     return Lines(out.begin() + 1, out.end());
 }
 
+TEST(StrutilTest, AppendHexWritesWhatTheFormatWrites) {
+    for (uint32_t v :
+         {0u, 1u, 9u, 10u, 0xABu, 0xFFu, 0x1234u, 0xDEADBEEFu, 0xFFFFFFFFu, 0x80000000u})
+        for (int digits : {2, 8}) {
+            if (digits == 2 && v > 0xFF) continue;
+            str out = "x";
+            AppendHex(out, v, digits, ' ');
+            AppendHex(out, v, digits, ';');
+            EXPECT_EQ(out, strfmt("x%0*X %0*X;", digits, v, digits, v)) << v << " " << digits;
+        }
+    str one;
+    AppendHex(one, 0xC, 1, '\0');
+    EXPECT_EQ(one, std::string("C\0", 2));
+}
+
 TEST(StrutilTest, CharacterStepping) {
     const char* text = "aあb";  // 'a', 2-byte kana, 'b'
     EXPECT_EQ(SjisNext(text), text + 1);

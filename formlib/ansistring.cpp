@@ -85,6 +85,25 @@ std::string MapAscii(const std::string& in, Map map) {
 
 }  // namespace
 
+bool SameUpperCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto upper = [](char c) {
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    };
+    // Both texts are stepped through alike as long as they agree: a lead
+    // byte is never a letter, so where a has one, b must have the same.
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (IsSjisLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+            // A double-byte character is compared unchanged, trail byte too.
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+            ++i;
+        } else if (upper(a[i]) != upper(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 AnsiString::AnsiString(int value) : mData(std::to_string(value)) {}
 
 char AnsiString::operator[](int index) const {

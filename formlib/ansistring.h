@@ -110,3 +110,7 @@ std::ostream& operator<<(std::ostream& os, const AnsiString& s);
 inline bool IsSjisLeadByte(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
+
+// AnsiString(a).UpperCase() == AnsiString(b).UpperCase(), without making
+// either: names are compared so many times over that the copies count.
+bool SameUpperCase(std::string_view a, std::string_view b);

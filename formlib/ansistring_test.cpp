@@ -68,6 +68,39 @@ TEST(AnsiStringTest, CaseMappingLeavesDoubleByteCharactersIntact) {
     EXPECT_EQ(AnsiString(std::string("a\0b", 3)).UpperCase().Std(), std::string("A\0B", 3));
 }
 
+TEST(AnsiStringTest, SameUpperCaseIsEqualityOfTheUpperCasedTexts) {
+    const std::string texts[] = {
+        "",
+        "a",
+        "A",
+        "ab",
+        "aB",
+        "\x83\x61",
+        "\x83\x41",
+        "\x83",
+        "a\x83",
+        "A\x83",
+        "\xb1q",
+        "\xb1Q",
+        "x\x83\x61z",
+        "X\x83\x61Z",
+        "x\x83\x41z",
+        "\x83\x61\x83",
+        "\x83\x61\x83a",
+        "\x83\x61\x83A",
+        "{`@[",
+        "[@`{",
+        std::string("a\0b", 3),
+        std::string("A\0B", 3),
+        "\xe0z\xfc\x40",
+        "\xe0Z\xfc\x40",
+    };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts)
+            EXPECT_EQ(SameUpperCase(a, b), AnsiString(a).UpperCase() == AnsiString(b).UpperCase())
+                << a << " / " << b;
+}
+
 TEST(AnsiStringTest, IntegerConversion) {
     struct Case {
         const char* text;

@@ -10,9 +10,7 @@
 
 namespace {
 
-bool SameName(const AnsiString& a, const AnsiString& b) {
-    return a.Length() == b.Length() && a.UpperCase() == b.UpperCase();
-}
+bool SameName(const AnsiString& a, const AnsiString& b) { return SameUpperCase(a.Std(), b.Std()); }
 
 }  // namespace
 

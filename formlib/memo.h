@@ -32,11 +32,18 @@ public:
 class TMemoryMemo : public TCustomMemo {
 public:
     AnsiString GetText() const override { return mText; }
+    int GetTextLen() const override { return mText.Length(); }
     int GetSelStart() const override { return mSelStart; }
     int GetSelLength() const override { return mSelLength; }
     void SetSelStart(int position) override;
     void SetSelLength(int length) override;
     void SetSelText(const AnsiString& text) override;
+    // Appends in place: a channel's many lines cost no copy of the text.
+    void AppendAtEnd(const AnsiString& text) override {
+        mText += text;
+        mSelStart = mText.Length();
+        mSelLength = 0;
+    }
     void SetText(const AnsiString& text);
 
 private:

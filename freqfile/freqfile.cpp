@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "corelib/input_file.h"
 #include "sub/sub.h"
@@ -45,13 +46,18 @@ bool ReadFreqFile(const str& path, FreqList& list, std::FILE* err) {
         if (err) ReportCannotOpen(err, path, errno);
         return false;
     }
+    ReadFreqLines(std::move(lines), list);
+    return true;
+}
+
+void ReadFreqLines(strs lines, FreqList& list) {
+    list.clear();
     StripComments(lines);
     list.reserve(lines.size());
     FreqEntry entry;
     for (const str& line : lines) {
         if (ParseFreqLine(line, entry)) list.push_back(entry);
     }
-    return true;
 }
 
 bool FreqBefore(const FreqEntry& a, const FreqEntry& b) {

@@ -33,6 +33,8 @@ bool ParseFreqLine(const str& line, FreqEntry& entry);
 // Returns false when the file cannot be read; the list is then empty, and
 // the file and the reason are reported on err when err is given.
 bool ReadFreqFile(const str& path, FreqList& list, std::FILE* err = nullptr);
+// The same with the lines of a frequency file already read.
+void ReadFreqLines(strs lines, FreqList& list);
 
 // Higher count first; equal counts by ascending unsigned bytes of the n-gram
 // (a prefix before the longer string).

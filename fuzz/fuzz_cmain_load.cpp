@@ -4,6 +4,8 @@
 // costly checks (fuzz::Thorough) the run, written, read again and written
 // again, gives the same file: writing and reading a whole run of 257 layouts
 // costs tens of milliseconds, far too much for every input.
+#include <utility>
+
 #include "evolay/search/driver.h"
 #include "evolay/search/layout_file.h"
 #include "evolay/search/run_file.h"
@@ -12,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietMemo();
     static CMain* run = new CMain();
-    const strs lines = fuzz::LoadLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    strs lines = fuzz::LoadLines(std::string_view(reinterpret_cast<const char*>(data), size));
     // A missing key keeps the driver's year and state; the run-file reader
     // reads it as 0.
     run->mYear = 0;
@@ -20,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadLayoutFile(*run, lines);
     for (const RankEntry& e : run->mRank) FUZZ_CHECK(e.index < GENE_MAX);
 
-    const TRunFile file = ReadRunLines(lines);
+    // The lines are not needed after this: handed over, not copied.
+    const TRunFile file = ReadRunLines(std::move(lines));
     FUZZ_CHECK(file.seed == run->mSeed && file.comment == run->mComment);
     FUZZ_CHECK(file.year == run->mYear && file.state == run->mState);
 

@@ -1,7 +1,8 @@
-// Frequency files (ReadFreqFile, ParseFreqLine) and the n-gram subtraction
-// that reads two of them (SubtractGrams, gramsub). A read list, written and
-// read again, is the same list sorted; subtraction never raises a count and
-// leaves the list alone when it reports nothing to print.
+// Frequency files (ReadFreqLines, ParseFreqLine; ReadFreqFile and
+// WriteFreqFile in the thorough pass) and the n-gram subtraction that reads
+// two of them (SubtractGrams; the whole gramsub in the thorough pass). A read
+// list, written and read again, is the same list sorted; subtraction never
+// raises a count and leaves the list alone when it reports nothing to print.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,21 +33,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ParseFreqLine(line, e)) FUZZ_CHECK(!e.gram.empty() && e.gram.size() <= FREQ_GRAM_MAX);
     }
 
+    // The lists as read from files, in memory: a file's lines are what
+    // fuzz::LoadLines gives (the strs_load target checks that). The thorough
+    // pass reads and writes real files and runs the whole program.
     FreqList nlist, mlist;
-    const str nPath = fuzz::WriteTemp("n.txt", nText);
-    const str mPath = fuzz::WriteTemp("m.txt", mText);
-    FUZZ_CHECK(ReadFreqFile(nPath, nlist));
-    FUZZ_CHECK(ReadFreqFile(mPath, mlist));
+    ReadFreqLines(fuzz::LoadLines(nText), nlist);
+    ReadFreqLines(fuzz::LoadLines(mText), mlist);
 
     FreqList sorted = nlist;
     SortFreq(sorted);
     FUZZ_CHECK(std::is_sorted(sorted.begin(), sorted.end(), FreqBefore));
-    const str written = fuzz::TempDir() + "/written.txt";
-    FreqList toWrite = nlist;
-    WriteFreqFile(written, toWrite);
+    // What WriteFreqFile writes (sorted lines, CR LF), read again.
+    std::string writtenText;
+    for (const str& line : FreqLines(sorted)) writtenText += line + "\r\n";
     FreqList back;
-    FUZZ_CHECK(ReadFreqFile(written, back));
+    ReadFreqLines(fuzz::LoadLines(writtenText), back);
     FUZZ_CHECK(Same(back, sorted));
+
+    str nPath, mPath;
+    if (fuzz::Thorough()) {
+        nPath = fuzz::WriteTemp("n.txt", nText);
+        mPath = fuzz::WriteTemp("m.txt", mText);
+        FreqList fromFile;
+        FUZZ_CHECK(ReadFreqFile(nPath, fromFile));
+        FUZZ_CHECK(Same(fromFile, nlist));
+        FUZZ_CHECK(ReadFreqFile(mPath, fromFile));
+        FUZZ_CHECK(Same(fromFile, mlist));
+        const str written = fuzz::TempDir() + "/written.txt";
+        FreqList toWrite = nlist;
+        WriteFreqFile(written, toWrite);
+        FUZZ_CHECK(testsupport::ReadFile(written) == writtenText);
+        FUZZ_CHECK(ReadFreqFile(written, fromFile));
+        FUZZ_CHECK(Same(fromFile, sorted));
+    }
 
     FreqList subtracted = nlist;
     const bool printed = SubtractGrams(subtracted, mlist);
@@ -65,10 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    testsupport::TStreamCapture out, err;
-    char* argv[] = {const_cast<char*>("gramsub"), const_cast<char*>(nPath.c_str()),
-                    const_cast<char*>(mPath.c_str()), nullptr};
-    const int rc = RunGramsub(3, argv, out.File(), err.File());
-    FUZZ_CHECK(rc == 0 || rc == 1);
+    if (fuzz::Thorough()) {
+        testsupport::TStreamCapture out, err;
+        char* argv[] = {const_cast<char*>("gramsub"), const_cast<char*>(nPath.c_str()),
+                        const_cast<char*>(mPath.c_str()), nullptr};
+        const int rc = RunGramsub(3, argv, out.File(), err.File());
+        FUZZ_CHECK(rc == 0 || rc == 1);
+    }
     return 0;
 }

@@ -1,8 +1,10 @@
 // The ini reader (TMemIniFile) and the optimizer's settings (ReadIni) on any
 // text. Every section and key the reader lists must be found again by name,
-// with the value its section listing shows; reading the file gives what
-// SetText gives; the settings stay in their ranges and the finger penalty
-// they feed stays defined.
+// with the value its section listing shows; the settings stay in their
+// ranges and the finger penalty they feed stays defined. In the thorough
+// pass reading the file gives what SetText gives.
+#include <cstring>
+
 #include "corelib/strs.h"
 #include "evolay/engine/gene.h"
 #include "evolay/engine/settings.h"
@@ -25,6 +27,37 @@ strs Listed(const TMemIniFile& ini, const AnsiString& section, bool values) {
     else
         ini.ReadSection(section, *list.adapter());
     return list;
+}
+
+// Whether two readings of the settings agree in every field.
+bool SameSettings(const TIniData& a, const TIniData& b) {
+    if (a.tapclockFile != b.tapclockFile || a.StopYear != b.StopYear ||
+        a.SnapshotYears != b.SnapshotYears || a.sampleCount != b.sampleCount ||
+        a.fingerSum != b.fingerSum || a.finger4Penalty != b.finger4Penalty ||
+        a.fingerPenaltyDenominator != b.fingerPenaltyDenominator ||
+        a.fingerPenaltyExponent != b.fingerPenaltyExponent)
+        return false;
+    for (int f = 0; f < 8; ++f)
+        if (a.finger[f] != b.finger[f]) return false;
+    for (uint32_t i = 0; i < a.sampleCount; ++i) {
+        const SampleSpec &x = a.sample[i], &y = b.sample[i];
+        // The same bits: a weight may be NaN.
+        if (x.file != y.file || x.maxLines != y.maxLines ||
+            std::memcmp(&x.weight, &y.weight, sizeof x.weight) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The settings stay in their ranges.
+void CheckSettings() {
+    FUZZ_CHECK(iniData.sampleCount <= SAMPLE_MAX);
+    int sum = 0;
+    for (int f = 0; f < 8; ++f) {
+        FUZZ_CHECK(iniData.finger[f] >= 0 && iniData.finger[f] <= 1024);
+        sum += iniData.finger[f];
+    }
+    FUZZ_CHECK(sum == iniData.fingerSum && sum <= 1024);
 }
 
 }  // namespace
@@ -66,20 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const str path = fuzz::WriteTemp("Evolay.ini", text);
-    const TMemIniFile fromFile(path);
-    strs fileSections;
-    fromFile.ReadSections(*fileSections.adapter());
-    FUZZ_CHECK(fileSections == sections);
-
-    ReadIni(path);
-    FUZZ_CHECK(iniData.sampleCount <= SAMPLE_MAX);
-    int sum = 0;
-    for (int f = 0; f < 8; ++f) {
-        FUZZ_CHECK(iniData.finger[f] >= 0 && iniData.finger[f] <= 1024);
-        sum += iniData.finger[f];
+    ReadIni(ini);
+    CheckSettings();
+    if (fuzz::Thorough()) {
+        const str path = fuzz::WriteTemp("Evolay.ini", text);
+        const TMemIniFile fromFile(path);
+        strs fileSections;
+        fromFile.ReadSections(*fileSections.adapter());
+        FUZZ_CHECK(fileSections == sections);
+        const TIniData fromText = iniData;
+        ReadIni(path);
+        CheckSettings();
+        FUZZ_CHECK(SameSettings(iniData, fromText));
     }
-    FUZZ_CHECK(sum == iniData.fingerSum && sum <= 1024);
     std::uint64_t penalty = 0;
     const std::uint64_t score = Gene::FingerPenalty(raw, loads, penalty);
     FUZZ_CHECK(score == raw + penalty);

@@ -1,8 +1,9 @@
 // narrowconv on any Shift-JIS text: every output line holds only half-width
 // kana bytes and single blanks between them, with none at either end; the
-// in-place form gives the same; the program's output file is the converted
-// non-empty lines of its input, unless the input looks like UTF-8 or EUC-JP
-// text, which the program refuses without writing.
+// in-place form gives the same, and so does the conversion of all lines. In
+// the thorough pass the program's output file is the converted non-empty
+// lines of its input, unless the lines look like UTF-8 or EUC-JP text, which
+// the program refuses without writing.
 #include <cstdio>
 #include <filesystem>
 
@@ -36,7 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckNarrow(line, n);
         if (!n.empty()) expected += n + "\r\n";
     }
+    // The program's conversion of all lines, as it saves them.
+    strs work = lines, converted;
+    NarrowLines(work, converted, nullptr);
+    std::string joined;
+    for (const str& line : converted) joined += line + "\r\n";
+    FUZZ_CHECK(joined == expected);
+    if (!fuzz::Thorough()) return 0;
 
+    // The whole program on files. It guesses the encoding from the lines it
+    // read, each with a line end: a last line without one gets one.
     const str in = fuzz::WriteTemp("in.txt", text);
     const str out = fuzz::TempDir() + "/out.txt";
     std::remove(out.c_str());
@@ -45,9 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     const_cast<char*>(out.c_str()), nullptr};
     const int code = RunNarrowconv(3, argv, err);
     std::fclose(err);
+    std::string sample;
+    for (const str& line : lines) {
+        if (sample.size() >= ENCODING_SAMPLE_BYTES) break;
+        sample += line + "\n";
+    }
     // Text that looks like UTF-8 or EUC-JP is refused and nothing is written.
-    const bool foreign =
-        GuessTextEncoding(text.substr(0, ENCODING_SAMPLE_BYTES)) != TTextEncoding::ShiftJis;
+    const bool foreign = GuessTextEncoding(sample) != TTextEncoding::ShiftJis;
     FUZZ_CHECK(code == (foreign ? 1 : 0));
     if (foreign)
         FUZZ_CHECK(!std::filesystem::exists(out.c_str()));

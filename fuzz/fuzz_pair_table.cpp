@@ -1,7 +1,8 @@
-// The drill's pair table: any key-time file loads (LoadTable), saves and
-// loads back to the same table; any key list makes a table of every ordered
-// pair of its distinct keys, whose coverage, samples and least-measured
-// pairs stay consistent.
+// The drill's pair table: any key-time file loads (LoadLines; LoadTable in
+// the thorough pass), saves and loads back to the same table; any key list
+// makes a table of every ordered pair of its distinct keys (NewTableOf;
+// NewTable), whose coverage, samples and least-measured pairs stay
+// consistent.
 #include <set>
 
 #include "fuzz/fuzz_support.h"
@@ -27,16 +28,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view keyList = input.Until('\x1f');
     const std::string_view timeText = input.Rest();
 
+    // In memory: a file's lines are what fuzz::LoadLines gives (the
+    // strs_load target checks that). The thorough pass reads and writes the
+    // files.
     CPairTable table;
-    table.LoadTable(fuzz::WriteTemp("save.log", timeText));
-    const str saved = fuzz::TempDir() + "/saved.log";
-    table.SaveTable(saved);
+    table.LoadLines(fuzz::LoadLines(timeText));
+    std::string savedText;
+    for (const str& line : table.TableLines()) savedText += line + "\r\n";
     CPairTable again;
-    again.LoadTable(saved);
+    again.LoadLines(fuzz::LoadLines(savedText));
     FUZZ_CHECK(Same(again.Table(), table.Table()));
 
     CPairTable fresh;
-    fresh.NewTable(fuzz::WriteTemp("AllKey.txt", keyList), seed);
+    fresh.NewTableOf(fuzz::LoadLines(keyList), seed);
+    if (fuzz::Thorough()) {
+        CPairTable fromFile;
+        FUZZ_CHECK(fromFile.LoadTable(fuzz::WriteTemp("save.log", timeText)) == 0);
+        FUZZ_CHECK(Same(fromFile.Table(), table.Table()));
+        FUZZ_CHECK(fromFile.UnreadLines() == table.UnreadLines());
+        const str saved = fuzz::TempDir() + "/saved.log";
+        table.SaveTable(saved);
+        FUZZ_CHECK(testsupport::ReadFile(saved) == savedText);
+        CPairTable keys;
+        FUZZ_CHECK(keys.NewTable(fuzz::WriteTemp("AllKey.txt", keyList), seed) == 0);
+        FUZZ_CHECK(keys.KeyList() == fresh.KeyList() && Same(keys.Table(), fresh.Table()));
+    }
     std::set<unsigned char> keys(fresh.KeyList().begin(), fresh.KeyList().end());
     FUZZ_CHECK(fresh.Table().size() == keys.size() * keys.size());
     const TCoverage empty = fresh.Coverage();

@@ -47,6 +47,26 @@ void CheckLine(std::string_view line) {
     }
 }
 
+// The keyboard's keys: how many there are, and which pair keys every load
+// leaves in the table (a pair of two keys, or a start entry (0, key)).
+struct TKeys {
+    unsigned count = 0;
+    bool kept[0x10000] = {};
+    TKeys() {
+        bool is[256] = {};
+        for (char k : dvorak.all) {
+            const auto c = static_cast<unsigned char>(k);
+            if (!is[c]) ++count;
+            is[c] = true;
+        }
+        for (uint32_t key = 0; key <= 0xFFFF; ++key) {
+            const unsigned char a = PairFirst(key), b = PairSecond(key);
+            kept[key] = is[b] && (a == 0 || is[a]);
+        }
+    }
+    bool Kept(uint32_t key) const { return key <= 0xFFFF && kept[key]; }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,17 +76,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const strs lines = fuzz::LoadLines(text);
     for (const str& line : lines) CheckLine(line);
 
-    TPairTime table;
-    LoadPairTime(table, lines);
-    // Every ordered pair of the keyboard's keys has a time after the fill-in,
-    // and every key its start time.
-    for (char a : dvorak.all) {
-        FUZZ_CHECK(table.count(PairKey(0, static_cast<unsigned char>(a))) == 1);
-        for (char b : dvorak.all) {
-            const auto it =
-                table.find(PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
-            FUZZ_CHECK(it != table.end() && it->second != 0);
-        }
+    // One table for the whole run, loaded into as if it were empty: a load
+    // into a fresh table allocates thousands of nodes. The load reads only
+    // the keys it leaves in every table, and reads a missing key and a time
+    // of 0 alike (TimeOr0; the fill-in replaces a 0), so setting those keys
+    // to 0 and dropping the others empties it; the thorough pass checks that
+    // against a fresh table.
+    static const TKeys keys;
+    static TPairTime& table = *new TPairTime();
+    const size_t taken = LoadPairTime(table, lines);
+    if (fuzz::Thorough()) {
+        TPairTime fresh;
+        FUZZ_CHECK(LoadPairTime(fresh, lines) == taken);
+        FUZZ_CHECK(fresh == table);
     }
+
+    // Every ordered pair of the keyboard's keys has a time after the fill-in,
+    // and every key its start time: one walk over the table counts them and
+    // empties the table for the next input. Emptied now rather than before
+    // the next input, the nodes this input added are freed in its own run,
+    // which libFuzzer would otherwise take for a leak to look for.
+    unsigned pairs = 0, starts = 0;
+    for (auto it = table.begin(); it != table.end();) {
+        if (!keys.Kept(it->first)) {
+            it = table.erase(it);
+            continue;
+        }
+        if (PairFirst(it->first) == 0) {
+            ++starts;
+        } else {
+            ++pairs;
+            FUZZ_CHECK(it->second != 0);
+        }
+        it->second = 0;
+        ++it;
+    }
+    FUZZ_CHECK(starts == keys.count && pairs == keys.count * keys.count);
     return 0;
 }

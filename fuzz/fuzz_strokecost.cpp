@@ -1,9 +1,9 @@
-// strokecost: a key-time file and key strings to price. The whole program
-// (RunStrokecost with the file on its command line and the key strings on
-// its input) must print exactly one price per non-empty input line, each
-// equal to pricing that line alone.
+// strokecost: a key-time file and key strings to price. The program
+// (RunStrokecostWith on the file's lines, the key strings on its input) must
+// print exactly one price per non-empty input line, each equal to pricing
+// that line alone. With the costly checks (fuzz::Thorough) the whole program
+// (RunStrokecost, the file named on its command line) prints the same.
 #include <cstdio>
-#include <memory>
 
 #include "fuzz/fuzz_support.h"
 #include "strokecost/strokecost.h"
@@ -11,13 +11,19 @@
 
 namespace {
 
-std::string RunProgram(const str& timeFile, std::string_view keys, std::string& errText) {
+// Runs the program on the key strings; timeFile is the path of the key-time
+// file for the whole program, or empty to give it the lines of the file.
+std::string RunProgram(const strs& timeLines, const str& timeFile, std::string_view keys) {
+    // The program's table, a megabyte, made once: each run loads it anew.
+    static CStrokecost* const table = new CStrokecost();
     testsupport::TStreamInput in(keys);
     testsupport::TStreamCapture out, err;
-    const char* argv[] = {"strokecost", timeFile.c_str(), nullptr};
-    const int rc = RunStrokecost(2, argv, in.File(), out.File(), err.File());
-    errText = err.Text();
+    const char* argv[] = {"strokecost", timeFile.empty() ? "time.log" : timeFile.c_str(), nullptr};
+    const int rc = timeFile.empty() ? RunStrokecostWith(timeLines, *table, 2, argv, in.File(),
+                                                        out.File(), err.File())
+                                    : RunStrokecost(2, argv, in.File(), out.File(), err.File());
     FUZZ_CHECK(rc == 0);
+    FUZZ_CHECK(err.Text().empty());
     return out.Text();
 }
 
@@ -30,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // One table for the whole run (a megabyte): Load replaces all of it.
     static CStrokecost* const cost = new CStrokecost();
-    const str timeFile = fuzz::WriteTemp("time.log", timeText);
-    cost->Load(fuzz::LoadLines(timeText));
+    const strs timeLines = fuzz::LoadLines(timeText);
+    cost->Load(timeLines);
 
     std::string expected;
     size_t pos = 0;
@@ -41,8 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end > pos) expected += strfmt("%u\n", cost->Cost(keys.substr(pos, end - pos)));
         pos = end + 1;
     }
-    std::string errText;
-    const std::string printed = RunProgram(timeFile, keys, errText);
-    FUZZ_CHECK(printed == expected);
+    FUZZ_CHECK(RunProgram(timeLines, str(), keys) == expected);
+
+    if (fuzz::Thorough()) {
+        const str timeFile = fuzz::WriteTemp("time.log", timeText);
+        FUZZ_CHECK(RunProgram(timeLines, timeFile, keys) == expected);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
-// The evaluation texts (CTextSample::Add) from any sample file, line limit
-// and weight: the list holds at most the limit's entries more, stays sorted
-// (count descending, then text bytes), and a consistent layout prices it.
+// The evaluation texts (CTextSample::AddLines; Add from a file in the
+// thorough pass) from any sample file, line limit and weight: the list holds
+// at most the limit's entries more, stays sorted (count descending, then
+// text bytes), and a consistent layout prices it.
 #include <cstring>
 
 #include "evolay/engine/gene.h"
@@ -16,14 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     float weight;
     std::memcpy(&weight, &weightBits, sizeof weight);
     const std::string_view text = input.Rest();
-    const str path = fuzz::WriteTemp("sample.txt", text);
+    const strs lines = fuzz::LoadLines(text);
 
-    CTextSample samples;
+    // One list for the whole run, emptied by Clear: it holds tables of tens
+    // of kilobytes.
+    static CTextSample& samples = *new CTextSample();
     samples.Clear();
-    samples.Add(path, maxLines, weight);
+    samples.AddLines(lines, maxLines, weight);
     const size_t once = samples.size();
     FUZZ_CHECK(once <= maxLines);
-    samples.Add(path, maxLines, 1.0f);
+    samples.AddLines(lines, maxLines, 1.0f);
     FUZZ_CHECK(samples.size() == 2 * once || maxLines == 0);
     for (size_t i = 1; i < samples.size(); ++i) {
         const auto& a = samples[i - 1];
@@ -32,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& e : samples) FUZZ_CHECK(!e.first.empty());
     samples.Report();
+    if (fuzz::Thorough()) {
+        // Read from a file, the same list.
+        const str path = fuzz::WriteTemp("sample.txt", text);
+        CTextSample fromFile;
+        fromFile.Clear();
+        FUZZ_CHECK(fromFile.Add(path, maxLines, weight) == 0);
+        FUZZ_CHECK(fromFile.Add(path, maxLines, 1.0f) == 0);
+        FUZZ_CHECK(fromFile.Entries() == samples.Entries());
+    }
 
     Gene g = HomeLayout();
     FUZZ_CHECK(Validate(g).empty());

@@ -28,19 +28,21 @@ std::string Lower(std::string s) {
 
 std::vector<Program> Programs() {
     std::vector<Program> programs = {
-        {STROKECOST, "strokecost"}, {TAPGRID, "tapgrid"},     {TAPJOIN, "tapjoin"},
-        {FOLDFIX, "foldfix"},       {FOLDFIX2, "foldfix2"},   {GRAMSUB, "gramsub"},
-        {NARROWCONV, "narrowconv"}, {PICKSLICE, "pickslice"}, {GRAMCOUNT, "gramcount"},
-        {KANAEXPORT, "kanaexport"}, {EVOLAY, "Evolay"},
+        {STROKECOST_BINARY, "strokecost"}, {TAPGRID_BINARY, "tapgrid"},
+        {TAPJOIN_BINARY, "tapjoin"},       {FOLDFIX_BINARY, "foldfix"},
+        {FOLDFIX2_BINARY, "foldfix2"},     {GRAMSUB_BINARY, "gramsub"},
+        {NARROWCONV_BINARY, "narrowconv"}, {PICKSLICE_BINARY, "pickslice"},
+        {GRAMCOUNT_BINARY, "gramcount"},   {KANAEXPORT_BINARY, "kanaexport"},
+        {EVOLAY_BINARY, "Evolay"},
     };
-#ifdef TAPCLOCK
-    programs.push_back({TAPCLOCK, "Tapclock"});
+#ifdef TAPCLOCK_BINARY
+    programs.push_back({TAPCLOCK_BINARY, "Tapclock"});
 #endif
-#ifdef TAPVIEW
-    programs.push_back({TAPVIEW, "tapview"});
+#ifdef TAPVIEW_BINARY
+    programs.push_back({TAPVIEW_BINARY, "tapview"});
 #endif
-#ifdef KANADOJO
-    programs.push_back({KANADOJO, "Kanadojo"});
+#ifdef KANADOJO_BINARY
+    programs.push_back({KANADOJO_BINARY, "Kanadojo"});
 #endif
     return programs;
 }

@@ -49,9 +49,9 @@ protected:
         return RunProgram(args, {dir.Path(), {"LANG=C"}});
     }
     TProcessResult Search(const std::string& workspace) {
-        return RunProgram(
-            {EVOLAY, "--batch", "--seed", "1", "--generations", "1", "--snapshot-dir", "snaps"},
-            {workspace, {"LANG=C"}});
+        return RunProgram({EVOLAY_BINARY, "--batch", "--seed", "1", "--generations", "1",
+                           "--snapshot-dir", "snaps"},
+                          {workspace, {"LANG=C"}});
     }
     testsupport::TScratchDir dir{"new-workspace"};
 };
@@ -81,7 +81,7 @@ TEST_F(WorkspaceBuilder, TextsInUtf8AndEucJpMakeAWorkspaceThatSearches) {
               std::string::npos)
         << ini;
     // The last line is the command that searches there.
-    const std::string last = std::string("cd ws && ") + EVOLAY + " --batch --seed 1";
+    const std::string last = std::string("cd ws && ") + EVOLAY_BINARY + " --batch --seed 1";
     EXPECT_NE(r.out.rfind("\n" + last), std::string::npos) << r.out;
 
     const TProcessResult search = Search(ws);

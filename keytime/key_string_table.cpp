@@ -10,7 +10,8 @@
 CKeyStringTable::CKeyStringTable() : mEntry(2 * NO_BACK, 0) {}
 
 void CKeyStringTable::Load(const strs& lines) {
-    std::fill(mEntry.begin(), mEntry.end(), 0);
+    for (uint32_t key : mSet) mEntry[key] = 0;
+    mSet.clear();
     std::set<unsigned char> keys;
     for (const str& line : lines) {
         TPairLine64 f;

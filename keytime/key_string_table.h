@@ -51,5 +51,11 @@ private:
     // when long inputs are priced. An entry is time | 1 << 32 for a present
     // pair, 0 for an absent one.
     std::vector<uint64_t> mEntry;
-    void Set(uint32_t key, uint32_t time) { mEntry[key] = time | (uint64_t(1) << 32); }
+    // The entries set since the last Load began, so that the next one clears
+    // those instead of the whole megabyte.
+    std::vector<uint32_t> mSet;
+    void Set(uint32_t key, uint32_t time) {
+        mEntry[key] = time | (uint64_t(1) << 32);
+        mSet.push_back(key);
+    }
 };

@@ -1,5 +1,8 @@
 #include "keytime/pair_time.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "keytime/key_time_line.h"
 #include "keytime/keyboard_layout.h"
 #include "keytime/pair_key.h"
@@ -7,6 +10,31 @@
 
 __attribute__((init_priority(1000))) TPairTime pairTime;
 uint64_t pairTimeVersion = 0;
+
+namespace {
+
+// A key pair of the keyboard and its place in the fill-in's row-by-row walk.
+struct TWalkStep {
+    uint32_t key;
+    uint32_t walk;
+};
+
+// Every key pair of the keyboard in ascending key order (the table's).
+const std::vector<TWalkStep>& WalkSteps() {
+    static const std::vector<TWalkStep> steps = [] {
+        std::vector<TWalkStep> s;
+        for (char a : dvorak.all)
+            for (char b : dvorak.all)
+                s.push_back({PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)),
+                             static_cast<uint32_t>(s.size())});
+        std::sort(s.begin(), s.end(),
+                  [](const TWalkStep& x, const TWalkStep& y) { return x.key < y.key; });
+        return s;
+    }();
+    return steps;
+}
+
+}  // namespace
 
 size_t LoadPairTime(TPairTime& table, const strs& lines) {
     size_t taken = 0;
@@ -28,16 +56,27 @@ size_t LoadPairTime(TPairTime& table, const strs& lines) {
         table[PairKey(0, key)] = StartTime(lookup, key, rule);
     }
 
+    // The pairs are put in place in the table's key order, each next to the
+    // one before, and the fill-in then walks them row by row through their
+    // times: no pair is searched for.
+    const std::vector<TWalkStep>& steps = WalkSteps();
+    // The pairs' times in walk order, in a list kept for the next load: each
+    // element is set below (the walk places are 0 .. size - 1).
+    thread_local std::vector<uint32_t*> times;
+    times.resize(steps.size());
+    auto it = table.begin();
+    for (const TWalkStep& s : steps) {
+        while (it != table.end() && it->first < s.key) ++it;
+        if (it == table.end() || it->first != s.key) it = table.emplace_hint(it, s.key, 0);
+        times[s.walk] = &it->second;
+    }
     uint32_t fill = FILL_START;
-    for (char a : dvorak.all) {
-        for (char b : dvorak.all) {
-            uint32_t& t =
-                table[PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b))];
-            if (t != 0) {
-                fill = t;
-            } else {
-                t = fill;
-            }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        uint32_t* const t = times[i];
+        if (*t != 0) {
+            fill = *t;
+        } else {
+            *t = fill;
         }
     }
     NotePairTimeChanged();

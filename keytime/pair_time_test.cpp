@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "keytime/keyboard_layout.h"
 #include "keytime/pair_key.h"
 
@@ -51,6 +54,33 @@ TEST(PairTime, OneMeasuredPairGivesStartTimesAndFillsTheWalk) {
             ASSERT_EQ(At(t, a, b), seen ? 150u : FILL_START) << a << b;
         }
     }
+}
+
+TEST(PairTime, TheFillInWalksRowByRowAmongPairsOfOtherKeys) {
+    // Every 7th key pair measured, with its own time, and pairs of bytes that
+    // are no keys between them in the table; each other pair takes the time
+    // of the last measured one before it in the walk.
+    strs lines{"\x01\x02 1 5", "~~ 1 6", "\xf0! 1 7", "a\xff 1 8"};
+    std::map<std::pair<char, char>, uint32_t> measured;
+    unsigned n = 0;
+    for (char a : dvorak.all)
+        for (char b : dvorak.all)
+            if (n++ % 7 == 3) {
+                measured[{a, b}] = 10 + n;
+                lines.push_back(strfmt("%c%c 1 %u", a, b, 10 + n));
+            }
+    TPairTime t;
+    LoadPairTime(t, lines);
+    uint32_t fill = FILL_START;
+    for (char a : dvorak.all)
+        for (char b : dvorak.all) {
+            const auto m = measured.find({a, b});
+            if (m != measured.end()) fill = m->second;
+            ASSERT_EQ(At(t, a, b), fill) << a << b;
+        }
+    EXPECT_EQ(t.at(PairKey(0x01, 0x02)), 5u);
+    EXPECT_EQ(t.at(PairKey(0xf0, '!')), 7u);
+    EXPECT_EQ(t.size(), size_t(KEY_MAX * KEY_MAX + KEY_MAX + 4));
 }
 
 TEST(PairTime, CountZeroAndBadLinesAreFilledOrSkipped) {

@@ -13,9 +13,14 @@
 int CPairTable::NewTable() { return NewTable(KEY_LIST_FILE, timeGetTime()); }
 
 int CPairTable::NewTable(const str& keyListPath, uint32_t seed) {
-    mRand.Seed(seed);
     strs lines;
     const int status = lines.load(keyListPath);
+    NewTableOf(lines, seed);
+    return status;
+}
+
+void CPairTable::NewTableOf(const strs& lines, uint32_t seed) {
+    mRand.Seed(seed);
     mKeyList.clear();
     for (const str& line : lines) mKeyList += line;
     mTable.clear();
@@ -23,12 +28,16 @@ int CPairTable::NewTable(const str& keyListPath, uint32_t seed) {
         for (char b : mKeyList)
             mTable.try_emplace(
                 PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
-    return status;
 }
 
 int CPairTable::LoadTable(const str& path) {
     strs lines;
     const int status = lines.load(path);
+    LoadLines(lines);
+    return status;
+}
+
+void CPairTable::LoadLines(const strs& lines) {
     mTable.clear();
     mUnreadLines = 0;
     for (const str& line : lines) {
@@ -39,7 +48,6 @@ int CPairTable::LoadTable(const str& path) {
         }
         mTable.try_emplace(PairKey(f.first, f.second), TSecond{f.count, f.total});
     }
-    return status;
 }
 
 uint32_t CPairTable::MinCount() const {
@@ -62,13 +70,17 @@ TCoverage CPairTable::Coverage() const {
     return c;
 }
 
-str CPairTable::SaveTable(const str& path) const {
+strs CPairTable::TableLines() const {
     strs lines;
     for (const auto& [key, rec] : mTable) {
         lines.push_back(strfmt("%c%c %" PRIu64 " %" PRIu64, PairFirst(key), PairSecond(key),
                                rec.count, rec.total));
     }
-    lines.save(path);
+    return lines;
+}
+
+str CPairTable::SaveTable(const str& path) const {
+    TableLines().save(path);
     const TCoverage c = Coverage();
     const str report = strfmt("filled %d / %d (nmin=%d)\n", c.filled, c.entries, c.atMin);
     mprintf("%s", report.c_str());

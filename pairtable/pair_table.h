@@ -10,6 +10,7 @@
 
 #include "corelib/random.h"
 #include "corelib/str.h"
+#include "corelib/strs.h"
 
 // The fixed files of the drill's and the viewer's working folder: the key
 // list and the key-time table.
@@ -51,6 +52,8 @@ public:
     // itself included, repeated keys once) with count and total 0. Returns 0,
     // or -1 when the key list could not be read (the table is then empty).
     int NewTable(const str& keyListPath, uint32_t seed);
+    // The same with the lines of the key list already read.
+    void NewTableOf(const strs& keyListLines, uint32_t seed);
 
     // Replaces the table by the "%c%c %Ld %Ld" lines of a key-time file (the
     // first line for a pair wins; lines that do not read, or whose numbers do
@@ -58,6 +61,8 @@ public:
     // table. The key list is kept. Returns 0, or -1 when the file could not
     // be read.
     int LoadTable(const str& path);
+    // The same with the lines of the key-time file already read.
+    void LoadLines(const strs& lines);
     // The lines of the last LoadTable that held text but did not read as a pair.
     int UnreadLines() const { return mUnreadLines; }
 
@@ -66,6 +71,8 @@ public:
     // the old file is intact), then writes "filled %d / %d (nmin=%d)\n" to
     // mprintf. Returns that coverage line.
     str SaveTable(const str& path) const;
+    // The lines SaveTable writes (without their line ends).
+    strs TableLines() const;
 
     // Adds count samples of ms in all to the pair; returns its new average,
     // or 0 (changing nothing) when the pair is not in the table.

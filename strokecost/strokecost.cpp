@@ -45,13 +45,16 @@ char* PutNumber(char* o, uint32_t v) {
 }  // namespace
 
 bool CStrokecost::PriceStream(std::FILE* in, std::FILE* out) const {
-    // Each chunk is priced in a loop without calls, into an output buffer
-    // large enough for the chunk: a number (11 bytes at most) needs at least
-    // two input bytes, plus one for a line carried over from the last chunk.
-    constexpr size_t CHUNK = 1 << 18;
-    constexpr size_t OUT = (CHUNK / 2 + 1) * 11 + 16;
+    // Each chunk is priced in a loop without calls but one, rarely taken:
+    // writing out the output buffer when the next number might not fit.
+    // Buffers of 64 KiB keep the reads and writes few and the memory small.
+    constexpr size_t CHUNK = 1 << 16;
+    constexpr size_t OUT = 1 << 16;
     auto buf = std::make_unique<char[]>(CHUNK);
     auto outBuf = std::make_unique<char[]>(OUT);
+    // A number writes at most 11 bytes at o; the buffer is written out
+    // before it could overflow.
+    char* const outLimit = outBuf.get() + OUT - 11;
     const TEntries entries = Entries();
     TStepPricer<TEntries> pricer(entries);
     pricer.Reset();
@@ -68,6 +71,11 @@ bool CStrokecost::PriceStream(std::FILE* in, std::FILE* out) const {
             // Keys are printable: one compare settles most bytes.
             if (ch <= '\r' && (ch == '\n' || ch == '\r')) {
                 if (inLine) {
+                    if (o > outLimit) {
+                        const size_t used = static_cast<size_t>(o - outBuf.get());
+                        if (std::fwrite(outBuf.get(), 1, used, out) != used) writeOk = false;
+                        o = outBuf.get();
+                    }
                     o = PutNumber(o, pricer.Total());
                     pricer.Reset();
                     inLine = false;
@@ -122,17 +130,22 @@ int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* o
     strs lines;
     LoadInput(lines, argv[1], err);
     auto cost = std::make_unique<CStrokecost>();
-    cost->Load(lines);
+    return RunStrokecostWith(lines, *cost, argc, argv, in, out, err);
+}
+
+int RunStrokecostWith(const strs& timeLines, CStrokecost& table, int argc, const char* const* argv,
+                      std::FILE* in, std::FILE* out, std::FILE* err) {
+    table.Load(timeLines);
     if (argc > 2) {
         str keys = argv[2];
         for (int i = 3; i < argc; ++i) {
             keys += ' ';
             keys += argv[i];
         }
-        std::fprintf(out, "%u\n", cost->Cost(keys));
+        std::fprintf(out, "%u\n", table.Cost(keys));
         return 0;
     }
-    if (!cost->PriceStream(in, out)) {
+    if (!table.PriceStream(in, out)) {
         std::fputs("strokecost: error reading standard input or writing standard output\n", err);
         return 1;
     }

@@ -25,3 +25,10 @@ extern const char* const STROKECOST_HELP;
 
 // The whole program: argv as main gets it; returns the exit code.
 int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err);
+
+// The program after it has read its key-time file: prices as RunStrokecost
+// with the table loaded from timeLines (the lines of argv[1]). table is the
+// caller's: a caller that runs the program many times keeps one table of a
+// megabyte instead of making one per run. argc is at least 2.
+int RunStrokecostWith(const strs& timeLines, CStrokecost& table, int argc, const char* const* argv,
+                      std::FILE* in, std::FILE* out, std::FILE* err);

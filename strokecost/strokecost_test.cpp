@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "keytime/step_rule.h"
 #include "testsupport/streams.h"
 
 namespace {
@@ -91,6 +92,10 @@ TEST(Strokecost, LoadReplacesTheTable) {
     CStrokecost c = Loaded(WORKED);
     c.Load(strs{"hz 1 10"});
     EXPECT_EQ(c.Cost("xyz"), 10u);  // only z is known now
+    // Entry for entry the table a fresh load makes.
+    const CStrokecost fresh = Loaded({"hz 1 10"});
+    EXPECT_TRUE(
+        std::equal(c.Entries().entry, c.Entries().entry + 2 * NO_BACK, fresh.Entries().entry));
 }
 
 TEST(Strokecost, StreamPricesEachNonEmptyLine) {
@@ -110,6 +115,22 @@ TEST(Strokecost, StreamPricesEachNonEmptyLine) {
     for (const auto& k : cases) {
         EXPECT_EQ(Stream(c, k.input), k.output) << k.input;
     }
+}
+
+TEST(Strokecost, StreamPricesManyLinesAcrossOutputRefills) {
+    // Megabytes of prices of every length: the output is written out in
+    // pieces, never losing or splitting a number.
+    const CStrokecost c = Loaded({"ax 1 4000000000", "xy 1 7", "yz 1 123456"});
+    const char* const keys[] = {"ax", "xy", "yz", "axyz", "q", "axaxax"};
+    std::string input, expected;
+    for (int i = 0; i < 300000; ++i) {
+        const char* k = keys[i % 6];
+        input += k;
+        input += i % 3 == 0 ? "\r\n" : "\n";
+        expected += std::to_string(c.Cost(k)) + "\n";
+    }
+    EXPECT_GT(expected.size(), size_t(1) << 20);
+    EXPECT_EQ(Stream(c, input), expected);
 }
 
 TEST(Strokecost, StreamHandlesLinesLongerThanAnyBuffer) {

@@ -23,17 +23,16 @@ TEST(SubTest, TrimWhite) {
 }
 
 TEST(SubTest, StripCommentsCutsTrimsAndDropsEmptyLinesButKeepsObjects) {
-    strs lines{"  score = 1234   # remark",
-               "# only a remark",
-               "",
-               "<MAIN>",
-               "name = \"a#b\"",
-               "\x83\x5c#x"};
+    strs lines{"  score = 1234   # remark", "# only a remark", "", "<MAIN>", "name = \"a#b\"",
+               "\x83\x5c#x",
+               // A "#" right after a lead byte is that character's second byte.
+               "\x83#x", "a\x83\x83\x83# x", "\x83\x83# x", " \t\r\n"};
     TObject marker;
     lines.adapter()->PutObject(0, &marker);
     StripComments(lines);
     EXPECT_EQ(Lines(lines),
-              (std::vector<std::string>{"score = 1234", "<MAIN>", "name = \"a", "\x83\x5c"}));
+              (std::vector<std::string>{"score = 1234", "<MAIN>", "name = \"a", "\x83\x5c",
+                                        "\x83#x", "a\x83\x83\x83# x", "\x83\x83"}));
     EXPECT_EQ(lines.adapter()->GetObject(0), &marker);
 }
 
@@ -58,6 +57,53 @@ TEST(SubTest, GetSectionMatchesTagsInAnyCaseAsWholeLines) {
     StripComments(indented);
     GetSection(out, indented, "MAIN");
     EXPECT_EQ(Lines(out), std::vector<std::string>{"a"});
+}
+
+TEST(SubTest, GetSectionUpperCasesOnlyAsciiLettersOfATag) {
+    // A trail byte that looks like a letter is part of its character and is
+    // compared unchanged; a lone lead byte at the end is a plain byte.
+    struct Case {
+        const char* line;
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {
+        {"<\x83"
+         "a>",
+         "\x83"
+         "a",
+         true},
+        {"<\x83"
+         "a>",
+         "\x83"
+         "A",
+         false},
+        {"<\x83"
+         "A>",
+         "\x83"
+         "a",
+         false},
+        {"<g\x83"
+         "a1>",
+         "G\x83"
+         "a1",
+         true},
+        {"<ab\x83>", "AB\x83", true},
+        {"<ab\x83>", "ab\x84", false},
+        {"<ab>", "abc", false},
+        {"<a-z_@[`{>", "A-Z_@[`{", true},
+        {"<\x82\xa0x>", "\x82\xa0X", true},
+        {"<\x82\xa0x>", "\x82\xc0X", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const strs in{c.line, "body", str("</") + (c.line + 1)};
+        strs out;
+        int start = 0, end = -1;
+        GetSection(out, in, c.name, &start, &end);
+        EXPECT_EQ(!out.empty(), c.found);
+        EXPECT_EQ(end, c.found ? 2 : -1);
+    }
 }
 
 TEST(SubTest, GetSectionWalksConsecutiveSectionsFromTheLastEnd) {
@@ -114,6 +160,20 @@ TEST(SubTest, SplitKeyValue) {
         {"k =", true, "K", ""},
         {"= v", true, "", "v"},
         {"\x83\x61key = \x82\xa0", true, "\x83\x61KEY", "\x82\xa0"},
+        // "=" after a lead byte is that character's second byte, no separator.
+        {"k\x83= v", false, "", ""},
+        {"a = \x83=b = c", true, "A", "\x83=b"},
+        {"k = v\x83", true, "K", "v\x83"},
+        {"a==b", true, "A", ""},
+        // Runs of lead bytes: a pair is one character, an odd run takes the "=".
+        {"\x83\x83= v", true, "\x83\x83", "v"},
+        {"\x83\x83\x83= v", false, "", ""},
+        {"a = \x83\x83\x83=b = c", true, "A", "\x83\x83\x83=b"},
+        // The closing quote must start the value's last character.
+        {"k = \"\x83\"", true, "K", "\"\x83\""},
+        {"k = \"x\x83", true, "K", "\"x\x83"},
+        {"k = \" a \"", true, "K", " a "},
+        {" \t k\r = v \n", true, "K", "v"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

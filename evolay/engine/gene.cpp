@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "sub/sub.h"
 
@@ -20,6 +21,9 @@ const char* const kPartText[KEY_MAX] = {
 };
 
 bool fixedBuilt = false;
+// The parts that have a fixed key, in part order (built with fixedKey).
+unsigned char fixedParts[KEY_MAX];
+unsigned fixedPartCount = 0;
 
 }  // namespace
 
@@ -55,6 +59,9 @@ void BuildFixedTable() {
     for (const FixedPair& f : fixedPairs) {
         fixedKey[PartOfCode(f.code)] = static_cast<unsigned char>(dvorak.Pos(f.key));
     }
+    fixedPartCount = 0;
+    for (unsigned p = 0; p < KEY_MAX; ++p)
+        if (fixedKey[p] != NO_KEY) fixedParts[fixedPartCount++] = static_cast<unsigned char>(p);
     fixedBuilt = true;
 }
 
@@ -79,8 +86,9 @@ void Gene::Clear() {
 void Gene::ResetSettled() {
     BuildFixedTable();
     std::memset(settled, 0, KEY_MAX);
-    for (unsigned p = 0; p < KEY_MAX; ++p)
-        if (fixedKey[p] != NO_KEY) settled[part2pos[p]] = 1;
+    // Every layout read or made passes here: the short list of fixed parts,
+    // not all parts.
+    for (unsigned i = 0; i < fixedPartCount; ++i) settled[part2pos[fixedParts[i]]] = 1;
 }
 
 void Gene::RebuildPart2Pos() {
@@ -88,7 +96,6 @@ void Gene::RebuildPart2Pos() {
     for (unsigned i = 0; i < KEY_MAX; ++i)
         if (pos2part[i] < KEY_MAX) part2pos[pos2part[i]] = static_cast<uint8_t>(i);
 }
-
 str Validate(const Gene& g) {
     str text;
     if (!g.alive) return text;
@@ -138,7 +145,7 @@ void Gene::Write(strs& out) const {
     for (uint32_t f : finger) fingers += strfmt("%d ", static_cast<int>(f));
     out.push_back(fingers);
     str data = "DATA = ";
-    for (unsigned i = 0; i < 64; ++i) data += strfmt("%08X ", DataWord(i));
+    for (unsigned i = 0; i < 64; ++i) AppendHex(data, DataWord(i), 8, ' ');
     out.push_back(data);
 }
 

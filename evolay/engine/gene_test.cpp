@@ -97,6 +97,20 @@ TEST(Validate, ListsDoubledMissingInverseAndMisplacedParts) {
     }
 }
 
+TEST(Gene, RebuildPart2PosTakesTheLastKeyOfAPartAndSkipsCodesAboveTheParts) {
+    Gene g{};
+    for (unsigned k = 0; k < KEY_MAX; ++k) g.pos2part[k] = static_cast<uint8_t>(k);
+    g.pos2part[3] = 7;    // part 7 on keys 3 and 7: key 7 is the last
+    g.pos2part[10] = 66;  // no part: dropped, part 10 has no key
+    g.pos2part[11] = 255;
+    std::memset(g.part2pos, 0xEE, sizeof g.part2pos);
+    g.RebuildPart2Pos();
+    for (unsigned p = 0; p < KEY_MAX; ++p) {
+        const unsigned expected = (p == 3 || p == 10 || p == 11) ? 0 : p;
+        EXPECT_EQ(g.part2pos[p], expected) << p;
+    }
+}
+
 bool SameRecord(const Gene& a, const Gene& b) {
     return a.alive == b.alive && !std::memcmp(a.pos2part, b.pos2part, sizeof a.pos2part) &&
            !std::memcmp(a.part2pos, b.part2pos, sizeof a.part2pos) && a.score == b.score &&

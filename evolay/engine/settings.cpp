@@ -44,7 +44,11 @@ std::vector<str> SplitBlanks(const str& s) {
 }  // namespace
 
 void ReadIni(const str& path) {
-    TMemIniFile ini(path);  // a missing file reads as empty
+    const TMemIniFile ini(path);  // a missing file reads as empty
+    ReadIni(ini);
+}
+
+void ReadIni(const TMemIniFile& ini) {
     iniData.tapclockFile = str(ini.ReadString(kSection, "Tapclock", ""));
     iniData.StopYear = static_cast<uint32_t>(ini.ReadInteger(kSection, "StopYear", 999));
     const int keep = ini.ReadInteger(kSection, "SnapshotYears", SNAPSHOT_YEARS_DEFAULT);

@@ -12,6 +12,8 @@
 
 #include "corelib/str.h"
 
+class TMemIniFile;
+
 struct SampleSpec {
     str file;           // text-sample file name
     uint32_t maxLines;  // most lines of the file to use
@@ -42,6 +44,8 @@ extern TIniData iniData;
 // Fills iniData from the ini file at path; a missing file, section or key
 // gives the defaults.
 void ReadIni(const str& path);
+// The same from an ini file already read.
+void ReadIni(const TMemIniFile& ini);
 
 // Problems with the inputs of the settings, for the user. LoadSettings goes on
 // with what it could read (a file that cannot be read counts as empty), but

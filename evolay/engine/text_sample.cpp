@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "corelib/channels.h"
 #include "corelib/strs.h"
@@ -68,6 +69,14 @@ namespace {
 
 uint64_t lastVersion = 0;
 
+// Calls f(q) for every bit q set in marks, in ascending order.
+template <class F>
+void ForEachMarked(const uint64_t (&marks)[CTextSample::kMarkWords], F f) {
+    for (unsigned w = 0; w < CTextSample::kMarkWords; ++w)
+        for (uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
+            f(w * 64 + static_cast<unsigned>(__builtin_ctzll(bits)));
+}
+
 }  // namespace
 
 void CTextSample::Encode() {
@@ -93,7 +102,12 @@ void CTextSample::GroupByPart() {
     std::memset(mOnePart, 0, sizeof mOnePart);
     std::memset(mSingleLoad, 0, sizeof mSingleLoad);
     std::vector<uint64_t>& pairs = mPairCount;
-    pairs.assign(KEY_MAX * KEY_MAX, 0);
+    // Only the cells of pairs marked by the last grouping can be non-zero:
+    // those are cleared, and the marks tell the links below which part pairs
+    // to look at, instead of every one of them.
+    for (unsigned p = 0; p < KEY_MAX; ++p)
+        ForEachMarked(mPairMarks[p], [&](unsigned q) { pairs[p * KEY_MAX + q] = 0; });
+    std::memset(mPairMarks, 0, sizeof mPairMarks);
     for (size_t i = 0; i < mCoded.size(); ++i) {
         const CodedEntry& e = mCoded[i];
         const uint8_t* parts = mParts.data() + e.start;
@@ -101,19 +115,22 @@ void CTextSample::GroupByPart() {
             mOnePart[parts[0]] += e.count;
             if (e.single) mSingleLoad[parts[0]] += e.count;
         } else if (e.length == 2) {
-            pairs[parts[0] * KEY_MAX + parts[1]] += e.count;
+            const unsigned p = parts[0], q = parts[1];
+            pairs[p * KEY_MAX + q] += e.count;
+            mPairMarks[p][q / 64] |= uint64_t(1) << (q % 64);
+            mPairMarks[q][p / 64] |= uint64_t(1) << (p % 64);
         }
     }
     mTotalCount = 0;
     for (const CodedEntry& e : mCoded) mTotalCount += e.count;
     for (unsigned p = 0; p < KEY_MAX; ++p) {
         mLinks[p].clear();
-        for (unsigned q = 0; q < KEY_MAX; ++q) {
+        ForEachMarked(mPairMarks[p], [&](unsigned q) {
             const uint64_t forward = pairs[p * KEY_MAX + q];
             const uint64_t backward = q == p ? 0 : pairs[q * KEY_MAX + p];
             if (forward != 0 || backward != 0)
                 mLinks[p].push_back({static_cast<uint8_t>(q), forward, backward});
-        }
+        });
     }
 }
 
@@ -130,6 +147,12 @@ int CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
     strs lines;
     const int status = lines.load(fileName);
     const int loadError = errno;
+    AddLines(std::move(lines), maxLines, weight);
+    errno = loadError;
+    return status;
+}
+
+void CTextSample::AddLines(strs lines, uint32_t maxLines, float weight) {
     StripComments(lines);
     const size_t n = std::min<size_t>(maxLines, lines.size());
     str text;
@@ -143,8 +166,6 @@ int CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
     }
     std::sort(mList.begin(), mList.end(), EntryLess);
     Encode();
-    errno = loadError;
-    return status;
 }
 
 void CTextSample::Report() const {

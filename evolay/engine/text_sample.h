@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corelib/str.h"
+#include "corelib/strs.h"
 #include "keytime/keyboard_layout.h"  // KEY_MAX
 
 class CTextSample {
@@ -23,6 +24,8 @@ public:
     // 0; -1 when the file cannot be read (errno then tells why), which adds
     // nothing.
     int Add(const str& fileName, uint32_t maxLines, float weight);
+    // The same with the lines of a sample file already read.
+    void AddLines(strs lines, uint32_t maxLines, float weight);
     // Writes the list and the use of every kana part to mprintf.
     void Report() const;
 
@@ -73,6 +76,9 @@ public:
     // the process), so that data derived from the list knows when to rebuild.
     uint64_t Version() const { return mVersion; }
 
+    // Words of a bit set over the parts (KEY_MAX bits).
+    static constexpr unsigned kMarkWords = (KEY_MAX + 63) / 64;
+
 private:
     void Encode();
     void GroupByPart();
@@ -86,6 +92,9 @@ private:
     std::vector<uint64_t> mPairCount =
         std::vector<uint64_t>(KEY_MAX * KEY_MAX);  // PairCount(p, q) at p * KEY_MAX + q
     std::vector<PartLink> mLinks[KEY_MAX];
+    // Bit q of mPairMarks[p]: some two-part entry is p q or q p. Every
+    // non-zero cell of mPairCount is marked.
+    uint64_t mPairMarks[KEY_MAX][kMarkWords] = {};
     uint64_t mVersion = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "evolay/engine/gene.h"
 #include "evolay/engine/test_layout.h"
 #include "testsupport/memo_capture.h"
 #include "testsupport/scratch_dir.h"
@@ -96,6 +97,51 @@ TEST(TextSample, AddHonoursLineLimitCommentsAndPartFilter) {
         s.Add(path, c.maxLines, c.weight);
         EXPECT_EQ(Entries(s), c.entries) << c.maxLines;
     }
+}
+
+// The sums by part and part pair of s, added up again from its coded entries.
+void ExpectSumsOfTheEntries(const CTextSample& s) {
+    std::vector<uint64_t> one(KEY_MAX), pairs(KEY_MAX * KEY_MAX);
+    for (const CTextSample::CodedEntry& e : s.Coded()) {
+        const uint8_t* parts = s.Parts().data() + e.start;
+        if (e.length == 1) one[parts[0]] += e.count;
+        if (e.length == 2) pairs[parts[0] * KEY_MAX + parts[1]] += e.count;
+    }
+    for (unsigned p = 0; p < KEY_MAX; ++p) {
+        EXPECT_EQ(s.OnePartCount(p), one[p]) << p;
+        std::vector<std::vector<uint64_t>> links, expected;
+        for (const CTextSample::PartLink& l : s.Links(p))
+            links.push_back({l.other, l.forward, l.backward});
+        for (unsigned q = 0; q < KEY_MAX; ++q) {
+            EXPECT_EQ(s.PairCount(p, q), pairs[p * KEY_MAX + q]) << p << " " << q;
+            const uint64_t forward = pairs[p * KEY_MAX + q];
+            const uint64_t backward = q == p ? 0 : pairs[q * KEY_MAX + p];
+            if (forward != 0 || backward != 0) expected.push_back({q, forward, backward});
+        }
+        EXPECT_EQ(links, expected) << p;
+    }
+}
+
+TEST(TextSample, PartSumsFollowEveryClearAndAdd) {
+    // Pairs both ways, a pair of one part twice, a count of 0, entries of
+    // three parts; then other pairs after a Clear, where no old sum may stay.
+    const std::string first = WriteFile("pairs1.txt",
+                                        "\xB1\xB2 7\n\xB2\xB1 5\n\xB1\xB1 3\n\xC0\xC1 0\n"
+                                        "\xB1 11\n\xB1\xB2\xB3 13\n\x01\xB4\xB5 17\n$\xB6 19\n");
+    const std::string second = WriteFile("pairs2.txt", "\xB3\xB1 2\n\xB2\xB2 4\n\xDF\xB7 6\n");
+    CTextSample s;
+    s.Clear();
+    ExpectSumsOfTheEntries(s);
+    s.Add(first, 100, 1.0f);
+    ExpectSumsOfTheEntries(s);
+    EXPECT_EQ(s.PairCount(PartOfCode(0xB1), PartOfCode(0xB2)), 7u);
+    s.Add(second, 100, 2.0f);
+    ExpectSumsOfTheEntries(s);
+    s.Clear();
+    s.Add(second, 100, 1.0f);
+    ExpectSumsOfTheEntries(s);
+    EXPECT_EQ(s.PairCount(PartOfCode(0xB1), PartOfCode(0xB2)), 0u);
+    EXPECT_EQ(s.Links(PartOfCode(0xB1)).size(), 1u);  // \xB3 \xB1 only
 }
 
 TEST(TextSample, WeightTruncatesAndLargeProductsKeepTheLowBits) {

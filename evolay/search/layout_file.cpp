@@ -1,10 +1,13 @@
 #include "evolay/search/layout_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "corelib/assert.h"
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_file.h"
@@ -26,6 +29,56 @@ bool ReadU32(const char*& p, int base, uint32_t& value) {
     return true;
 }
 
+// A tag line of a gene section: its gene, whether it closes, its index.
+struct TGeneTag {
+    unsigned gene;
+    bool closing;
+    int line;
+};
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+// Whether line is the opening or closing tag of a gene section as GetSection
+// matches it ("<GENEnnnnnnnn>" upper-cased, GeneSectionName), and of which.
+bool ReadGeneTag(const str& line, TGeneTag& tag) {
+    tag.closing = line.size() > 1 && line[1] == '/';
+    const size_t head = tag.closing ? 6 : 5;  // "</GENE" or "<GENE"
+    if (line.size() != head + 9 || line[0] != '<' || line.back() != '>') return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (UpperAscii(line[head - 4 + i]) != "GENE"[i]) return false;
+    uint32_t gene = 0;
+    for (size_t i = head; i < head + 8; ++i) {
+        const char c = UpperAscii(line[i]);
+        uint32_t digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<uint32_t>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        else
+            return false;
+        gene = gene << 4 | digit;
+    }
+    tag.gene = gene;
+    return gene < GENE_MAX;
+}
+
+// The tag lines of the gene sections, by gene and then in file order, found
+// in one pass: searching the rest of the file for each of the 256 sections
+// would read a file that lacks many of them once per missing section.
+std::vector<TGeneTag> GeneTags(const strs& lines) {
+    std::vector<TGeneTag> tags;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TGeneTag tag;
+        if (ReadGeneTag(lines[i], tag)) {
+            tag.line = static_cast<int>(i);
+            tags.push_back(tag);
+        }
+    }
+    std::stable_sort(tags.begin(), tags.end(),
+                     [](const TGeneTag& a, const TGeneTag& b) { return a.gene < b.gene; });
+    return tags;
+}
+
 }  // namespace
 
 void WriteLayoutFile(const CMain& run, strs& lines) {
@@ -44,10 +97,10 @@ void WriteLayoutFile(const CMain& run, strs& lines) {
         rank += strfmt("%d %lld ", static_cast<int>(e.index), static_cast<long long>(e.score));
     lines.push_back(rank);
     str data = "DATA = ";
-    for (uint32_t w : run.mData) data += strfmt("%08X ", w);
+    for (uint32_t w : run.mData) AppendHex(data, w, 8, ' ');
     lines.push_back(data);
     str rand = "RAND = ";
-    for (size_t i = 0; i < nmem; ++i) rand += strfmt("%02X ", mem[i]);
+    for (size_t i = 0; i < nmem; ++i) AppendHex(rand, mem[i], 2, ' ');
     lines.push_back(rand);
     lines.push_back("</MAIN>");
 
@@ -128,15 +181,26 @@ void ReadLayoutFile(CMain& run, strs lines) {
     // Each gene section is searched from the closing line of the last gene
     // section found; a missing one leaves its layout cleared and the search
     // position where it was.
+    // As GetSection(section, lines, GeneSectionName(j), &from, &end) finds
+    // it, with the tag lines looked up instead of searched for.
+    const std::vector<TGeneTag> tags = GeneTags(lines);
+    auto tag = tags.begin();
     int from = 0;
     for (unsigned j = 0; j < GENE_MAX; ++j) {
         ProgressStep(static_cast<int>(j), GENE_MAX);
-        int start = from;
-        int end = -1;
-        GetSection(section, lines, GeneSectionName(j), &start, &end);
-        if (end >= 0) from = end;
-        run.mGene[j].Clear();
-        run.mGene[j].Parse(section);
+        const auto group = tag;
+        while (tag != tags.end() && tag->gene == j) ++tag;
+        auto open = std::find_if(group, tag,
+                                 [&](const TGeneTag& t) { return !t.closing && t.line >= from; });
+        section.clear();
+        if (open != tag) {
+            const auto close = std::find_if(
+                open, tag, [&](const TGeneTag& t) { return t.closing && t.line > open->line; });
+            const int end = close != tag ? close->line : static_cast<int>(lines.size());
+            for (int i = open->line + 1; i < end; ++i) section.push_back(lines[i]);
+            if (close != tag) from = close->line;
+        }
+        run.mGene[j].Parse(section);  // clears the layout first
         run.mGene[j].Score(NO_CUTOFF);
     }
 

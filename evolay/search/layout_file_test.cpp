@@ -6,9 +6,11 @@
 
 #include "evolay/search/driver.h"
 #include "evolay/search/rng.h"
+#include "evolay/search/run_file.h"
 #include "evolay/search/search_test_support.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
+#include "sub/sub.h"
 
 namespace {
 
@@ -220,6 +222,60 @@ TEST_F(LayoutFileTest, TruncatedAndGarbledFilesLoadWithoutHarm) {
     n->Load("noise.vy1");
     for (const Gene& g : n->mGene) EXPECT_EQ(g.alive, 0);
     rng.Next();  // the restored generator state is usable
+}
+
+TEST_F(LayoutFileTest, GeneSectionsAreFoundAsTheSectionSearchFindsThem) {
+    m->Save("run.vy1");
+    std::string text = ReadFile("run.vy1");
+    const auto block = [&](const std::string& name) {
+        const size_t from = text.find("<" + name + ">\r\n");
+        const std::string close = "</" + name + ">\r\n";
+        return text.substr(from, text.find(close, from) + close.size() - from);
+    };
+    // Tags in lower and mixed case; layout 20 moved behind 21, so that 21 is
+    // searched for after it; a second, later layout 30; a closing tag of 51
+    // before 50; a tag of no layout of the population; the last one unclosed.
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("<GENE0000000A>", "<gene0000000a>");
+    replace("</GENE0000000A>", "</Gene0000000A>");
+    const std::string twenty = block("GENE00000014");
+    replace(twenty, "");
+    replace("</GENE00000015>\r\n", "</GENE00000015>\r\n" + twenty);
+    std::string second = block("GENE00000028");
+    second = std::regex_replace(second, std::regex("GENE00000028"), "GENE0000001E");
+    replace("</GENE0000001F>\r\n", "</GENE0000001F>\r\n" + second);
+    replace("<GENE00000032>", "</GENE00000033>\r\n<GENE00000100>\r\n<GENE00000032>");
+    replace("</GENE000000FF>", "");
+    WriteFile("mangled.vy1", text);
+
+    auto n = NewDriver();
+    n->Init(1);
+    n->Load("mangled.vy1");
+    strs lines;
+    ASSERT_EQ(lines.load("mangled.vy1"), 0);
+    StripComments(lines);
+    int from = 0;
+    for (unsigned j = 0; j < GENE_MAX; ++j) {
+        strs section;
+        int start = from, end = -1;
+        GetSection(section, lines, GeneSectionName(j), &start, &end);
+        if (end >= 0) from = end;
+        Gene expected;
+        expected.Parse(section);
+        expected.Score(NO_CUTOFF);
+        ExpectSameGene(n->mGene[j], expected, std::to_string(j));
+    }
+    ExpectSameGene(n->mGene[10], m->mGene[10], "lower case");
+    ExpectSameGene(n->mGene[20], m->mGene[20], "moved");
+    EXPECT_EQ(n->mGene[21].alive, 0);
+    ExpectSameGene(n->mGene[22], m->mGene[22], "after the moved one");
+    ExpectSameGene(n->mGene[30], m->mGene[30], "the first of two");
+    ExpectSameGene(n->mGene[50], m->mGene[50], "behind a stray closing tag");
+    ExpectSameGene(n->mGene[255], m->mGene[255], "unclosed");
 }
 
 TEST(LayoutFileNames, EndFileNameHasAtLeastSixDigits) {

@@ -69,7 +69,13 @@ bool HasKeyLine(const strs& lines) {
 
 }  // namespace
 
-str GeneSectionName(unsigned j) { return strfmt("GENE%08X", j); }
+str GeneSectionName(unsigned j) {
+    // "GENE%08X" without a format call: a layout file names 256 sections,
+    // and reading one looks each of them up.
+    char name[] = "GENE00000000";
+    for (int i = 11; i >= 4; --i, j >>= 4) name[i] = "0123456789ABCDEF"[j & 15];
+    return str(name, sizeof name - 1);
+}
 
 TRunFile ReadRunLines(strs lines) {
     TRunFile r;

@@ -18,6 +18,12 @@ std::string BestBody(const std::string& run) {
     return run.substr(from, run.find("</BEST>") - from);
 }
 
+TEST(GeneSectionNameTest, IsGeneAndEightUpperCaseHexDigits) {
+    for (unsigned j :
+         {0u, 9u, 10u, 15u, 16u, 0xABu, 255u, 256u, 0x12345678u, 0xFEDCBA98u, 0xFFFFFFFFu})
+        EXPECT_EQ(GeneSectionName(j), strfmt("GENE%08X", j));
+}
+
 class RunFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
