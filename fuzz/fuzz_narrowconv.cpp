@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(joined == expected);
     if (!fuzz::Thorough()) return 0;
 
-    // The whole program on files. It guesses the encoding from the lines it
-    // read, each with a line end: a last line without one gets one.
+    // The whole program on files; it guesses the encoding from the lines it read.
     const str in = fuzz::WriteTemp("in.txt", text);
     const str out = fuzz::TempDir() + "/out.txt";
     std::remove(out.c_str());
@@ -55,13 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     const_cast<char*>(out.c_str()), nullptr};
     const int code = RunNarrowconv(3, argv, err);
     std::fclose(err);
-    std::string sample;
-    for (const str& line : lines) {
-        if (sample.size() >= ENCODING_SAMPLE_BYTES) break;
-        sample += line + "\n";
-    }
     // Text that looks like UTF-8 or EUC-JP is refused and nothing is written.
-    const bool foreign = GuessTextEncoding(sample) != TTextEncoding::ShiftJis;
+    const bool foreign = GuessTextEncoding(EncodingSample(lines)) != TTextEncoding::ShiftJis;
     FUZZ_CHECK(code == (foreign ? 1 : 0));
     if (foreign)
         FUZZ_CHECK(!std::filesystem::exists(out.c_str()));

@@ -156,6 +156,15 @@ const char* const NARROWCONV_HELP =
     "Exit code 0; 1 without both files, for text in another encoding, or when\n"
     "outfile cannot be written.\n";
 
+std::string EncodingSample(const strs& lines) {
+    std::string sample;
+    for (std::size_t i = 0; i < lines.size() && sample.size() < ENCODING_SAMPLE_BYTES; ++i) {
+        if (i > 0) sample += '\n';
+        sample += lines[i];
+    }
+    return sample;
+}
+
 int RunNarrowconv(int argc, char** argv, std::FILE* err, std::FILE* progress) {
     if (argc < 3) {
         TerminalPrint(err, "narrowconv infile.txt outfile.txt\n");
@@ -166,12 +175,7 @@ int RunNarrowconv(int argc, char** argv, std::FILE* err, std::FILE* progress) {
     strs in;
     LoadInput(in, argv[1], err);
     // Text in another encoding would come out as plausible half-width noise.
-    std::string start;
-    for (std::size_t i = 0; i < in.size() && start.size() < ENCODING_SAMPLE_BYTES; ++i) {
-        start += in[i];
-        start += '\n';
-    }
-    const TTextEncoding encoding = GuessTextEncoding(start);
+    const TTextEncoding encoding = GuessTextEncoding(EncodingSample(in));
     if (encoding != TTextEncoding::ShiftJis) {
         // File names are printed as the file system holds them.
         const str text =

@@ -24,6 +24,12 @@ void NarrowLineInPlace(str& line);
 // when it is not null.
 void NarrowLines(strs& lines, strs& out, std::FILE* progress);
 
+// The bytes the program guesses the input's encoding from: the first lines,
+// up to about ENCODING_SAMPLE_BYTES, each followed by a line feed but the
+// file's last, so that a character cut off at the very end of the file (a
+// text cut by size) is ignored rather than taken as a sign of Shift-JIS.
+std::string EncodingSample(const strs& lines);
+
 // The --help text.
 extern const char* const NARROWCONV_HELP;
 

@@ -90,6 +90,8 @@ TEST_F(NarrowconvRun, TextInAnotherEncodingIsRefusedAndNothingWritten) {
     } cases[] = {
         {"UTF-8", reinterpret_cast<const char*>(u8"カナと漢字\n")},
         {"EUC-JP", "\xA5\xAB\xA5\xCA\xA4\xC8\xB4\xC1\xBB\xFA\n"},  // the same text
+        // Cut by size in the middle of its last character (漢 is E6 BC A2).
+        {"UTF-8", reinterpret_cast<const char*>(u8"カナと\n") + std::string("\xE6\xBC")},
     };
     const std::string in = dir / "in.txt", out = dir / "out.txt";
     for (const auto& c : cases) {
