@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -30,6 +28,7 @@
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/key_router.h"
 #include "formlib/qt/sjis.h"
+#include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
 
@@ -114,10 +113,7 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     // The window starts where the view shows the layouts pixel for pixel,
     // within the screen's free area (on a small screen or at a large scale
     // factor the view gives up size).
-    QSize size(FORM_WIDTH, sizeHint().height());
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
-    resize(size);
+    resize(StartSize(QSize(FORM_WIDTH, sizeHint().height())));
     mStatusTimer = new QTimer(this);
     mStatusTimer->setInterval(500);
     connect(mStatusTimer, &QTimer::timeout, this, [this] { UpdateStatus(); });

@@ -15,6 +15,7 @@
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/sjis.h"
+#include "formlib/qt/start_size.h"
 #include "kanatype/layout_picture.h"
 
 namespace {
@@ -30,7 +31,8 @@ QString Percent(double v) { return QString::number(100 * v, 'f', 1) + QStringLit
 }  // namespace
 
 TKeyboardView::TKeyboardView(QWidget* parent) : QWidget(parent), mRenderer(new QSvgRenderer(this)) {
-    setMinimumSize(KEYBOARD_WIDTH * 3 / 4, KEYBOARD_HEIGHT * 3 / 4);
+    // Half the drawn size at the least, so that the window fits a small screen.
+    setMinimumSize(KEYBOARD_WIDTH / 2, KEYBOARD_HEIGHT / 2);
 }
 
 void TKeyboardView::SetSvg(const str& svg) {
@@ -128,10 +130,13 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     mLineLabel->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -30));
     mLineLabel->setTextFormat(Qt::RichText);
     mLineLabel->setMinimumHeight(48);
+    // A long line wraps rather than widening the window beyond the screen.
+    mLineLabel->setWordWrap(true);
     mTypedLabel = new QLabel(client);
     mTypedLabel->setObjectName(QStringLiteral("TypedLabel"));
     mTypedLabel->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -20));
     mTypedLabel->setTextFormat(Qt::RichText);
+    mTypedLabel->setWordWrap(true);
     mKeyboard = new TKeyboardView(client);
     mKeyboard->setObjectName(QStringLiteral("Keyboard"));
     mFiguresLabel = new QLabel(client);
@@ -153,7 +158,8 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     lower->addWidget(mChart, 1);
     box->addLayout(lower);
     box->addWidget(mMemo1);
-    resize(900, 640);
+    // Within the screen's free area on a small screen or at a large scale.
+    resize(StartSize(QSize(900, 640)));
     setFocusProxy(mLineLabel);
     mLineLabel->setFocus();
 

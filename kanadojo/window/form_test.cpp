@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
+#include "formlib/qt/screen_fit_test.h"
 #include "kanatype/kana_test_layout.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
@@ -101,3 +103,36 @@ TEST_F(DojoFormTest, ClosingMidLineKeepsTheSession) {
 }
 
 }  // namespace
+
+// The window opens whole on a 1366 x 768 screen and on a 1600 x 1000 screen
+// at twice the scale (each in a child process with that screen).
+TEST(DojoFormScreen, FitsSmallAndScaledScreens) {
+    struct Case {
+        int width, height;
+        const char* scale;
+    };
+    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
+        const testsupport::TProcessResult r =
+            RunTestOnScreen("DojoFormTest.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
+        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
+        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(DojoFormTest, DISABLED_FitsTheScreen) {
+    // A line far wider than the screen wraps instead of widening the window.
+    testsupport::WriteFile("long.txt", std::string(120, '\xB6') + "\r\n");
+    str problem;
+    ASSERT_TRUE(mDojo.Load("best.txt", "long.txt", "", problem)) << problem;
+    mForm = std::make_unique<TDojoForm>(mDojo);
+    mForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mForm.get()));
+    QTest::qWait(20);
+    const QRect room = mForm->screen()->availableGeometry();
+    std::printf("screen %dx%d, window %dx%d, minimum %dx%d\n", room.width(), room.height(),
+                mForm->width(), mForm->height(), mForm->minimumSizeHint().width(),
+                mForm->minimumSizeHint().height());
+    EXPECT_TRUE(room.contains(mForm->frameGeometry()));
+    EXPECT_LE(mForm->minimumSizeHint().width(), room.width());
+    EXPECT_LE(mForm->minimumSizeHint().height(), room.height());
+}

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "formlib/qt/error_box.h"
+#include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
 
@@ -98,14 +99,9 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
     // larger or smaller with the window; the window starts at that size,
     // within the screen's free area, in the middle of the screen.
     mBitmapView->SetNaturalSize(QSize(FORM_WIDTH, VIEW_HEIGHT));
-    QSize size(FORM_WIDTH, sizeHint().height());
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
-        resize(size);
+    resize(StartSize(QSize(FORM_WIDTH, sizeHint().height())));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    } else {
-        resize(size);
-    }
 }
 
 void TViewForm::showEvent(QShowEvent* event) {
