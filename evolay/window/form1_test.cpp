@@ -177,16 +177,7 @@ TEST_F(Form1Test, StartsWithTheLayoutsPixelForPixelAndTheViewGrowsWithTheWindow)
 // the screen's free area, can be made that small, and the view shows the
 // layouts whole, no smaller than one device pixel per bitmap pixel.
 TEST(Form1Screen, TheWindowFitsSmallScreensAtScaleOneAndTwo) {
-    struct Case {
-        int width, height;
-        const char* scale;
-    };
-    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
-        const testsupport::TProcessResult r =
-            RunTestOnScreen("Form1Test.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
-        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
-        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
-    }
+    ExpectPassesOnSmallScreens("Form1Test.DISABLED_FitsTheScreen");
 }
 
 TEST_F(Form1Test, DISABLED_FitsTheScreen) {

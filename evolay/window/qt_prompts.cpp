@@ -55,23 +55,10 @@ QString WindowText(const TUiText& text) {
     const QString source = ToQString(AnsiString(text.Source()));
     const QString pattern =
         QCoreApplication::translate(text.Context(), source.toUtf8().constData());
-    QStringList args;
-    for (const TUiText& a : text.Args()) args << WindowText(a);
-    // %1..%9 in one pass, so that an argument's own "%1" stays as it is.
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
-            pattern[i + 1] <= u'9') {
-            const qsizetype n = pattern[i + 1].unicode() - u'1';
-            if (n < args.size()) {
-                out += args[n];
-                ++i;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
+    // Filled in as UTF-8: '%' and the digits are never part of another character.
+    std::vector<str> args;
+    for (const TUiText& a : text.Args()) args.push_back(str(WindowText(a).toStdString()));
+    return QString::fromStdString(FillArguments(str(pattern.toStdString()), args));
 }
 
 QStringList QtNameFilters(const str& filter) {

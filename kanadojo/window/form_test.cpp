@@ -107,16 +107,7 @@ TEST_F(DojoFormTest, ClosingMidLineKeepsTheSession) {
 // The window opens whole on a 1366 x 768 screen and on a 1600 x 1000 screen
 // at twice the scale (each in a child process with that screen).
 TEST(DojoFormScreen, FitsSmallAndScaledScreens) {
-    struct Case {
-        int width, height;
-        const char* scale;
-    };
-    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
-        const testsupport::TProcessResult r =
-            RunTestOnScreen("DojoFormTest.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
-        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
-        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
-    }
+    ExpectPassesOnSmallScreens("DojoFormTest.DISABLED_FitsTheScreen");
 }
 
 TEST_F(DojoFormTest, DISABLED_FitsTheScreen) {

@@ -89,16 +89,7 @@ TEST_F(ViewFormTest, StartsWithTheKeyboardPixelForPixel) {
 // 1600 x 1000 at scale 2 (800 x 500 in the window's pixels): it starts within
 // the screen's free area and shows the keyboard whole, pixel for pixel.
 TEST(ViewFormScreen, TheWindowFitsSmallScreensAtScaleOneAndTwo) {
-    struct Case {
-        int width, height;
-        const char* scale;
-    };
-    for (Case c : {Case{1366, 768, "1"}, Case{1600, 1000, "2"}}) {
-        const testsupport::TProcessResult r =
-            RunTestOnScreen("ViewFormTest.DISABLED_FitsTheScreen", c.width, c.height, c.scale);
-        EXPECT_EQ(r.code, 0) << c.width << "x" << c.height << " at " << c.scale << "\n" << r.out;
-        EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
-    }
+    ExpectPassesOnSmallScreens("ViewFormTest.DISABLED_FitsTheScreen");
 }
 
 TEST_F(ViewFormTest, DISABLED_FitsTheScreen) {
