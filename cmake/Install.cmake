@@ -8,7 +8,7 @@
 #   <prefix>/share/applications                the windows' desktop entries
 #   <prefix>/share/icons/hicolor/scalable/apps their icons
 #   <prefix>/share/metainfo                    the AppStream metainfo
-#   <prefix>/share/bash-completion/completions Evolay, kanaexport
+#   <prefix>/share/bash-completion/completions Evolay, kanaexport, keymodel
 #   <prefix>/share/kana-workbench/demo         the demo workspace
 #   <prefix>/share/kana-workbench/layouts      reference layouts (when present)
 #   <prefix>/share/kana-workbench/scripts      search-seeds.sh and its job
@@ -23,7 +23,7 @@ set(WB_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${WB_PACKAGE})
 
 set(WB_PROGRAMS
     Evolay Tapclock tapview Kanadojo
-    strokecost tapgrid tapjoin
+    strokecost tapgrid tapjoin keymodel
     foldfix foldfix2 gramsub narrowconv pickslice gramcount
     kanaexport)
 # Programs with a window, and the target that holds that window.
@@ -79,7 +79,7 @@ if(TARGET evolay_window)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-install(FILES packaging/completion/Evolay packaging/completion/kanaexport
+install(FILES packaging/completion/Evolay packaging/completion/kanaexport packaging/completion/keymodel
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 # The demo workspace (without the tools that made its data) and the

@@ -73,6 +73,13 @@ TEST(MissingInput, EveryToolNamesTheFileAndKeepsItsOutputAndExitCode) {
          EmptyFiles({"c"})},
         // The only tool that needs its input: it ends with code 1 and writes nothing.
         {TAPGRID_BINARY, {}, 1, "", "tapgrid: cannot open ../save.log" + ENOENT_TEXT, {}},
+        // Nothing to show or fill without key times: code 1, nothing written.
+        {KEYMODEL_BINARY,
+         {"fill", "nofile.log", "-o", "out.log"},
+         1,
+         "",
+         "keymodel: cannot open nofile.log" + ENOENT_TEXT,
+         {}},
         {FOLDFIX_BINARY, {}, 0, "", NoFreq("foldfix"), EmptyFiles(FOLD_OUTPUTS)},
         {FOLDFIX2_BINARY, {}, 0, "", NoFreq("foldfix2"), EmptyFiles(FOLD_OUTPUTS)},
         {GRAMSUB_BINARY,

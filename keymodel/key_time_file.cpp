@@ -1,15 +1,19 @@
 #include "keymodel/key_time_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 
 #include "corelib/atomic_file.h"
+#include "formlib/inifile.h"
 
 str KeyTimeFilePath(const str& named, const str& dir) {
     if (!named.empty()) return named;
     if (dir.empty()) return KEY_TIME_FILE;
     return dir + "/" + KEY_TIME_FILE;
+}
+
+str KeyTimeFileOfIni(const TMemIniFile& ini) {
+    return str(ini.ReadString("Evolay", "Tapclock", ""));
 }
 
 bool IsEstimateLine(std::string_view line) {
@@ -26,12 +30,14 @@ bool IsEstimateLine(std::string_view line) {
 }
 
 size_t FilterEstimates(strs& lines, TEstimates estimates) {
-    const size_t n = static_cast<size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const str& l) { return IsEstimateLine(l); }));
-    if (estimates == TEstimates::Drop && n != 0)
-        lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                   [](const str& l) { return IsEstimateLine(l); }),
-                    lines.end());
+    size_t n = 0;
+    for (str& line : lines) {
+        if (!IsEstimateLine(line)) continue;
+        ++n;
+        if (estimates == TEstimates::AsUnmeasured)
+            line = MeasuredLine(static_cast<unsigned char>(line[0]),
+                                static_cast<unsigned char>(line[1]), 0, 0);
+    }
     return n;
 }
 

@@ -7,9 +7,10 @@
 // Estimated lines. `keymodel fill` writes the pairs nobody measured as
 // "<key><key> 1 <ms> estimate": every reader that prices with the file sees a
 // mean of <ms> (text after the numbers is ignored by the line readers), while
-// the readers that keep samples (the drill's table, tapjoin) drop such lines
-// here, so that an estimate never becomes a sample, is never saved back by the
-// drill and is never added up by tapjoin --sum.
+// the readers that keep samples (the drill's table, tapjoin) read such a line
+// here as "<key><key> 0 0", an unmeasured pair: an estimate never becomes a
+// sample, is never saved back by the drill as one and is never added up by
+// tapjoin --sum, and the pair stays in the table to be drilled.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +30,15 @@ inline constexpr char ESTIMATE_MARK[] = "estimate";
 // KEY_TIME_FILE in folder `dir` ("" for the working folder, "..", ...).
 str KeyTimeFilePath(const str& named, const str& dir = "");
 
+// The key-time file an Evolay.ini names (key Tapclock of [Evolay]; "" when
+// it names none).
+class TMemIniFile;
+str KeyTimeFileOfIni(const TMemIniFile& ini);
+
 // What to do with estimated lines when reading.
 enum class TEstimates {
-    Keep,  // readers that price: an estimate reads as the mean it gives
-    Drop,  // readers that keep samples: estimates are left out
+    Keep,          // readers that price: an estimate reads as the mean it gives
+    AsUnmeasured,  // readers that keep samples: an estimate reads as "ab 0 0"
 };
 
 // The outcome of a read: status 0 when the file was read, -1 when it could not
@@ -47,7 +53,7 @@ struct TKeyTimeRead {
 // none when the file cannot be opened).
 TKeyTimeRead ReadKeyTimeFile(const str& path, strs& lines, TEstimates estimates);
 
-// The same on lines already in memory (a test, a fuzz input): removes the
+// The same on lines already in memory (a test, a fuzz input): rewrites the
 // estimated lines when told to; returns how many estimated lines there were.
 size_t FilterEstimates(strs& lines, TEstimates estimates);
 

@@ -7,7 +7,7 @@
 #   prefix and have their icon; the metainfo passes appstreamcli validate and
 #   names only desktop entries that were installed;
 # - the demo workspace, README and the bash completions are in place, and the
-#   completions complete Evolay's and kanaexport's options.
+#   completions complete Evolay's, kanaexport's and keymodel's options.
 # Skipped (exit 77) when the validators are missing.
 #
 #   bash install_test.sh BUILD-FOLDER PROGRAM...
@@ -98,7 +98,7 @@ done
 # Bash completion, as an interactive shell runs it.
 completions=/usr/share/bash-completion/bash_completion
 dir=$prefix/share/bash-completion/completions
-for name in Evolay kanaexport; do
+for name in Evolay kanaexport keymodel; do
   [ -f "$dir/$name" ] || fail "no bash completion for $name"
 done
 # expect_completion WANT WORD...: the candidates for the last WORD of the line.
@@ -126,6 +126,8 @@ if [ -f "$completions" ]; then
   expect_completion "" Evolay --batch --seed ""
   expect_completion "anthy mozc png svg" kanaexport --format ""
   expect_completion "--format" kanaexport --fo
+  expect_completion "fill" keymodel fi
+  expect_completion "-o" keymodel fill save.log -
 else
   echo "note: bash-completion is missing, the completions were not tried"
 fi

@@ -13,6 +13,7 @@
 #include "corelib/terminal.h"
 #include "evolay/app/batch_output.h"
 #include "evolay/engine/layout_text.h"
+#include "evolay/engine/pair_pricing.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"
@@ -106,13 +107,16 @@ int RunBatch(const TEvolayOptions& opt) {
         return 1;
     }
     // The settings' problems named the key-time file and what is wrong with it.
-    if (KeyTimeLinesLoaded() == 0 && !opt.allowDefaultTimes) {
+    if (KeyTimeLinesLoaded() == 0 && !PairPricing().model && !opt.allowDefaultTimes) {
         TerminalPrintf(stderr,
                        "Evolay: %s; or start with --allow-default-times to search anyway.\n"
                        "Evolay: stopping before the search; nothing was saved\n",
                        NO_KEY_TIMES);
         return 1;
     }
+
+    // The model searches on whatever was measured, and says how much that is.
+    if (PairPricing().model) TerminalPrintf(stderr, "Evolay: %s\n", PricingText().c_str());
 
     // One process writes a snapshot folder: a second one is refused before
     // it searches, so that two runs never replace each other's snapshots.

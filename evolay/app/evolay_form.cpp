@@ -9,6 +9,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "evolay/app/analysis.h"
+#include "evolay/engine/pair_pricing.h"
 #include "evolay/engine/settings.h"
 #include "evolay/engine/text_sample.h"
 #include "evolay/search/rng.h"
@@ -172,9 +173,9 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
         }
         // Without texts nothing is optimised; without key times every pair
         // costs the same and the search learns nothing of the typist.
-        const char* refusal = textSample.empty()          ? NO_EVALUATION_ENTRY
-                              : KeyTimeLinesLoaded() == 0 ? NO_KEY_TIMES
-                                                          : nullptr;
+        const char* refusal = textSample.empty() ? NO_EVALUATION_ENTRY
+                              : KeyTimeLinesLoaded() == 0 && !PairPricing().model ? NO_KEY_TIMES
+                                                                                  : nullptr;
         if (!refusal) return true;
         mprintf("%s\n", refusal);
         mPrompts.ShowError(TUiText("TSettings", refusal));

@@ -28,6 +28,11 @@ struct TRunStatus {
     double stepsPerSecond = 0;
     double runSeconds = 0;  // time the search ran since the window opened
     uint32_t seed = 0;
+    // The pricing of the loaded settings (evolay/engine/pair_pricing.h).
+    bool pricingModel = false;
+    size_t measuredPairs = 0;
+    size_t modelPairs = 0;
+    double pairUncertaintyPercent = 0;  // the model's mean, 0 under the fill-in
 };
 
 // Samples the run from time to time (every status bar update) and keeps

@@ -373,6 +373,13 @@ QString StatusBarText(const TRunStatus& s) {
                 .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                 .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     text += TForm1::tr("  seed %1").arg(s.seed);
+    // Which pair times price the scores, and how much of them was measured.
+    text += s.pricingModel
+                ? TForm1::tr("  モデル推定: 実測 %1/%2 組, ±%3 %")
+                      .arg(s.measuredPairs)
+                      .arg(s.modelPairs)
+                      .arg(s.pairUncertaintyPercent, 0, 'f', 0)
+                : TForm1::tr("  実測時間: %1/%2 組").arg(s.measuredPairs).arg(s.modelPairs);
     return text;
 }
 

@@ -245,6 +245,14 @@ Working folder: %1</translation>
         <translation>  seed %1</translation>
     </message>
     <message>
+        <source>  モデル推定: 実測 %1/%2 組, ±%3 %</source>
+        <translation>  model estimates: %1/%2 pairs measured, ±%3 %</translation>
+    </message>
+    <message>
+        <source>  実測時間: %1/%2 組</source>
+        <translation>  measured times: %1/%2 pairs</translation>
+    </message>
+    <message>
         <source>スコアの推移(&amp;C)...</source>
         <translation>Score &amp;chart...</translation>
     </message>

@@ -245,6 +245,14 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
         <translation>  seed %1</translation>
     </message>
     <message>
+        <source>  モデル推定: 実測 %1/%2 組, ±%3 %</source>
+        <translation>  モデル推定: 実測 %1/%2 組, ±%3 %</translation>
+    </message>
+    <message>
+        <source>  実測時間: %1/%2 組</source>
+        <translation>  実測時間: %1/%2 組</translation>
+    </message>
+    <message>
         <source>スコアの推移(&amp;C)...</source>
         <translation>スコアの推移(&amp;C)...</translation>
     </message>
