@@ -11,6 +11,8 @@
 #include "corelib/input_file.h"
 #include "corelib/strs.h"
 #include "evolay/search/one_layout.h"
+#include "keymodel/key_time_file.h"
+#include "keymodel/pair_table_file.h"
 #include "keytime/pair_key.h"
 
 namespace {
@@ -134,7 +136,8 @@ bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimeP
     mLesson = std::make_unique<CLesson>(mText, KanaByFrequency(mText));
     if (!keyTimePath.empty()) {
         strs lines;
-        if (std::filesystem::is_directory(keyTimePath.c_str()) || lines.load(keyTimePath) != 0) {
+        if (std::filesystem::is_directory(keyTimePath.c_str()) ||
+            ReadKeyTimeFile(keyTimePath, lines, TEstimates::Keep).status != 0) {
             problem = keyTimePath + ": cannot be read";
             return false;
         }
@@ -177,7 +180,8 @@ void CDojo::Start(std::time_t now) {
             if (ParseSessionLine(line, r)) mHistory.push_back(r);
         }
     }
-    if (std::filesystem::exists(PRACTICE_LOG_FILE) && mBaseLog.LoadTable(PRACTICE_LOG_FILE) != 0) {
+    if (std::filesystem::exists(PRACTICE_LOG_FILE) &&
+        LoadPairTableFile(mBaseLog, PRACTICE_LOG_FILE) != 0) {
         mprintf("cannot read %s: it is left as it is and no key times are kept\n",
                 PRACTICE_LOG_FILE);
         mLogWritable = false;
@@ -237,7 +241,7 @@ void CDojo::Save() {
             table.AddPairSample(static_cast<unsigned char>(pair.first),
                                 static_cast<unsigned char>(pair.second),
                                 static_cast<uint32_t>(t.count), static_cast<uint32_t>(t.total));
-        table.SaveTable(PRACTICE_LOG_FILE);
+        SavePairTableFile(table, PRACTICE_LOG_FILE);
     }
     if (mSessionsWritable && session.keys > 0) {
         str text;

@@ -4,6 +4,7 @@
 #include <cinttypes>
 
 #include "corelib/atomic_file.h"
+#include "corelib/input_file.h"
 #include "formlib/inifile.h"
 
 str KeyTimeFilePath(const str& named, const str& dir) {
@@ -48,6 +49,13 @@ TKeyTimeRead ReadKeyTimeFile(const str& path, strs& lines, TEstimates estimates)
     r.error = r.status != 0 ? errno : 0;
     r.estimates = FilterEstimates(lines, estimates);
     return r;
+}
+
+bool ReadKeyTimeInput(const str& path, strs& lines, TEstimates estimates, std::FILE* err) {
+    const TKeyTimeRead r = ReadKeyTimeFile(path, lines, estimates);
+    if (r.status == 0) return true;
+    ReportCannotOpen(err, path, r.error);
+    return false;
 }
 
 str MeasuredLine(unsigned char first, unsigned char second, uint64_t count, uint64_t total) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 #include "corelib/str.h"
@@ -52,6 +53,11 @@ struct TKeyTimeRead {
 // Reads the lines of the key-time file at path into lines (replacing them;
 // none when the file cannot be opened).
 TKeyTimeRead ReadKeyTimeFile(const str& path, strs& lines, TEstimates estimates);
+
+// ReadKeyTimeFile for a console tool: a file that cannot be read is named on
+// err as "<tool>: cannot open <path>: <reason>" (corelib/input_file.h) and
+// false is returned with no lines.
+bool ReadKeyTimeInput(const str& path, strs& lines, TEstimates estimates, std::FILE* err);
 
 // The same on lines already in memory (a test, a fuzz input): rewrites the
 // estimated lines when told to; returns how many estimated lines there were.

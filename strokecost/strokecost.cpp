@@ -5,6 +5,7 @@
 
 #include "corelib/input_file.h"
 #include "corelib/terminal.h"
+#include "keymodel/key_time_file.h"
 #include "keytime/step_rule.h"
 
 namespace {
@@ -128,7 +129,7 @@ int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* o
     // A file that cannot be read prices every key string as 0, as before;
     // the message tells the user why.
     strs lines;
-    LoadInput(lines, argv[1], err);
+    ReadKeyTimeInput(argv[1], lines, TEstimates::Keep, err);
     auto cost = std::make_unique<CStrokecost>();
     return RunStrokecostWith(lines, *cost, argc, argv, in, out, err);
 }

@@ -32,7 +32,7 @@ void CTapclockSession::Show() {
     // the key list rather than an empty one, so that the drill can begin.
     errno = 0;
     if (std::filesystem::exists(KEY_TIME_FILE)) {
-        if (mTable.LoadTable(KEY_TIME_FILE) != 0)
+        if (LoadPairTableFile(mTable, KEY_TIME_FILE) != 0)
             ReportUnreadable(KEY_TIME_FILE, "the table is empty");
     } else {
         ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
@@ -52,7 +52,7 @@ void CTapclockSession::Open() { Open(mTableFile); }
 void CTapclockSession::Open(const str& path) {
     mTableFile = path;
     errno = 0;
-    if (mTable.LoadTable(path) != 0) ReportUnreadable(path.c_str(), "the table is empty");
+    if (LoadPairTableFile(mTable, path) != 0) ReportUnreadable(path.c_str(), "the table is empty");
     mSavedAt = mDrill.SamplesStored();
     dprintf("load\n");
 }
@@ -68,7 +68,7 @@ bool CTapclockSession::SaveAs(const str& path) {
 bool CTapclockSession::SaveTo(const str& path) {
     const uint64_t measured = mDrill.SamplesStored();
     try {
-        mTable.SaveTable(path);
+        SavePairTableFile(mTable, path);
     } catch (const EFileStreamError& e) {
         mShowError(e);
         return false;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "keymodel/key_time_file.h"
+#include "keymodel/pair_table_file.h"
 #include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
 

@@ -6,6 +6,7 @@
 #include "corelib/atomic_file.h"
 #include "corelib/input_file.h"
 #include "corelib/terminal.h"
+#include "keymodel/key_time_file.h"
 #include "keytime/key_time_line.h"
 
 TJoinTable ReadJoinTable(const strs& lines) {
@@ -75,7 +76,9 @@ const char* const TAPJOIN_HELP =
     "  --sum    counts and totals are added: for joining two measuring sessions\n"
     "           that each measured new samples, so that no sample is lost.\n"
     "An input that cannot be read counts as empty and is named on standard\n"
-    "error. Exit code 0; 1 with fewer than three files or when outfile cannot\n"
+    "error. A pair that keymodel fill estimated (\"<key><key> 1 <ms> estimate\")\n"
+    "is no sample: it is read as unmeasured (count and total 0), so neither mode\n"
+    "counts it. Exit code 0; 1 with fewer than three files or when outfile cannot\n"
     "be written.\n";
 
 int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
@@ -90,8 +93,9 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
     }
     // An input that cannot be read counts as empty; it is named on err.
     strs lines1, lines2;
-    LoadInput(lines1, argv[1], err);
-    LoadInput(lines2, argv[2], err);
+    // An estimated pair (keymodel fill) reads as unmeasured: never a sample.
+    ReadKeyTimeInput(argv[1], lines1, TEstimates::AsUnmeasured, err);
+    ReadKeyTimeInput(argv[2], lines2, TEstimates::AsUnmeasured, err);
     std::vector<str> clipped;
     const TJoinTable table1 = ReadJoinTable(lines1), table2 = ReadJoinTable(lines2);
     const TJoinTable merged =
@@ -102,7 +106,7 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
                      "total were halved together (the mean time is kept)\n",
                      pair.c_str());
     try {
-        WriteFileAtomic(argv[3], JoinText(merged));
+        WriteKeyTimeFile(argv[3], JoinText(merged));
     } catch (const EFCreateError& e) {
         const int code = e.ErrorNumber();
         if (code != 0) {

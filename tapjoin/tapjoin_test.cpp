@@ -118,6 +118,23 @@ TEST_F(TapjoinProgram, SumJoinsTwoSessionsAndKeepsTheUsageForTooFewFiles) {
     EXPECT_EQ(err, "tapjoin (file1) (file2) (outfile)\n");
 }
 
+TEST_F(TapjoinProgram, EstimatedPairsAreNeverCountedAsSamples) {
+    // A table filled by keymodel fill: its estimates read as unmeasured pairs.
+    testsupport::WriteFile(P("a.log"), "ab 3 300\r\n");
+    testsupport::WriteFile(P("full.log"), "ab 1 150 estimate\r\nba 1 120 estimate\r\ncd 2 400\r\n");
+    std::string err;
+    for (const char* mode : {"--sum", ""}) {
+        std::vector<std::string> args{P("a.log"), P("full.log"), P("out.log")};
+        if (*mode) args.insert(args.begin(), mode);
+        EXPECT_EQ(Run(args, err), 0);
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(Read("out.log"), "ab 3 300\r\nba 0 0\r\ncd 2 400\r\n") << mode;
+    }
+    // Summing the filled file with itself adds its measured pairs only.
+    EXPECT_EQ(Run({"--sum", P("full.log"), P("full.log"), P("out.log")}, err), 0);
+    EXPECT_EQ(Read("out.log"), "ab 0 0\r\nba 0 0\r\ncd 4 800\r\n");
+}
+
 TEST_F(TapjoinProgram, MissingInputsGiveAnEmptyOutput) {
     std::string err;
     EXPECT_EQ(Run({P("none1"), P("none2"), P("out.log")}, err), 0);
