@@ -32,7 +32,7 @@ struct TOptions {
     bool everyLine = false;
     int typists = 4;
     int seeds = 2;
-    std::vector<int> drills = {100, 225, 450, 1089};
+    std::vector<int> drills = {0, 100, 225, 450, 1089};
     TCandidateSearch search;
 };
 
@@ -166,7 +166,10 @@ int main(int argc, char** argv) {
     std::printf(
         "worse = score under the true times of the layout searched on the estimates / "
         "that of the layout searched on the true times - 1\n");
-    std::printf("error = mean |estimate / true time - 1| over the pairs not measured\n\n");
+    std::printf("error = mean |estimate / true time - 1| over the pairs not measured\n");
+    std::printf(
+        "0 drills: no key times at all, every pair the same (how much the pair times can "
+        "matter to the score at all)\n\n");
 
     // sums[drill count][method]
     std::vector<std::vector<TSums>> sums(o.drills.size(), std::vector<TSums>(methods.size()));

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Key times from few drills, on simulated typists (testsupport/typist_sim.h:
 # per-finger speeds, a weaker hand, awkward keys, favourite rolls, a personal
-# factor on every pair, noisy samples with the odd hesitation). For 100, 225,
-# 450 and 1,089 drills of random pairs (as the drill takes them from an empty
-# table) it prints, per way of estimating the pairs not drilled and side by
-# side in one run (same drills, same search starts, same search length):
+# factor on every pair, noisy samples with the odd hesitation). For 0 (no key
+# times: every pair alike), 100, 225, 450 and 1,089 drills of random pairs (as
+# the drill takes them from an empty table) it prints, per way of estimating
+# the pairs not drilled and side by side in one run (same drills, same search
+# starts, same search length):
 #   - the error of the estimates on the pairs not measured;
 #   - how much worse, under the typist's true times, the layout searched on
 #     the estimates scores than the layout searched with every pair known.
