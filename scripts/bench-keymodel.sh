@@ -13,7 +13,7 @@
 # drillplan/candidate_search.h), on the demo workspace's line limits;
 # --every-line uses every line of the evaluation texts as well (slower).
 #
-#   bash scripts/bench-keymodel.sh [--every-line] [build-dir] [-- keymodel_bench options]
+#   bash scripts/bench-keymodel.sh [--every-line] [build-dir] [-- drillplan_bench options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,10 +28,10 @@ if [ $# -gt 0 ] && [ "$1" != "--" ]; then
   shift
 fi
 [ "${1:-}" = "--" ] && shift
-bench="$build/drillplan/keymodel_bench"
-if [ ! -x "$bench" ]; then
-  echo "bench-keymodel.sh: building keymodel_bench in $build ..." >&2
-  cmake --build "$build" --target keymodel_bench >/dev/null
+bench="$build/drillplan/drillplan_bench"
+if ! cmake --build "$build" --target drillplan_bench >/dev/null; then
+  echo "bench-keymodel.sh: cannot build drillplan_bench in $build (configure it first: cmake --preset default)" >&2
+  exit 1
 fi
 
 run() {

@@ -17,6 +17,7 @@
 #include "drillplan/candidate_search.h"
 #include "evolay/engine/settings.h"
 #include "formlib/memo.h"
+#include "keymodel/pair_model.h"
 #include "keytime/pair_key.h"
 #include "keytime/pair_time.h"
 #include "testsupport/typist_sim.h"
@@ -39,7 +40,7 @@ struct TOptions {
 void Usage(FILE* out) {
     std::fprintf(
         out,
-        "Usage: keymodel_bench [--workspace DIR] [--every-line] [--typists N] [--seeds N]\n"
+        "Usage: drillplan_bench [--workspace DIR] [--every-line] [--typists N] [--seeds N]\n"
         "                      [--drills N,N,...] [--starts N] [--kicks N]\n"
         "Simulated typists drill random pairs; prints the error of the estimates on the\n"
         "pairs not measured and how much worse the searched layout scores under the true\n"
@@ -134,12 +135,12 @@ int main(int argc, char** argv) {
         const SampleSpec& s = iniData.sample[i];
         const std::string file = o.workspace + "/" + s.file.c_str();
         if (samples.Add(str(file.c_str()), o.everyLine ? UINT32_MAX : s.maxLines, s.weight) != 0) {
-            std::fprintf(stderr, "keymodel_bench: cannot open %s\n", file.c_str());
+            std::fprintf(stderr, "drillplan_bench: cannot open %s\n", file.c_str());
             return 1;
         }
     }
     if (samples.empty()) {
-        std::fprintf(stderr, "keymodel_bench: no evaluation texts in %s/Evolay.ini\n",
+        std::fprintf(stderr, "drillplan_bench: no evaluation texts in %s/Evolay.ini\n",
                      o.workspace.c_str());
         return 1;
     }
@@ -149,6 +150,14 @@ int main(int argc, char** argv) {
          [](const strs& lines) {
              TPairTime t;
              LoadPairTime(t, lines);
+             return t;
+         }},
+        {"model",
+         [](const strs& lines) {
+             CPairModel model;
+             model.Fit(ReadPairSamples(lines));
+             TPairTime t;
+             LoadPairTime(t, model.PricingLines());
              return t;
          }},
     };
