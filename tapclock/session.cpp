@@ -72,6 +72,13 @@ const char OPEN_TITLE[] = "打鍵時間の表を開く";
 const char SAVE_TITLE[] = "名前をつけて保存";
 const char TABLE_FILTER[] = "打鍵時間の表|*.log|すべてのファイル|*.*";
 
+// The lines of a key-time file that are samples: estimated lines are not.
+strs TableLines(const std::string& bytes) {
+    strs lines = SplitLines(bytes);
+    FilterEstimates(lines, TEstimates::Drop);
+    return lines;
+}
+
 }  // namespace
 
 TTableFileCheck CheckTableFile(const str& path) {
@@ -137,7 +144,7 @@ void CTapclockSession::Show() {
     TakeTableFile(KEY_TIME_FILE, std::nullopt);
     switch (file.kind) {
         case TTableFileCheck::TKind::KeyTimes:
-            mTable.LoadLines(SplitLines(file.bytes));
+            mTable.LoadLines(TableLines(file.bytes));
             mTableBytes = file.bytes;
             break;
         case TTableFileCheck::TKind::Missing:
@@ -182,7 +189,7 @@ bool CTapclockSession::Open(const str& path) {
             mPrompts.ShowError(Both(NotKeyTimes(path, file.badLine), KeptTable()));
             return false;
     }
-    mTable.LoadLines(SplitLines(file.bytes));
+    mTable.LoadLines(TableLines(file.bytes));
     TakeTableFile(path, file.bytes);
     mSavedAt = mDrill.SamplesStored();
     dprintf("load\n");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "corelib/prompts.h"
+#include "keymodel/key_time_file.h"
 #include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
 
