@@ -1,4 +1,4 @@
-// The drill's pair table: any key-time file loads (LoadLines; LoadTable in
+// The drill's pair table: any key-time file loads (LoadLines; LoadPairTableFile in
 // the thorough pass), saves and loads back to the same table; any key list
 // makes a table of every ordered pair of its distinct keys (NewTableOf;
 // NewTable), whose coverage, samples and least-measured pairs stay
