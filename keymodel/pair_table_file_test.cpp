@@ -153,7 +153,7 @@ TEST_F(PairTableTest, AnEstimatedLineLoadsAsAnUnmeasuredPairAndIsSavedAsOne) {
     EXPECT_EQ(mTable.PairRecord('b', 'a').count, 0u);
     EXPECT_EQ(mTable.Coverage().filled, 1);
     SavePairTableFile(mTable, Path("save.log"));
-    EXPECT_EQ(Read("save.log"), "ab 2 400\r\nba 0 0\r\n");
+    EXPECT_EQ(Read("save.log"), "ba 0 0\r\nab 2 400\r\n");  // by second key
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formlib/clock.h"
+#include "keymodel/pair_table_file.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 

@@ -745,9 +745,17 @@ TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
     s.stepsPerSecond = 1234.4;
     s.runSeconds = 3725;
     s.seed = 4711;
+    s.measuredPairs = 225;
+    s.modelPairs = 1089;
     EXPECT_EQ(StatusBarText(s),
               QString::fromUtf8("実行中  Power 90 %  世代 12 子の生成 40/256  最良 98765 (3 世代前)"
-                                "  1234 steps/s  1:02:05  seed 4711"));
+                                "  1234 steps/s  1:02:05  seed 4711  実測時間: 225/1089 組"));
+    // With PairEstimate=model the status says so, with the pairs' uncertainty.
+    s.pricingModel = true;
+    s.pairUncertaintyPercent = 12.4;
+    EXPECT_TRUE(
+        StatusBarText(s).endsWith(QString::fromUtf8("  モデル推定: 実測 225/1089 組, ±12 %")))
+        << qPrintable(StatusBarText(s));
 }
 
 // The memo filter, off at first, hides the per-layout lines from then on.
