@@ -87,14 +87,30 @@ void CSwapPricer::BuildPartOnKey() {
                     link.forward * two[k * KEY_MAX + q] + link.backward * two[q * KEY_MAX + k];
         }
     }
+    const uint32_t* three = mTables->threePrice.data();
     for (const ThreeEntry& e : mThree) {
         for (unsigned i = 0; i < 3; ++i) {
             const unsigned x = e.parts[i];
             if ((i > 0 && x == e.parts[0]) || (i > 1 && x == e.parts[1])) continue;
+            uint32_t stride, at;
+            ThreeLine(e.parts, mBasePart2Pos, x, stride, at);
             uint64_t* row = &mPartOnKey[x * KEY_MAX];
             for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
-                row[k] += uint64_t(e.count) * ThreePriceWith(e.parts, mBasePart2Pos, x, k);
+                row[k] += uint64_t(e.count) * three[at + k * stride];
         }
+    }
+}
+
+void CSwapPricer::ThreeLine(const uint8_t* parts, const uint8_t* pos, unsigned x, uint32_t& stride,
+                            uint32_t& at) {
+    stride = 0;
+    at = 0;
+    uint32_t place = KEY_MAX * KEY_MAX;
+    for (unsigned i = 0; i < 3; ++i, place /= KEY_MAX) {
+        if (parts[i] == x)
+            stride += place;
+        else
+            at += pos[parts[i]] * place;
     }
 }
 
@@ -124,10 +140,14 @@ void CSwapPricer::MoveThreeRows(const uint8_t* now, const unsigned* moved, unsig
                 for (unsigned q = 0; q < 3; ++q)
                     othersMoved |= ep[q] != z && was[ep[q]] != now[ep[q]];
                 if (!othersMoved) continue;
+                uint32_t stride, atNow, atWas;
+                ThreeLine(ep, now, z, stride, atNow);
+                ThreeLine(ep, was, z, stride, atWas);
+                const uint32_t* three = mTables->threePrice.data();
                 uint64_t* row = &mPartOnKey[z * KEY_MAX];
                 for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
-                    row[k] += uint64_t(e.count) * (uint64_t(ThreePriceWith(ep, now, z, k)) -
-                                                   ThreePriceWith(ep, was, z, k));
+                    row[k] += uint64_t(e.count) *
+                              (uint64_t(three[atNow + k * stride]) - three[atWas + k * stride]);
             }
             e.price =
                 mTables->threePrice[(now[ep[0]] * KEY_MAX + now[ep[1]]) * KEY_MAX + now[ep[2]]];
@@ -284,9 +304,10 @@ void CSwapPricer::Group(const CTextSample& samples) {
             }
         } else if (e.length > 3) {
             const auto n = static_cast<uint32_t>(mLong.size());
-            mLong.push_back({e.start, e.length, e.count, 0, states});
+            mLong.push_back({e.start, e.length, e.count, 0, states, {}});
             states += e.length + 1;
             for (uint32_t j = 0; j < e.length; ++j) {
+                mLong.back().holds[ep[j] / 64] |= uint64_t(1) << (ep[j] % 64);
                 std::vector<LongLink>& with = mLongWith[ep[j]];
                 if (with.empty() || with.back().entry != n)
                     with.push_back({n, j, j});
@@ -319,7 +340,6 @@ void CSwapPricer::Group(const CTextSample& samples) {
     for (uint32_t n = 0; n < mThree.size(); ++n)
         forPairs(mThree[n], [&](uint32_t cell) { mThreePairs[fill[cell]++] = n; });
     mStateCount = states;
-    mStamp.assign(mLong.size(), Stamp{0, 0});
     mCall = 0;
     mGrouped = &samples;
     mGroupedVersion = samples.Version();
@@ -338,25 +358,7 @@ void CSwapPricer::NextCall() {
     if (++mCall != 0) return;
     // The stamps wrapped: start them afresh.
     for (ThreeEntry& e : mThree) e.call = 0;
-    std::fill(mStamp.begin(), mStamp.end(), Stamp{0, 0});
     mCall = 1;
-}
-
-void CSwapPricer::Touch(const unsigned* moved, unsigned movedCount) {
-    mTouched.clear();
-    for (unsigned j = 0; j < movedCount; ++j) {
-        for (const LongLink& link : mLongWith[moved[j]]) {
-            Stamp& stamp = mStamp[link.entry];
-            if (stamp.call != mCall) {
-                stamp = {mCall, static_cast<uint32_t>(mTouched.size())};
-                mTouched.push_back({link.entry, link.first, link.last});
-                continue;
-            }
-            Touched& touched = mTouched[stamp.slot];
-            touched.first = std::min(touched.first, link.first);
-            touched.last = std::max(touched.last, link.last);
-        }
-    }
 }
 
 template <class Sum>
@@ -428,21 +430,45 @@ Sum CSwapPricer::ChangeIn(const Gene& layout, const unsigned* moved, unsigned mo
             }
         }
     }
-    // The entries of four or more parts from their kept states, or in full.
-    Touch(moved, movedCount);
+    // The entries of four or more parts from their kept states, or in full,
+    // each once: with the first moved part it holds.
+    uint64_t movedSet[CTextSample::kMarkWords] = {};
+    for (unsigned j = 0; j < movedCount; ++j)
+        movedSet[moved[j] / 64] |= uint64_t(1) << (moved[j] % 64);
     const uint8_t* parts = samples.Parts().data();
-    for (const Touched& touched : mTouched) {
-        LongEntry& e = mLong[touched.entry];
-        const uint8_t* ep = parts + e.start;
-        TStepState* states = mResumable ? &mStates[e.states] : nullptr;
-        const uint32_t price = mResumable ? ResumePrice(t, newStrokes, ep, e.length, states,
-                                                        touched.first, touched.last)
-                                          : PriceParts(t, newStrokes, ep, e.length);
-        change += Weighted<Sum>(e.count, price, e.price);
-        if (commit) {
-            AddLongWeight(ep, e.length, uint64_t(e.count) * (uint64_t(price) - e.price));
-            e.price = price;
-            if (mResumable) PartStates(t, newStrokes, ep, e.length, states);
+    for (unsigned j = 0; j < movedCount; ++j) {
+        const unsigned p = moved[j];
+        uint64_t others[CTextSample::kMarkWords];
+        for (unsigned w = 0; w < CTextSample::kMarkWords; ++w) others[w] = movedSet[w];
+        others[p / 64] &= ~(uint64_t(1) << (p % 64));
+        for (const LongLink& link : mLongWith[p]) {
+            LongEntry& e = mLong[link.entry];
+            const uint8_t* ep = parts + e.start;
+            uint32_t first = link.first, last = link.last;
+            bool shared = false;
+            for (unsigned w = 0; w < CTextSample::kMarkWords; ++w)
+                shared |= (e.holds[w] & others[w]) != 0;
+            if (shared) {
+                bool earlier = false;
+                for (unsigned i = 0; i < j; ++i)
+                    earlier |= ((e.holds[moved[i] / 64] >> (moved[i] % 64)) & 1) != 0;
+                if (earlier) continue;
+                for (uint32_t q = 0; q < e.length; ++q) {
+                    if (was[ep[q]] == now[ep[q]]) continue;
+                    first = std::min(first, q);
+                    last = std::max(last, q);
+                }
+            }
+            TStepState* states = mResumable ? &mStates[e.states] : nullptr;
+            const uint32_t price =
+                mResumable ? ResumePrice(t, newStrokes, ep, e.length, states, first, last)
+                           : PriceParts(t, newStrokes, ep, e.length);
+            change += Weighted<Sum>(e.count, price, e.price);
+            if (commit) {
+                AddLongWeight(ep, e.length, uint64_t(e.count) * (uint64_t(price) - e.price));
+                e.price = price;
+                if (mResumable) PartStates(t, newStrokes, ep, e.length, states);
+            }
         }
     }
     if (commit) mBaseStrokes = newStrokes;

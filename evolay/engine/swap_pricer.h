@@ -73,15 +73,15 @@ private:
     // The price of a three-part entry with its parts on the keys of pos,
     // but part x (every place of it) on key k.
     uint32_t ThreePriceWith(const uint8_t* parts, const uint8_t* pos, unsigned x, unsigned k) const;
+    // The same for every key k at once: threePrice[at + k * stride].
+    static void ThreeLine(const uint8_t* parts, const uint8_t* pos, unsigned x, uint32_t& stride,
+                          uint32_t& at);
     // Adds weight to mLongWeight of every part of an entry, once per part.
     void AddLongWeight(const uint8_t* parts, uint32_t length, uint64_t weight);
-    // A new mCall, unique among the stamps of mThree and mStamp.
+    // A new mCall, unique among the stamps of mThree.
     void NextCall();
     // mThree, mLong and their links from the list's entries.
     void Group(const CTextSample& samples);
-    // The entries of four or more parts that hold a moved part, each once, in
-    // mTouched.
-    void Touch(const unsigned* moved, unsigned movedCount);
 
     const CTextSample* mSamples = nullptr;
     const TPricingTables* mTables = nullptr;
@@ -113,12 +113,14 @@ private:
     // The entries of four or more parts, with what pricing one of them again
     // needs in one place: its parts, count, price under the base and, with
     // complete pair times, the step rule's states under the base
-    // (PartStates) from mStates[states]. By part, the entries that hold it
-    // (their index in mLong) and its first and last place in them.
+    // (PartStates) from mStates[states], and the set of its parts (bit p of
+    // holds). By part, the entries that hold it (their index in mLong) and
+    // its first and last place in them.
     struct LongEntry {
         uint32_t start, length, count;
         uint32_t price;
         uint32_t states;
+        uint64_t holds[CTextSample::kMarkWords];
     };
     struct LongLink {
         uint32_t entry;
@@ -140,19 +142,6 @@ private:
     // large threePrice per entry; a new base pays for it by moving the rows
     // of the parts that share an entry with a moved part.
     std::vector<uint64_t> mPartOnKey;
-    // An entry of four or more parts that holds a moved part (its index in
-    // mLong), and the first and last place of a moved part in it.
-    struct Touched {
-        uint32_t entry;
-        uint32_t first, last;
-    };
-    std::vector<Touched> mTouched;
-    // Per entry of mLong: the call (mCall) that last touched it, and its
-    // place in mTouched then.
-    struct Stamp {
-        uint32_t call, slot;
-    };
-    std::vector<Stamp> mStamp;
     uint32_t mCall = 0;
     unsigned __int128 mRaw = 0;  // the base's raw time, without wrapping
     uint32_t mLoads[8] = {};     // the base's finger loads
