@@ -104,6 +104,15 @@ if(WB_BUILD_TESTS AND NOT WB_SANITIZE)
            COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/install_test.sh
                    ${PROJECT_BINARY_DIR} ${installed})
   set_tests_properties(install_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  # Each manual page's synopsis and each completion against the options --help names.
+  set(named_programs)
+  foreach(program ${installed})
+    list(APPEND named_programs ${program}=$<TARGET_FILE:${program}>)
+  endforeach()
+  add_test(NAME options_doc_test
+           COMMAND python3 ${PROJECT_SOURCE_DIR}/packaging/options_doc_test.py
+                   ${PROJECT_SOURCE_DIR} ${named_programs})
+  set_tests_properties(options_doc_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   add_test(NAME search_seeds_ssh_test
            COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/search_seeds_ssh_test.sh
                    ${PROJECT_BINARY_DIR})
