@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "corelib/program_dir.h"
+
 namespace {
 
 // A whole decimal number 0..4294967295, nothing else.
@@ -50,9 +52,13 @@ std::string EvolayUsage() {
            "key times, plus the finger penalty: lower is better.\n"
            "\n"
            "Every key of Evolay.ini (its meaning, unit, default and effect), the kana\n"
-           "fixed on their keys and how the score is made: docs/evolay-ini.md in the\n"
-           "workbench's sources. scripts/new-workspace.sh makes a workspace from your\n"
-           "own text.\n"
+           "fixed on their keys and how the score is made:\n"
+           "  " +
+           WorkbenchDocument("evolay-ini.md") +
+           "\n"
+           "A workspace from your own text: " +
+           WorkspaceBuilderCommand() +
+           " --help.\n"
            "\n"
            "Progress: when standard output is a terminal, one status line there shows\n"
            "the generation, the phase and how far into it, the best score and its age\n"

@@ -217,12 +217,16 @@ TEST(LoadSettings, NamesEveryInputItCannotUseAndSaysWhenNothingIsLeftToOptimise)
          0},
         // A sample file in another encoding is refused with the command that converts it.
         {"[Evolay]\nTapclock=" + keys + "\nsample00=" + utf8 + " 9 1\n" + okSample,
-         {utf8 + " is UTF-8 text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f UTF-8 "
-                 "-t CP932 " + utf8 + " > " + dir + "utf8-sjis.txt"},
+         {utf8 +
+          " is UTF-8 text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f UTF-8 "
+          "-t CP932 " +
+          utf8 + " > " + dir + "utf8-sjis.txt"},
          1},
         {"[Evolay]\nTapclock=" + keys + "\nsample00=" + eucjp + " 9 1\n",
-         {eucjp + " is EUC-JP text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f "
-                  "EUC-JP -t CP932 " + eucjp + " > " + dir + "eucjp-sjis.txt",
+         {eucjp +
+              " is EUC-JP text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f "
+              "EUC-JP -t CP932 " +
+              eucjp + " > " + dir + "eucjp-sjis.txt",
           NO_EVALUATION_ENTRY},
          0},
     };
