@@ -56,6 +56,16 @@ unsigned SavedYear(const std::string& file) {
                                    : unsigned(std::strtoul(file.c_str() + at + 10, nullptr, 10));
 }
 
+// Signals the run while the search is under way: after the first snapshot of the improve phase
+// (firstSnapshot), a little into the phase; the run must end with exit code 0.
+void StopInTheImprovePhase(testsupport::TProcess& run, const fs::path& firstSnapshot, int sig) {
+    for (int i = 0; i < 2400 && !fs::exists(firstSnapshot); ++i) usleep(50 * 1000);
+    ASSERT_TRUE(fs::exists(firstSnapshot)) << run.Out();
+    usleep(200 * 1000);
+    ASSERT_TRUE(run.Signal(sig));
+    ASSERT_EQ(run.Wait(), 0) << run.Out() << run.Err();
+}
+
 class BatchSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
@@ -66,14 +76,8 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
     testsupport::TProcess stopped(
         Evolay({"--batch", "--seed", "5", "--save", "stopped.vy1", "--snapshot-dir", "snaps"}),
         {dir});
-    // Signal while the search is under way: after the first snapshot of the
-    // improve phase, a little into the phase.
-    for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save000005_0000_02.log"); ++i)
-        usleep(50 * 1000);
-    ASSERT_TRUE(fs::exists(dir / "snaps" / "save000005_0000_02.log")) << stopped.Out();
-    usleep(200 * 1000);
-    ASSERT_TRUE(stopped.Signal(sig));
-    ASSERT_EQ(stopped.Wait(), 0) << stopped.Out() << stopped.Err();
+    StopInTheImprovePhase(stopped, dir / "snaps" / "save000005_0000_02.log", sig);
+    if (HasFatalFailure()) return;
 
     const std::string saved = ReadFile(dir / "stopped.vy1");
     ASSERT_EQ(saved.rfind("<MAIN>\r\n", 0), 0u);
@@ -108,12 +112,8 @@ TEST(BatchSignalWithoutSave, NamesTheSnapshotThatContinuesTheRun) {
     const fs::path& dir = ws.Dir();
     testsupport::TProcess stopped(Evolay({"--batch", "--seed", "6", "--snapshot-dir", "snaps"}),
                                   {dir});
-    for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save000006_0000_02.log"); ++i)
-        usleep(50 * 1000);
-    ASSERT_TRUE(fs::exists(dir / "snaps" / "save000006_0000_02.log")) << stopped.Out();
-    usleep(200 * 1000);
-    ASSERT_TRUE(stopped.Signal(SIGINT));
-    ASSERT_EQ(stopped.Wait(), 0) << stopped.Out() << stopped.Err();
+    StopInTheImprovePhase(stopped, dir / "snaps" / "save000006_0000_02.log", SIGINT);
+    if (HasFatalFailure()) return;
 
     const std::string lead = "Continue the run with: Evolay --batch --load ";
     const std::string out = stopped.Out();
