@@ -147,6 +147,7 @@ TEST_F(TapjoinProgram, FewerThanThreeArgumentsPrintTheUsage) {
 
 TEST_F(TapjoinProgram, AnOutputThatCannotBeOpenedIsReported) {
     const std::string out = P("no/dir/out.log");
+    testsupport::WriteFile(P("a"), "ab 1 100\r\n");
     std::string err;
     EXPECT_EQ(Run({P("a"), P("b"), out}, err), 1);
     EXPECT_NE(err.find("\ncant open " + out + ": "), std::string::npos) << err;

@@ -118,8 +118,9 @@ std::string EvolayUsage() {
            "  --compare           two layouts side by side: every figure of both and\n"
            "                      the difference (second minus first)\n"
            "\n"
-           "Ctrl+C or SIGTERM stops at the next step boundary (saving first with\n"
-           "--save); a second one ends the program at once. A run saved with --save\n"
+           "Ctrl+C or SIGTERM stops at the next step boundary, saving first to the\n"
+           "--save file or else to a snapshot, and names the file that continues the\n"
+           "run; a second one ends the program at once. A run saved with --save\n"
            "and continued with --load writes the same files as the run that never\n"
            "stopped. Exit code 0 after a stop, 1 for a bad command line or a file\n"
            "that cannot be read or written.\n";
