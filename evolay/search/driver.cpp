@@ -231,7 +231,6 @@ void CMain::StepImprove() {
         if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
             SetCutoff(T.Score(NO_CUTOFF));
             SetBestPartner(q);
-            RefreshDisplayRank();
         }
     }
 
@@ -245,6 +244,9 @@ void CMain::StepImprove() {
     } else {
         Swap(L, pivot, BestPartner(), false);
         mSwapPricer.Score(L, textSample);  // by difference from L before the swap
+        // The ranking shown changes here, when L takes its best partner; a
+        // better trial alone changes no layout's score.
+        RefreshDisplayRank();
         L.ResetSettled();
         SetPivot(BestPartner());
         SetPartnerOffset(1);
