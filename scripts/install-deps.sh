@@ -16,7 +16,7 @@ PACKAGES=(
   python3 parallel
   linux-perf valgrind
   clang-format
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox
   libx11-6 libxtst6
   scdoc desktop-file-utils appstream bash-completion
   dpkg-dev fakeroot lintian
