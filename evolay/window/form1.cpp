@@ -22,6 +22,7 @@
 
 #include "corelib/channels.h"
 #include "evolay/window/score_chart.h"
+#include "evolay/window/shown_texts.h"
 #include "formlib/clock.h"
 #include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/error_box.h"
@@ -56,6 +57,9 @@ QWidget* Labeled(const QString& caption, QWidget* control, QLabel** label = null
 
 TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), mLogic(driver, prompts) {
+    // The memo's lines and the view's texts in the window's language.
+    AddEvolayShownTexts(mShownTexts);
+    InstallShownTexts(&mShownTexts);
     setObjectName("Form1");
     setWindowTitle(WindowTitle(QStringLiteral("Evolay")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
@@ -71,10 +75,9 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     // The layouts are drawn within this width and the bitmap's height; at that
     // size the view shows them pixel for pixel, larger or smaller it scales them.
     mView->SetNaturalSize(QSize(FORM_WIDTH - MEMO_WIDTH, VIEW_HEIGHT));
-    // The figures under each layout are labelled where this width leaves room.
+    // The figures under each layout are labelled where this width leaves room
+    // (the labels are drawn in the window's language, see shown_texts.cpp).
     driver.mLabelWidth = FORM_WIDTH - MEMO_WIDTH;
-    driver.mLabelTexts = {QStringToSjis(tr("← スコア")), QStringToSjis(tr("← 指ごとの打鍵 %")),
-                          QStringToSjis(tr("← 指の組・左右 %"))};
     mView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click on the layouts takes the focus out of the key-time box.
     mView->setFocusPolicy(Qt::ClickFocus);
@@ -133,6 +136,7 @@ TForm1::~TForm1() {
     mLogic.mClearMemo = nullptr;
     mLogic.mOnTitle = nullptr;
     mMemoBinding.reset();
+    InstallShownTexts(nullptr);
 }
 
 QWidget* TForm1::BuildPanel() {

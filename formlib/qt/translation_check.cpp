@@ -99,16 +99,6 @@ QStringList UnmarkedTexts(QWidget* window) {
     return out;
 }
 
-bool HasJapanese(const QString& text) {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-            (u >= 0xFF00 && u <= 0xFFEF))
-            return true;
-    }
-    return false;
-}
-
 QStringList ModalTexts(const std::function<void()>& open) {
     QStringList texts;
     QTimer::singleShot(0, [&texts] {

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+#include "formlib/qt/shown_text.h"
+
 class QWidget;
 
 inline constexpr char16_t MARK_OPEN = u'\u27E6', MARK_CLOSE = u'\u27E7';
@@ -46,6 +48,3 @@ QStringList UnmarkedTexts(QWidget* window);
 // WindowTexts gives them, its title first ("title: ..."); the dialog is
 // then closed (rejected). Empty when no dialog came.
 QStringList ModalTexts(const std::function<void()>& open);
-
-// True when the text holds kana or kanji.
-bool HasJapanese(const QString& text);
