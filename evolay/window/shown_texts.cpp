@@ -6,8 +6,9 @@ void AddEvolayShownTexts(TShownTexts& texts) {
     // The questions and errors of the logic, also written into the memo.
     texts.Add("TSettings",
               {
-                  QT_TRANSLATE_NOOP("TSettings", "no evaluation entry was loaded from the sample "
-                                                 "files: there is nothing to optimise"),
+                  QT_TRANSLATE_NOOP("TSettings",
+                                    "no evaluation entry was loaded from the sample "
+                                    "files: there is nothing to optimise"),
                   QT_TRANSLATE_NOOP(
                       "TSettings",
                       "no key times were loaded: every key pair would cost the same default "
@@ -41,15 +42,13 @@ void AddEvolayShownTexts(TShownTexts& texts) {
             QT_TRANSLATE_NOOP("ShownText", "%1 を改良"),
             QT_TRANSLATE_NOOP("ShownText", "%1 を重複チェック"),
             QT_TRANSLATE_NOOP("ShownText", "%1 [%2] に子作り (%3, %4)"),
-            QT_TRANSLATE_NOOP("ShownText",
-                              "指 左 4:%1 3:%2 2:%3 1:%4 / 1:%5 2:%6 3:%7 4:%8 右"),
+            QT_TRANSLATE_NOOP("ShownText", "指 左 4:%1 3:%2 2:%3 1:%4 / 1:%5 2:%6 3:%7 4:%8 右"),
             QT_TRANSLATE_NOOP("ShownText", "   計 1:%1 2:%2 3:%3 4:%4 / 左%5 右%6 / 罰%7%"),
             QT_TRANSLATE_NOOP("ShownText", "← スコア"),
             QT_TRANSLATE_NOOP("ShownText", "← 指ごとの打鍵 %"),
             QT_TRANSLATE_NOOP("ShownText", "← 指の組・左右 %"),
             // The memo: the settings, the samples, the search.
-            QT_TRANSLATE_NOOP("ShownText",
-                              "cannot open %1: %2 (every setting takes its default)"),
+            QT_TRANSLATE_NOOP("ShownText", "cannot open %1: %2 (every setting takes its default)"),
             QT_TRANSLATE_NOOP("ShownText", "%1 names no key-time file (key Tapclock)"),
             QT_TRANSLATE_NOOP("ShownText", "cannot open %1: %2 (the key-time file named in %3)"),
             QT_TRANSLATE_NOOP("ShownText", "the key-time file %1 holds no valid line"),
@@ -87,8 +86,9 @@ void AddEvolayShownTexts(TShownTexts& texts) {
                               "  strokes per finger (one-kana entries, as the finger penalty "
                               "counts them), % of strokes:"),
             QT_TRANSLATE_NOOP("ShownText", "  strokes per finger, % of strokes:"),
-            QT_TRANSLATE_NOOP("ShownText", "              L4    L3    L2    L1  |    R1    R2  "
-                                           "  R3    R4    left  right"),
+            QT_TRANSLATE_NOOP("ShownText",
+                              "              L4    L3    L2    L1  |    R1    R2  "
+                              "  R3    R4    left  right"),
             QT_TRANSLATE_NOOP("ShownText", "  share   %1"),
             QT_TRANSLATE_NOOP("ShownText", "  target  %1"),
             QT_TRANSLATE_NOOP("ShownText",
@@ -101,8 +101,9 @@ void AddEvolayShownTexts(TShownTexts& texts) {
             QT_TRANSLATE_NOOP("ShownText",
                               "  costliest sample entries (keys priced alone x count):"),
             QT_TRANSLATE_NOOP("ShownText", "  costliest kana pairs (keys priced alone x count):"),
-            QT_TRANSLATE_NOOP("ShownText", "    kana       keys                  count  ms each  "
-                                           "      ms in all"),
+            QT_TRANSLATE_NOOP("ShownText",
+                              "    kana       keys                  count  ms each  "
+                              "      ms in all"),
         });
     AddSharedShownTexts(texts);
     // A key with its kana; a sample entry or a kana with its count; a row of

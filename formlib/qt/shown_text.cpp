@@ -55,7 +55,8 @@ void TShownTexts::Add(const char* context, std::initializer_list<const char*> so
 
 void TShownTexts::AddData(std::initializer_list<const char*> expressions) {
     for (const char* e : expressions)
-        mData.emplace_back(QStringLiteral("\\A(?:") + QString::fromUtf8(e) + QStringLiteral(")\\z"));
+        mData.emplace_back(QStringLiteral("\\A(?:") + QString::fromUtf8(e) +
+                           QStringLiteral(")\\z"));
 }
 
 QString TShownTexts::Translate(const QString& line) const {
@@ -100,11 +101,11 @@ bool HasJapanese(const QString& text) {
 }
 
 void AddSharedShownTexts(TShownTexts& texts) {
-    texts.Add("SharedText",
-              {
-                  QT_TRANSLATE_NOOP("SharedText", "テーブル初期化 %1"),
-                  QT_TRANSLATE_NOOP("SharedText", "filled %1 / %2 (nmin=%3)"),
-                  QT_TRANSLATE_NOOP("SharedText", "working folder: %1 (to work in another folder, "
+    texts.Add("SharedText", {
+                                QT_TRANSLATE_NOOP("SharedText", "テーブル初期化 %1"),
+                                QT_TRANSLATE_NOOP("SharedText", "filled %1 / %2 (nmin=%3)"),
+                                QT_TRANSLATE_NOOP("SharedText",
+                                                  "working folder: %1 (to work in another folder, "
                                                   "start %2 there: cd FOLDER && %2)"),
-              });
+                            });
 }

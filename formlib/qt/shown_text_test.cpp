@@ -26,7 +26,8 @@ public:
         if (s == QStringLiteral("テーブル初期化 %1")) return QStringLiteral("table %1");
         if (s == QStringLiteral("%1 [%2] に子作り (%3, %4)"))
             return QStringLiteral("breed %2/%1 (%4, %3)");
-        if (s == QStringLiteral("   計 1:%1 / 罰%2%")) return QStringLiteral("   sum 1:%1 / pen %2%");
+        if (s == QStringLiteral("   計 1:%1 / 罰%2%"))
+            return QStringLiteral("   sum 1:%1 / pen %2%");
         if (s == QStringLiteral("file %1: %2")) return QStringLiteral("ファイル %1: %2");
         return QString();
     }
@@ -34,8 +35,8 @@ public:
 
 TShownTexts Texts() {
     TShownTexts t;
-    t.Add("T", {"テーブル初期化 %1", "%1 [%2] に子作り (%3, %4)", "   計 1:%1 / 罰%2%",
-                "file %1: %2"});
+    t.Add("T",
+          {"テーブル初期化 %1", "%1 [%2] に子作り (%3, %4)", "   計 1:%1 / 罰%2%", "file %1: %2"});
     t.AddData({R"([\x21-\x7e] \S*)"});
     return t;
 }
@@ -58,7 +59,8 @@ TEST(ShownTexts, LinesTakeTheirPatternsTranslationWithTheirArguments) {
              // Arguments may change places; padding stays with them.
              Case{QStringLiteral("  12 [   4] に子作り (   1,    2)"),
                   QStringLiteral("breed    4/  12 (   2,    1)")},
-             Case{QStringLiteral("   計 1:12 / 罰0.50%"), QStringLiteral("   sum 1:12 / pen 0.50%")},
+             Case{QStringLiteral("   計 1:12 / 罰0.50%"),
+                  QStringLiteral("   sum 1:12 / pen 0.50%")},
              // A "%1" inside an argument is not filled again; the first ": " ends %1.
              Case{QStringLiteral("file a%2.txt: x: y"), QStringLiteral("ファイル a%2.txt: x: y")},
              // Not the whole line: shown as it is.
@@ -84,8 +86,7 @@ TEST(ShownTexts, TheMemoShowsItsLinesTranslatedWhileInstalled) {
     memo.AppendAtEnd(AnsiString("St1Init\n") + table);
     InstallShownTexts(nullptr);
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(edit.toPlainText(),
-              QStringLiteral("テーブル初期化 1\nSt1Init\ntable 1\n"));
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("テーブル初期化 1\nSt1Init\ntable 1\n"));
 }
 
 }  // namespace

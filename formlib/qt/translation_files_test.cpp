@@ -50,7 +50,8 @@ QStringList TranslationFiles() {
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!path.contains(QStringLiteral("/build")) && path.contains(QStringLiteral("/translations/")))
+        if (!path.contains(QStringLiteral("/build")) &&
+            path.contains(QStringLiteral("/translations/")))
             files << path;
     }
     files.sort();
@@ -64,8 +65,8 @@ TEST(TranslationFiles, EveryTextIsTranslatedAndNoEnglishTextHoldsJapanese) {
     QStringList untranslated, japanese;
     for (const QString& path : files) {
         for (const TEntry& e : ReadTs(path)) {
-            const QString where = e.file + QStringLiteral(" ") + e.context + QStringLiteral(": ") +
-                                  e.source;
+            const QString where =
+                e.file + QStringLiteral(" ") + e.context + QStringLiteral(": ") + e.source;
             if (!e.finished || e.translation.isEmpty()) untranslated << where;
             if (e.file.endsWith(QStringLiteral("_en.ts")) && HasJapanese(e.translation))
                 japanese << where + QStringLiteral(" -> ") + e.translation;

@@ -44,7 +44,8 @@ QChar Mnemonic(const QString& text) {
 // Notes each mnemonic of a group of captions; a second use is a problem.
 class TMnemonics {
 public:
-    TMnemonics(QString where, QStringList& problems) : mWhere(std::move(where)), mProblems(problems) {}
+    TMnemonics(QString where, QStringList& problems)
+        : mWhere(std::move(where)), mProblems(problems) {}
     void Add(const QString& owner, const QString& text) {
         const QChar m = Mnemonic(text);
         if (m.isNull()) return;
@@ -101,8 +102,7 @@ QAction* AddSharedCommand(QMenu* menu, TSharedCommand command) {
     return action;
 }
 
-QStringList SharedKeyProblems(QMainWindow* window,
-                              std::initializer_list<TSharedCommand> expected) {
+QStringList SharedKeyProblems(QMainWindow* window, std::initializer_list<TSharedCommand> expected) {
     QStringList problems;
     for (TSharedCommand c : expected) {
         const TSharedKey& k = SharedKey(c);
@@ -113,8 +113,7 @@ QStringList SharedKeyProblems(QMainWindow* window,
         }
         if (a->shortcut() != k.key)
             problems << QStringLiteral("%1 has the key %2, not %3")
-                            .arg(a->objectName(), a->shortcut().toString(),
-                                 k.key.toString());
+                            .arg(a->objectName(), a->shortcut().toString(), k.key.toString());
         const QString caption = QCoreApplication::translate("WindowKeys", k.caption);
         if (a->text() != caption)
             problems << QStringLiteral("%1 reads \"%2\", not \"%3\"")

@@ -37,5 +37,4 @@ QAction* AddSharedCommand(QMenu* menu, TSharedCommand command);
 
 // The problems of the window described above, one line each (empty when
 // none). expected: the shared commands the window must have.
-QStringList SharedKeyProblems(QMainWindow* window,
-                              std::initializer_list<TSharedCommand> expected);
+QStringList SharedKeyProblems(QMainWindow* window, std::initializer_list<TSharedCommand> expected);
