@@ -10,9 +10,9 @@
 #include <ctime>
 #include <functional>
 
+#include "corelib/prompts.h"
 #include "corelib/str.h"
 #include "corelib/ui_text.h"
-#include "evolay/app/prompts.h"
 #include "evolay/app/run_control.h"
 #include "evolay/app/window_driver.h"
 #include "evolay/engine/settings.h"

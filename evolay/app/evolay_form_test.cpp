@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "evolay/app/scripted_prompts.h"
+#include "corelib/scripted_prompts.h"
 #include "evolay/engine/settings.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"

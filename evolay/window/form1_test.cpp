@@ -37,16 +37,16 @@
 #include <string>
 #include <vector>
 
-#include "evolay/app/scripted_prompts.h"
+#include "corelib/scripted_prompts.h"
 #include "evolay/engine/settings.h"
 #include "evolay/search/run_file.h"
 #include "evolay/search/snapshot_folder.h"
-#include "evolay/window/qt_prompts.h"
 #include "evolay/window/window_main.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/qt_canvas.h"
+#include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"

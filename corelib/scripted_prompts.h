@@ -1,6 +1,6 @@
-// For tests: the window's prompts answered from a script, with what they
-// were asked kept. Header-only; the Qt-free tests of the window logic and the
-// form's offscreen test share it.
+// For tests: a window's prompts answered from a script, with what they were
+// asked kept. Header-only; the Qt-free tests of the windows' logic and the
+// forms' offscreen tests share it.
 #pragma once
 
 #include <deque>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "evolay/app/prompts.h"
+#include "corelib/prompts.h"
 
 class TScriptedPrompts : public TWindowPrompts {
 public:

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "evolay/app/prompts.h"
+#include "corelib/prompts.h"
 
 class QWidget;
 
