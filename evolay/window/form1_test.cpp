@@ -51,6 +51,7 @@
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation_check.h"
+#include "formlib/qt/window_keys.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
 #include "testsupport/scratch_dir.h"
@@ -106,6 +107,17 @@ protected:
     QSlider* bar = nullptr;
     QPlainTextEdit* memo = nullptr;
 };
+
+// The keys and wordings every window shares; no key or mnemonic twice (the
+// display number's label keeps Alt+V).
+TEST_F(Form1Test, TheSharedCommandsHaveTheirKeys) {
+    EXPECT_EQ(SharedKeyProblems(
+                  form.get(), {TSharedCommand::New, TSharedCommand::Open, TSharedCommand::Save,
+                               TSharedCommand::SaveAs, TSharedCommand::Close, TSharedCommand::Quit,
+                               TSharedCommand::Keys}),
+              QStringList());
+    EXPECT_EQ(ControlsWithoutToolTip(form.get()), QStringList());
+}
 
 TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
     struct Shortcut {

@@ -8,8 +8,12 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMutex>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,6 +91,22 @@ QStringList WindowTexts(QWidget* window) {
     for (const QLabel* l : window->findChildren<QLabel*>()) add(l, l->text());
     for (const QGroupBox* g : window->findChildren<QGroupBox*>()) add(g, g->title());
     out.removeDuplicates();
+    return out;
+}
+
+QStringList ControlsWithoutToolTip(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control =
+            (qobject_cast<QAbstractButton*>(w) &&
+             !qobject_cast<QDialogButtonBox*>(w->parentWidget())) ||
+            (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) ||
+            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QSlider*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w);
+        // Qt's own parts (the menu bar's extension button) are named "qt_...".
+        if (control && w->toolTip().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            out << w->objectName();
+    }
     return out;
 }
 

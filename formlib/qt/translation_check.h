@@ -41,6 +41,10 @@ private:
 // texts are left out. Each text is "objectName: text".
 QStringList WindowTexts(QWidget* window);
 
+// The object names of the window's controls (buttons, check boxes, text and
+// number boxes, sliders, memos) that have no tooltip.
+QStringList ControlsWithoutToolTip(QWidget* window);
+
 // The texts of WindowTexts without the translation marks.
 QStringList UnmarkedTexts(QWidget* window);
 

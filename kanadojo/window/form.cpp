@@ -161,6 +161,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     mChart->setObjectName(QStringLiteral("Chart"));
     mMemo1 = new QPlainTextEdit(client);
     mMemo1->setObjectName(QStringLiteral("Memo1"));
+    mMemo1->setToolTip(tr("読んだファイルと保存したファイル"));
     mMemo1->setReadOnly(true);
     mMemo1->setFocusPolicy(Qt::NoFocus);
     mMemo1->setMaximumHeight(60);

@@ -141,6 +141,7 @@ TEST_F(DojoFormTest, EveryTextIsTranslatedInBothLanguages) {
         EXPECT_EQ(SharedKeyProblems(&form, {TSharedCommand::Save, TSharedCommand::Close,
                                             TSharedCommand::Quit, TSharedCommand::Keys}),
                   QStringList());
+        EXPECT_EQ(ControlsWithoutToolTip(&form), QStringList());
     }
 }
 

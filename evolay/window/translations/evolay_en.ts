@@ -268,22 +268,6 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存(&amp;A)...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Run</translation>
     </message>
@@ -302,10 +286,6 @@
     <message>
         <source>Import</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
@@ -338,10 +318,6 @@
     <message>
         <source>100%</source>
         <translation>100%</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
     </message>
     <message>
         <source>表示番号 +10(&amp;U)</source>
@@ -442,6 +418,38 @@ Working folder: %1</translation>
     <message>
         <source>Evolay - スコアの推移</source>
         <translation>Evolay - score chart</translation>
+    </message>
+    <message>
+        <source>配列表示(&amp;L)</source>
+        <translation>&amp;Layouts</translation>
+    </message>
+    <message>
+        <source>探索の経過と記録</source>
+        <translation>The search&apos;s progress and records</translation>
+    </message>
+    <message>
+        <source>探索に使う CPU の割合 (0 で停止、1/5/9/0 のキーでも)</source>
+        <translation>The share of the CPU the search uses (0 stops it; also the keys 1/5/9/0)</translation>
+    </message>
+    <message>
+        <source>表示する配列の番号 (%1 で最良、%2 で探索中の配列を追う)</source>
+        <translation>The number of the layout shown (%1: the best, %2: follow the layout under work)</translation>
+    </message>
+    <message>
+        <source>表示番号をスコアの順位として数えます</source>
+        <translation>Count the view number as the rank by score</translation>
+    </message>
+    <message>
+        <source>表示番号を集団の中の位置として数えます</source>
+        <translation>Count the view number as the place in the population</translation>
+    </message>
+    <message>
+        <source>探索中の表示を減らして探索を速めます</source>
+        <translation>Draw less while searching, so that the search runs faster</translation>
+    </message>
+    <message>
+        <source>キー列を打って Enter: 打鍵時間ファイルでの時間をメモに書きます</source>
+        <translation>Type keys and press Enter: their time by the key-time file goes into the memo</translation>
     </message>
 </context>
 <context>

@@ -268,22 +268,6 @@
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>新規作成(&amp;N)</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)...</source>
-        <translation>開く(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>上書き保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存(&amp;A)...</source>
-        <translation>名前を付けて保存(&amp;A)...</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Run</translation>
     </message>
@@ -302,10 +286,6 @@
     <message>
         <source>Import</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
@@ -338,10 +318,6 @@
     <message>
         <source>100%</source>
         <translation>100%</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>表示番号 +10(&amp;U)</source>
@@ -442,6 +418,38 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
     <message>
         <source>Evolay - スコアの推移</source>
         <translation>Evolay - スコアの推移</translation>
+    </message>
+    <message>
+        <source>配列表示(&amp;L)</source>
+        <translation>配列表示(&amp;L)</translation>
+    </message>
+    <message>
+        <source>探索の経過と記録</source>
+        <translation>探索の経過と記録</translation>
+    </message>
+    <message>
+        <source>探索に使う CPU の割合 (0 で停止、1/5/9/0 のキーでも)</source>
+        <translation>探索に使う CPU の割合 (0 で停止、1/5/9/0 のキーでも)</translation>
+    </message>
+    <message>
+        <source>表示する配列の番号 (%1 で最良、%2 で探索中の配列を追う)</source>
+        <translation>表示する配列の番号 (%1 で最良、%2 で探索中の配列を追う)</translation>
+    </message>
+    <message>
+        <source>表示番号をスコアの順位として数えます</source>
+        <translation>表示番号をスコアの順位として数えます</translation>
+    </message>
+    <message>
+        <source>表示番号を集団の中の位置として数えます</source>
+        <translation>表示番号を集団の中の位置として数えます</translation>
+    </message>
+    <message>
+        <source>探索中の表示を減らして探索を速めます</source>
+        <translation>探索中の表示を減らして探索を速めます</translation>
+    </message>
+    <message>
+        <source>キー列を打って Enter: 打鍵時間ファイルでの時間をメモに書きます</source>
+        <translation>キー列を打って Enter: 打鍵時間ファイルでの時間をメモに書きます</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ Working folder: %1</translation>
         <source>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</source>
         <translation>This session could not be saved (the files are as they were last saved). Close without saving?</translation>
     </message>
+    <message>
+        <source>読んだファイルと保存したファイル</source>
+        <translation>The files read and saved</translation>
+    </message>
 </context>
 <context>
     <name>TProgressChart</name>

@@ -88,6 +88,10 @@
         <source>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</source>
         <translation>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</translation>
     </message>
+    <message>
+        <source>読んだファイルと保存したファイル</source>
+        <translation>読んだファイルと保存したファイル</translation>
+    </message>
 </context>
 <context>
     <name>TProgressChart</name>
