@@ -14,8 +14,9 @@ PACKAGES=(
   locales libc-bin
   manpages-ja kakasi nkf
   python3 parallel
+  linux-perf valgrind
   clang-format
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox
   libx11-6 libxtst6
   scdoc desktop-file-utils appstream bash-completion
   dpkg-dev fakeroot lintian
