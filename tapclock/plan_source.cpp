@@ -5,6 +5,7 @@
 #include "corelib/channels.h"
 #include "drillplan/plan_workspace.h"
 #include "formlib/memo.h"
+#include "keytime/pair_key.h"
 
 CPlanSource::CPlanSource(const CPairTable& table, str dir, uint64_t seed)
     : mTable(table), mDir(std::move(dir)), mSeed(seed) {}
@@ -27,7 +28,12 @@ str CPlanSource::Next(unsigned batch) {
     const TDrillPlan plan = PlanDrills(mWorkspace->samples, mTable.Table(), batch, options);
     mStatus = PlanStatus(plan);
     mEnough = plan.enough;
+    // Only pairs of the table's key list: samples of any other pair would
+    // not be kept.
     str queue;
-    for (const std::string& d : plan.drills) queue += str(d.c_str());
+    for (const std::string& d : plan.drills)
+        if (mTable.Table().count(
+                PairKey(static_cast<unsigned char>(d[0]), static_cast<unsigned char>(d[1]))))
+            queue += str(d.c_str());
     return queue;
 }

@@ -22,8 +22,9 @@ public:
     CPlanSource(const CPairTable& table, str dir = "", uint64_t seed = 1);
     ~CPlanSource();
 
-    // The next `batch` drills of the plan, two key characters each, joined;
-    // empty when there is no workspace or the layout is settled.
+    // The next `batch` drills of the plan, two key characters each, joined,
+    // leaving out pairs the table lacks; empty when there is no workspace or
+    // the layout is settled.
     str Next(unsigned batch = 5);
     // The last plan's status line (how well the best layout's score is known,
     // or that more drilling would not change it); empty before the first.
