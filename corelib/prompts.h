@@ -44,4 +44,7 @@ public:
     // A yes/no question; true for yes. No must leave everything as it is
     // (a window that closes on its own answers No).
     virtual bool Confirm(const TUiText& question) = 0;
+    // True while the window closes on its own (a signal): the logic then asks
+    // nothing more and keeps the user's work the way closing does.
+    virtual bool Closing() const { return false; }
 };

@@ -76,10 +76,11 @@ const char* const TAPJOIN_HELP =
     "  --sum    counts and totals are added: for joining two measuring sessions\n"
     "           that each measured new samples, so that no sample is lost.\n"
     "An input that cannot be read counts as empty and is named on standard\n"
-    "error. A pair that keymodel fill estimated (\"<key><key> 1 <ms> estimate\")\n"
-    "is no sample: it is read as unmeasured (count and total 0), so neither mode\n"
-    "counts it. Exit code 0; 1 with fewer than three files or when outfile cannot\n"
-    "be written.\n";
+    "error; when neither can be read, nothing is written. A pair that keymodel\n"
+    "fill estimated (\"<key><key> 1 <ms> estimate\") is no sample: it is read as\n"
+    "unmeasured (count and total 0), so neither mode counts it. Exit code 0; 1\n"
+    "with fewer than three files, when neither input can be read or when outfile\n"
+    "cannot be written.\n";
 
 int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
     const bool sum = argc >= 2 && std::strcmp(argv[1], "--sum") == 0;
@@ -91,11 +92,17 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
         std::fputs(TerminalText("tapjoin (file1) (file2) (outfile)\n").c_str(), err);
         return 1;
     }
-    // An input that cannot be read counts as empty; it is named on err.
+    // An input that cannot be read counts as empty; it is named on err. With
+    // neither there is nothing to join: a mistyped name must not pass as an
+    // empty result.
     strs lines1, lines2;
     // An estimated pair (keymodel fill) reads as unmeasured: never a sample.
-    ReadKeyTimeInput(argv[1], lines1, TEstimates::AsUnmeasured, err);
-    ReadKeyTimeInput(argv[2], lines2, TEstimates::AsUnmeasured, err);
+    const bool read1 = ReadKeyTimeInput(argv[1], lines1, TEstimates::AsUnmeasured, err);
+    const bool read2 = ReadKeyTimeInput(argv[2], lines2, TEstimates::AsUnmeasured, err);
+    if (!read1 && !read2) {
+        std::fprintf(err, "tapjoin: neither input could be read; %s was not written\n", argv[3]);
+        return 1;
+    }
     std::vector<str> clipped;
     const TJoinTable table1 = ReadJoinTable(lines1), table2 = ReadJoinTable(lines2);
     const TJoinTable merged =
