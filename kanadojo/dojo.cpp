@@ -10,8 +10,8 @@
 #include "corelib/channels.h"
 #include "corelib/input_file.h"
 #include "corelib/strs.h"
-#include "evolay/search/one_layout.h"
 #include "keytime/pair_key.h"
+#include "layout/one_layout.h"
 
 namespace {
 

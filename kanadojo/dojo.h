@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
 #include "kanadojo/lesson.h"
 #include "kanadojo/practice.h"
 #include "kanadojo/practice_text.h"
 #include "kanatype/kana_typer.h"
 #include "keytime/pair_time.h"
+#include "layout/gene.h"
 #include "pairtable/pair_table.h"
 
 constexpr char PRACTICE_LOG_FILE[] = "practice.log";

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings.h"
 #include "evolay/app/scripted_prompts.h"
-#include "evolay/engine/settings.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 #include "formlib/recording_canvas.h"

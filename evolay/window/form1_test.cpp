@@ -37,9 +37,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings.h"
 #include "evolay/app/scripted_prompts.h"
-#include "evolay/engine/settings.h"
-#include "evolay/search/run_file.h"
 #include "evolay/search/snapshot_folder.h"
 #include "evolay/window/qt_prompts.h"
 #include "evolay/window/window_main.h"
@@ -51,6 +50,7 @@
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation_check.h"
+#include "layout/run_file.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
 #include "testsupport/scratch_dir.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "corelib/strs.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/test_layout.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/settings.h"
+#include "engine/text_sample.h"
+#include "layout/gene.h"
+#include "layout/test_layout.h"
 #include "testsupport/scratch_dir.h"
 
 namespace {
@@ -160,7 +160,7 @@ TEST_F(Evaluation, WithoutOneByteSamplesThereIsNoPenalty) {
     for (uint32_t f : g.finger) EXPECT_EQ(f, 0u);
 }
 
-TEST_F(Evaluation, ParsingScoresOnlyLayoutsWithoutStoredScore) {
+TEST_F(Evaluation, ParsingScoresNothingScoringAfterwardsKeepsAStoredScore) {
     textSample = Samples("parse.txt", "\xB1 5\n\xB2\xB3 2\n");
     Gene g = HomeLayout();
     const uint64_t expected = HomeLayout().Score(NO_CUTOFF, textSample);
@@ -168,12 +168,15 @@ TEST_F(Evaluation, ParsingScoresOnlyLayoutsWithoutStoredScore) {
     g.Write(body);  // score = 0
     Gene parsed;
     EXPECT_TRUE(parsed.Parse(body));
+    EXPECT_EQ(parsed.score, 0u);
+    EXPECT_EQ(parsed.Score(NO_CUTOFF), expected);
     EXPECT_EQ(parsed.score, expected);
 
     g.score = 17;
     body.clear();
     g.Write(body);
     EXPECT_TRUE(parsed.Parse(body));
+    EXPECT_EQ(parsed.Score(NO_CUTOFF), 17u);
     EXPECT_EQ(parsed.score, 17u);
 
     g.score = 0;
@@ -181,6 +184,7 @@ TEST_F(Evaluation, ParsingScoresOnlyLayoutsWithoutStoredScore) {
     body.clear();
     g.Write(body);
     EXPECT_TRUE(parsed.Parse(body));
+    EXPECT_EQ(parsed.Score(NO_CUTOFF), NO_CUTOFF);
     EXPECT_EQ(parsed.score, 0u);  // a dead layout is not scored
     textSample.Clear();
 }

@@ -1,4 +1,4 @@
-#include "evolay/engine/swap_pricer.h"
+#include "engine/swap_pricer.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "evolay/search/run_file.h"
+#include "layout/run_file.h"
 
 #include <cctype>
 #include <cerrno>
@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "corelib/tostr.h"
-#include "evolay/search/driver.h"
 #include "sub/sub.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include "corelib/channels.h"
 #include "corelib/strs.h"
 #include "corelib/tostr.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 #include "sub/sub.h"
 
 CTextSample textSample;

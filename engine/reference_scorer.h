@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "keytime/pair_time.h"
+#include "layout/gene.h"
 
 namespace reference {
 

@@ -1,11 +1,11 @@
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "corelib/strs.h"
-#include "evolay/engine/test_layout.h"
+#include "layout/test_layout.h"
 
 namespace {
 

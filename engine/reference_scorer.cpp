@@ -1,4 +1,4 @@
-#include "evolay/engine/reference_scorer.h"
+#include "engine/reference_scorer.h"
 
 #include <cstring>
 

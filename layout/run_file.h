@@ -68,6 +68,10 @@ struct TRunFile {
     bool HasLayout() const { return kind == TRunFileKind::Run || kind == TRunFileKind::BareLayout; }
 };
 
+// The layouts of a whole run: GENE00000000..GENE000000FF, one section for
+// each layout of the search's population.
+inline constexpr unsigned GENE_MAX = 256;
+
 // The name of the section of population index j: "GENE%08X".
 str GeneSectionName(unsigned j);
 

@@ -1,4 +1,4 @@
-#include "evolay/engine/layout_text.h"
+#include "layout/layout_text.h"
 
 #include <memory>
 #include <string>

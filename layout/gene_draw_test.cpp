@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "evolay/engine/gene.h"
-#include "evolay/engine/test_layout.h"
 #include "formlib/software_canvas.h"
 #include "keytime/stroke_map.h"
+#include "layout/gene.h"
+#include "layout/test_layout.h"
 
 namespace {
 

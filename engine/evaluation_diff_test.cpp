@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "corelib/strs.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/reference_scorer.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/swap_pricer.h"
-#include "evolay/engine/test_layout.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/reference_scorer.h"
+#include "engine/settings.h"
+#include "engine/swap_pricer.h"
+#include "engine/text_sample.h"
 #include "keytime/pair_key.h"
 #include "keytime/stroke_time.h"
+#include "layout/gene.h"
+#include "layout/test_layout.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 

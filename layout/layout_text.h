@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "corelib/strs.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // The lines of the drawing, without blank lines and trailing blanks.
 strs LayoutText(const Gene& gene);

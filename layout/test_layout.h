@@ -1,14 +1,14 @@
-// Fixtures shared by the engine's tests: a consistent layout built without
+// Fixtures shared by the tests of layouts and of the engine: a consistent layout built without
 // randomness, and a pair-time table with distinct, deterministic times.
 #pragma once
 
 #include <cstring>
 
 #include "corelib/channels.h"
-#include "evolay/engine/gene.h"
 #include "formlib/memo.h"
 #include "keytime/pair_key.h"
 #include "keytime/pair_time.h"
+#include "layout/gene.h"
 
 // Fixed parts on their keys, the free parts in part order on the free keys
 // in key order; alive, unscored.

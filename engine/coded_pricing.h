@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "evolay/engine/gene.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "keytime/keyboard_layout.h"
 #include "keytime/step_rule.h"
+#include "layout/gene.h"
 
 // Pair times over stroke bytes for the step rule (step_rule.h): a stroke byte
 // is 1 + the unshifted-key index, 0 stands for "no previous key", so a pair

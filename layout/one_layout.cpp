@@ -1,6 +1,6 @@
-#include "evolay/search/one_layout.h"
+#include "layout/one_layout.h"
 
-#include "evolay/search/run_file.h"
+#include "layout/run_file.h"
 #include "sub/sub.h"
 
 namespace {

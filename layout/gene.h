@@ -3,7 +3,7 @@
 // its cached score, finger loads and settled-key flags. `Gene` is a plain
 // record: it is copied and zeroed as a whole and its members are public.
 // Its text form (the layout section body of the layout file) is `Write` /
-// `Parse`; its evaluation is defined in evaluation.cpp. The genetic operators
+// `Parse`; its evaluation is defined in engine/evaluation.cpp. The genetic operators
 // that change layouts belong to the search (evolay/search/operators.h).
 #pragma once
 
@@ -76,8 +76,9 @@ struct Gene {
 
     // Fills the record from a layout section body; true when the section was
     // complete and consistent. A bad section leaves the record dead (its
-    // consistency text goes to dprintf). A good alive layout without a stored
-    // score is scored against textSample.
+    // consistency text goes to dprintf). Nothing is scored: the score is the
+    // stored one (0 when the file stores none), and a caller that needs it
+    // calls Score (engine/evaluation.cpp), which keeps a stored score.
     bool Parse(const strs& lines);
     // Appends the layout section body (alive, birth, score, penalty, six KEY
     // lines, FINGER, DATA).

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // True with a consistent layout in gene; false with the reason in problem
 // (CP932, worded to follow the file's name) when the file cannot be read,

@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "evolay/engine/coded_pricing.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/coded_pricing.h"
+#include "engine/text_sample.h"
+#include "layout/gene.h"
 
 class CSwapPricer {
 public:

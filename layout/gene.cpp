@@ -1,4 +1,4 @@
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -210,6 +210,5 @@ bool Gene::Parse(const strs& lines) {
         dprintf("%s\n", text.c_str());
         alive = 0;
     }
-    if (score == 0 && alive) Score(NO_CUTOFF);
     return good;
 }

@@ -1,4 +1,4 @@
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include "corelib/strs.h"
 #include "corelib/tostr.h"
 #include "corelib/ui_text.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "formlib/inifile.h"
 #include "keytime/pair_time.h"
 

@@ -1,4 +1,4 @@
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "evolay/engine/gene.h"
-#include "evolay/engine/test_layout.h"
+#include "layout/gene.h"
+#include "layout/test_layout.h"
 #include "testsupport/memo_capture.h"
 #include "testsupport/scratch_dir.h"
 

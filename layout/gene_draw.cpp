@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
 #include "formlib/canvas.h"
 #include "keytime/stroke_map.h"
+#include "layout/gene.h"
 #include "sub/sub.h"
 
 namespace {

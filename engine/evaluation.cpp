@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "evolay/engine/coded_pricing.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/coded_pricing.h"
+#include "engine/text_sample.h"
 #include "keytime/keyboard_layout.h"
+#include "layout/gene.h"
 
 namespace {
 

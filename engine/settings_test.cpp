@@ -1,4 +1,4 @@
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "evolay/engine/test_layout.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "keytime/pair_key.h"
 #include "keytime/pair_time.h"
+#include "layout/test_layout.h"
 #include "testsupport/memo_capture.h"
 #include "testsupport/scratch_dir.h"
 

@@ -1,7 +1,7 @@
 // The pricing of coded evaluation entries (coded_pricing.h): the tables one
 // pricing needs, the strokes of the parts under a layout, the price of one
 // entry and the two factors of the finger penalty.
-#include "evolay/engine/coded_pricing.h"
+#include "engine/coded_pricing.h"
 
 #include <cmath>
 #include <cstring>
@@ -10,7 +10,7 @@
 
 #include "corelib/assert.h"
 #include "corelib/channels.h"
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 #include "keytime/pair_time.h"
 #include "keytime/stroke_time.h"
 

@@ -1,9 +1,9 @@
-#include "evolay/engine/layout_text.h"
+#include "layout/layout_text.h"
 
 #include <gtest/gtest.h>
 
-#include "evolay/engine/gene.h"
-#include "evolay/engine/test_layout.h"
+#include "layout/gene.h"
+#include "layout/test_layout.h"
 
 namespace {
 
