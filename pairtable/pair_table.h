@@ -12,10 +12,9 @@
 #include "corelib/str.h"
 #include "corelib/strs.h"
 
-// The fixed files of the drill's and the viewer's working folder: the key
-// list and the key-time table.
+// The key list of the drill's and the viewer's working folder (their
+// key-time file is keymodel/key_time_file.h's KEY_TIME_FILE).
 constexpr char KEY_LIST_FILE[] = "AllKey.txt";
-constexpr char KEY_TIME_FILE[] = "save.log";
 
 // One pair's record: accepted samples, then their sum in ms.
 struct TSecond {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "keymodel/key_time_file.h"
 #include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
 

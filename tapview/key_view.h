@@ -13,6 +13,7 @@
 #include "corelib/str.h"
 #include "corelib/strs.h"
 #include "formlib/canvas.h"
+#include "keymodel/key_time_file.h"
 #include "pairtable/pair_table.h"
 
 enum class TMove { Next, Prev, Up, Down };
