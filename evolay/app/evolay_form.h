@@ -14,6 +14,7 @@
 #include "corelib/prompts.h"
 #include "corelib/str.h"
 #include "corelib/ui_text.h"
+#include "engine/settings.h"
 #include "evolay/app/run_control.h"
 #include "evolay/app/window_driver.h"
 #include "formlib/canvas.h"
