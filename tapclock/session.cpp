@@ -113,7 +113,8 @@ TTableFileCheck CheckTableFile(const str& path) {
 }
 
 CTapclockSession::CTapclockSession(TDrillView& view, TWindowPrompts& prompts)
-    : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }) {
+    : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }), mPlan(mTable) {
+    SetFewestFirst(false);
     mOpenDialog.title = OPEN_TITLE;
     mOpenDialog.filter = TABLE_FILTER;
     mSaveDialog.title = SAVE_TITLE;
@@ -312,9 +313,19 @@ TProgress CTapclockSession::Progress() {
     return p;
 }
 
-void CTapclockSession::Test() {
+str CTapclockSession::Test() {
     const int n = 80;
     double exponent = 0;
     for (int k = n; k >= 2; --k) exponent += std::log10(static_cast<double>(k));
-    dprintf("%d! = 10^%.0f\n", n, exponent);
+    const str line = strfmt("%d! = 10^%.0f", n, exponent);
+    dprintf("%s\n", line.c_str());
+    return line;
+}
+
+void CTapclockSession::SetFewestFirst(bool fewestFirst) {
+    mFewestFirst = fewestFirst;
+    if (fewestFirst)
+        mDrill.SetPairSource(nullptr);
+    else
+        mDrill.SetPairSource([this] { return mPlan.Next(); });
 }

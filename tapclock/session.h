@@ -15,6 +15,7 @@
 #include "keymodel/key_time_file.h"
 #include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
+#include "tapclock/plan_source.h"
 
 // How far the measuring is: measured of pairs have a sample, samples in all,
 // and the minutes the pairs left take at the typist's pace (-1: not known
@@ -71,8 +72,9 @@ public:
     // it is a key-time file (the user chose it in the save dialog).
     bool SaveAs(const str& path);
     const str& TableFile() const { return mTableFile; }
-    // Test: "80! = 10^119" from summed logarithms, on dprintf.
-    void Test();
+    // Test: "80! = 10^119" from summed logarithms, on dprintf; returns that line
+    // (without its line end) for the window to show.
+    str Test();
 
     // The menu commands with their dialogs. New and Open first ask about
     // unsaved samples (MayDropUnsaved). Ctrl+S saves; when the table file
@@ -97,6 +99,15 @@ public:
     // first call after the first sample starts the pace clock).
     TProgress Progress();
 
+    // The order of the drills: by default the plan for the workspace in the
+    // working folder (CPlanSource); fewest samples first on request (and
+    // whenever there is nothing to plan for).
+    void SetFewestFirst(bool fewestFirst);
+    bool FewestFirst() const { return mFewestFirst; }
+    // How well the best layout's score is known, from the last plan (empty
+    // before the first, or when drilling fewest samples first).
+    const std::string& PlanStatus() const { return mPlan.Status(); }
+
     CDrill& Drill() { return mDrill; }
     CPairTable& Table() { return mTable; }
     TFileDialog& OpenDialog() { return mOpenDialog; }
@@ -114,6 +125,8 @@ private:
     TWindowPrompts& mPrompts;
     CPairTable mTable;
     CDrill mDrill;
+    CPlanSource mPlan;
+    bool mFewestFirst = false;
     uint64_t mSavedAt = 0;
     str mTableFile = KEY_TIME_FILE;
     // What the table file held when it was loaded or last saved; none when
