@@ -14,6 +14,7 @@ PACKAGES=(
   locales libc-bin
   manpages-ja kakasi nkf
   python3 parallel
+  linux-perf valgrind
   clang-format
   xvfb xauth xdotool imagemagick openbox
   libx11-6 libxtst6
