@@ -49,5 +49,5 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # pictures draw with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-mincho, fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel, rsync, mozc-server, kakasi")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel, rsync, mozc-server, kakasi, nkf")
 include(CPack)

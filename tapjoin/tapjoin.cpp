@@ -75,8 +75,9 @@ const char* const TAPJOIN_HELP =
     "  --sum    counts and totals are added: for joining two measuring sessions\n"
     "           that each measured new samples, so that no sample is lost.\n"
     "An input that cannot be read counts as empty and is named on standard\n"
-    "error. Exit code 0; 1 with fewer than three files or when outfile cannot\n"
-    "be written.\n";
+    "error; when neither can be read, nothing is written. Exit code 0; 1 with\n"
+    "fewer than three files, when neither input can be read or when outfile\n"
+    "cannot be written.\n";
 
 int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
     const bool sum = argc >= 2 && std::strcmp(argv[1], "--sum") == 0;
@@ -88,10 +89,16 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
         std::fputs(TerminalText("tapjoin (file1) (file2) (outfile)\n").c_str(), err);
         return 1;
     }
-    // An input that cannot be read counts as empty; it is named on err.
+    // An input that cannot be read counts as empty; it is named on err. With
+    // neither there is nothing to join: a mistyped name must not pass as an
+    // empty result.
     strs lines1, lines2;
-    LoadInput(lines1, argv[1], err);
-    LoadInput(lines2, argv[2], err);
+    const bool read1 = LoadInput(lines1, argv[1], err);
+    const bool read2 = LoadInput(lines2, argv[2], err);
+    if (!read1 && !read2) {
+        std::fprintf(err, "tapjoin: neither input could be read; %s was not written\n", argv[3]);
+        return 1;
+    }
     std::vector<str> clipped;
     const TJoinTable table1 = ReadJoinTable(lines1), table2 = ReadJoinTable(lines2);
     const TJoinTable merged =

@@ -11,6 +11,7 @@
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
+#include "corelib/text_encoding.h"
 #include "evolay/app/batch_output.h"
 #include "evolay/engine/layout_text.h"
 #include "evolay/engine/settings.h"
@@ -160,7 +161,23 @@ int RunBatch(const TEvolayOptions& opt) {
             code = 1;
         }
     }
-    if (interrupted) TerminalPrint(stdout, "Stopped by signal.\n");
+    if (interrupted) {
+        // A stopped run is never lost: without --save it goes into a snapshot, and the
+        // message names the file that continues it.
+        str continueFrom = opt.saveFile;
+        if (continueFrom.empty()) {
+            try {
+                continueFrom = m->SaveSnapshot();
+            } catch (const std::exception& e) {
+                TerminalPrintf(stderr, "Evolay: %s\n", e.what());
+                code = 1;
+            }
+        }
+        TerminalPrint(stdout, "Stopped by signal.\n");
+        if (code == 0 && !continueFrom.empty())
+            TerminalPrintf(stdout, "Continue the run with: Evolay --batch --load %s\n",
+                           ShellQuoted(continueFrom).c_str());
+    }
     if (opt.hasRuns && m->RunsEnded() >= opt.runs)
         PrintBest(lastEndBest, lastEndSeed, lastEndYear);
     else

@@ -133,19 +133,24 @@ std::vector<str> LoadSettings(const str& iniPath) {
     textSample.Clear();
     for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
         const SampleSpec& s = iniData.sample[i];
-        if (textSample.Add(s.file, s.maxLines, s.weight) != 0) {
-            problems.push_back(CannotOpenText(s.file, errno) + " (a sample file named in " +
-                               iniPath + ")");
+        str refused;
+        if (textSample.Add(s.file, s.maxLines, s.weight, &refused) != 0) {
+            while (!refused.empty() && refused.back() == '\n') refused.pop_back();
+            problems.push_back(refused.empty() ? CannotOpenText(s.file, errno) +
+                                                     " (a sample file named in " + iniPath + ")"
+                                               : refused);
         }
     }
     if (textSample.empty()) problems.push_back(NO_EVALUATION_ENTRY);
 
-    if (!reported) {
-        reported = true;
-        textSample.Report();
-    }
+    // The problems first: with nothing to optimise they are the message, and no
+    // sample table precedes them.
     if (gSettingsSink) {
         for (const str& p : problems) gSettingsSink(p);
+    }
+    if (!reported && !textSample.empty()) {
+        reported = true;
+        textSample.Report();
     }
     return problems;
 }
