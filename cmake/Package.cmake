@@ -3,7 +3,7 @@
 # prefix /usr, plus the files a Debian package carries in its documentation
 # folder (copyright, the compressed changelog).
 
-set(WB_VERSION 0.1.0)
+set(WB_VERSION ${PROJECT_VERSION})
 
 # changelog.Debian.gz: gzip without a time stamp, so that the package is the
 # same from one build to the next.

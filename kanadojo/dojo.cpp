@@ -244,8 +244,31 @@ bool CDojo::Advance() {
 }
 
 void CDojo::SetMode(TPracticeMode mode) {
+    // A session is recorded with the mode its lines were typed in: what was
+    // typed in the other mode is saved and kept as a session of its own.
+    if (mode != mMode && Session().keys > 0) {
+        Save();
+        const CFigures session = Session();
+        mBaseLog = PracticeLog(session);
+        const TSessionRecord r{mStart, ModeName(), session};
+        mSessionLines.push_back(SessionLine(r));
+        mHistory.push_back(r);
+        mSession = CFigures();
+        mLastLine = CFigures();
+    }
     mMode = mode;
     NextLine();
+}
+
+const char* CDojo::ModeName() const { return mMode == TPracticeMode::Lesson ? "lesson" : "free"; }
+
+CPairTable CDojo::PracticeLog(const CFigures& session) const {
+    CPairTable table = mBaseLog;
+    for (const auto& [pair, t] : session.pairTimes)
+        table.AddPairSample(static_cast<unsigned char>(pair.first),
+                            static_cast<unsigned char>(pair.second), static_cast<uint32_t>(t.count),
+                            static_cast<uint32_t>(t.total));
+    return table;
 }
 
 CFigures CDojo::Session() const {
@@ -262,19 +285,14 @@ CFigures CDojo::Session() const {
 void CDojo::Save() {
     const CFigures session = Session();
     if (mLogWritable && !session.pairTimes.empty()) {
-        CPairTable table = mBaseLog;
-        for (const auto& [pair, t] : session.pairTimes)
-            table.AddPairSample(static_cast<unsigned char>(pair.first),
-                                static_cast<unsigned char>(pair.second),
-                                static_cast<uint32_t>(t.count), static_cast<uint32_t>(t.total));
         LeaveIfChanged(PRACTICE_LOG_FILE, mLogBytes);
-        table.SaveTable(PRACTICE_LOG_FILE);
+        PracticeLog(session).SaveTable(PRACTICE_LOG_FILE);
         mLogBytes = FileBytes(PRACTICE_LOG_FILE);
     }
     if (mSessionsWritable && session.keys > 0) {
         str text;
         for (const str& line : mSessionLines) text += line + "\r\n";
-        TSessionRecord r{mStart, mMode == TPracticeMode::Lesson ? "lesson" : "free", session};
+        TSessionRecord r{mStart, ModeName(), session};
         text += SessionLine(r) + "\r\n";
         LeaveIfChanged(SESSIONS_FILE, mSessionsBytes);
         WriteFileAtomic(SESSIONS_FILE, text);

@@ -77,7 +77,9 @@ public:
     // cannot be written (the line is counted all the same).
     bool Advance();
     // Starts the free mode or the lessons with a new line; the unfinished
-    // line is dropped.
+    // line is dropped. When the mode changes, what was typed so far is saved
+    // (Save; its error is thrown and the mode stays) and kept as a session of
+    // the old mode; a new session of the new mode begins.
     void SetMode(TPracticeMode mode);
     TPracticeMode Mode() const { return mMode; }
     // Writes both files; the measurements of the unfinished line count too.
@@ -104,6 +106,9 @@ public:
 
 private:
     void NextLine();
+    const char* ModeName() const;
+    // The key-time file as read at the start with the session's pair times added.
+    CPairTable PracticeLog(const CFigures& session) const;
 
     Gene mGene;
     std::unique_ptr<TKanaTyper> mTyper;
@@ -121,7 +126,7 @@ private:
     std::vector<str> mSessionLines;  // the sessions file's lines before this session
     std::vector<TSessionRecord> mHistory;
     bool mSessionsWritable = true;
-    CPairTable mBaseLog;  // the key-time file as read at the start
+    CPairTable mBaseLog;  // the key-time file as read at the start (and earlier sessions)
     bool mLogWritable = true;
     // What the two files held when read or last written ("" when missing):
     // a file changed on disk since is never written over.

@@ -92,6 +92,51 @@ TEST_F(DojoTest, ALineWritesTheSessionAndThePairTimes) {
     EXPECT_EQ(second.figures.keys, 5u);
 }
 
+// The sessions file names the mode each session's lines were typed in; a
+// change of mode keeps what came before as a session of its own, and the
+// key-pair times of both are kept.
+TEST_F(DojoTest, EachSessionRecordsTheModeItsLinesWereTypedIn) {
+    testsupport::TMemoCapture memo;
+    const struct {
+        TPracticeMode first, second;
+        const char *firstName, *secondName;
+    } cases[] = {{TPracticeMode::Free, TPracticeMode::Lesson, "free", "lesson"},
+                 {TPracticeMode::Lesson, TPracticeMode::Free, "lesson", "free"}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(SESSIONS_FILE);
+        std::filesystem::remove(PRACTICE_LOG_FILE);
+        CDojo dojo;
+        str problem;
+        ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem)) << problem;
+        dojo.Start(0);
+        dojo.SetMode(c.first);
+        TypeLine(dojo, 1000, 100);
+        ASSERT_TRUE(dojo.Advance());
+        dojo.SetMode(c.first);  // the same mode again: still one session
+        dojo.SetMode(c.second);
+        TypeLine(dojo, 5000, 100);
+        ASSERT_TRUE(dojo.Advance());
+        dojo.Save();
+        const str sessions = ReadFile(SESSIONS_FILE);
+        ASSERT_EQ(std::count(sessions.begin(), sessions.end(), '\n'), 2) << sessions;
+        const size_t cut = sessions.find("\r\n");
+        TSessionRecord first, second;
+        ASSERT_TRUE(ParseSessionLine(sessions.substr(0, cut), first)) << sessions;
+        ASSERT_TRUE(ParseSessionLine(sessions.substr(cut + 2), second)) << sessions;
+        EXPECT_EQ(first.mode, c.firstName);
+        EXPECT_EQ(first.figures.lines, 1);
+        EXPECT_EQ(second.mode, c.secondName);
+        EXPECT_EQ(second.figures.lines, 1);
+        ASSERT_EQ(dojo.History().size(), 1u);
+        // Every key pair of both lines is in the key-time file.
+        CPairTable log;
+        ASSERT_EQ(log.LoadTable(PRACTICE_LOG_FILE), 0);
+        uint64_t pairs = 0;
+        for (const str& line : log.TableLines()) pairs += std::stoull(line.substr(3));
+        EXPECT_EQ(pairs, first.figures.keys - 1 + second.figures.keys - 1) << c.firstName;
+    }
+}
+
 TEST_F(DojoTest, FilesThatCannotBeUsedAreNamed) {
     const str folder = mDir.Path();
     const str latin = mDir.Write("latin.txt", "no kana here\n");

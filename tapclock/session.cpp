@@ -279,9 +279,11 @@ TProgress CTapclockSession::Progress() {
     return p;
 }
 
-void CTapclockSession::Test() {
+str CTapclockSession::Test() {
     const int n = 80;
     double exponent = 0;
     for (int k = n; k >= 2; --k) exponent += std::log10(static_cast<double>(k));
-    dprintf("%d! = 10^%.0f\n", n, exponent);
+    const str line = strfmt("%d! = 10^%.0f", n, exponent);
+    dprintf("%s\n", line.c_str());
+    return line;
 }

@@ -59,8 +59,9 @@ public:
     // it is a key-time file (the user chose it in the save dialog).
     bool SaveAs(const str& path);
     const str& TableFile() const { return mTableFile; }
-    // Test: "80! = 10^119" from summed logarithms, on dprintf.
-    void Test();
+    // Test: "80! = 10^119" from summed logarithms, on dprintf; returns that line
+    // (without its line end) for the window to show.
+    str Test();
 
     // The menu commands with their dialogs. New and Open first ask about
     // unsaved samples (MayDropUnsaved). Ctrl+S saves; when the table file

@@ -51,6 +51,7 @@
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation_check.h"
+#include "formlib/qt/window_keys.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
 #include "testsupport/scratch_dir.h"
@@ -106,6 +107,17 @@ protected:
     QSlider* bar = nullptr;
     QPlainTextEdit* memo = nullptr;
 };
+
+// The keys and wordings every window shares; no key or mnemonic twice (the
+// display number's label keeps Alt+V).
+TEST_F(Form1Test, TheSharedCommandsHaveTheirKeys) {
+    EXPECT_EQ(SharedKeyProblems(
+                  form.get(), {TSharedCommand::New, TSharedCommand::Open, TSharedCommand::Save,
+                               TSharedCommand::SaveAs, TSharedCommand::Close, TSharedCommand::Quit,
+                               TSharedCommand::Keys}),
+              QStringList());
+    EXPECT_EQ(ControlsWithoutToolTip(form.get()), QStringList());
+}
 
 TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
     struct Shortcut {
@@ -692,6 +704,50 @@ TEST(Form1Texts, TheLogicsQuestionsAndErrorsAreTranslatedInBothLanguages) {
     std::set<std::string> plain;
     for (const TUiText& t : texts) plain.insert(t.Plain());
     EXPECT_EQ(plain.size(), texts.size());
+}
+
+// What the logic writes into the memo and draws in the view passes through
+// the translation system too: a search's steps, the view's headings and
+// summary lines, an import with its analysis and fit report. No Japanese line
+// is left without a pattern, every pattern has its translation, and the
+// English window shows the English texts, the Japanese one the Japanese.
+TEST(Form1Texts, TheMemoAndTheViewSpeakTheWindowsLanguage) {
+    for (const char* language : {"en", "ja"}) {
+        const bool english = language[0] == 'e';
+        testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                          kFewSamples);
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        TScriptedPrompts prompts;
+        CWindowDriver driver;
+        driver.SetSnapshotFolder(ws / "snaps");
+        TForm1 form(driver, prompts);
+        form.SetFirstSeed(1);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* spin = form.findChild<QSpinBox*>("DispRankUpDown");
+        while (driver.mState != ST_IMPROVE) form.findChild<QAction*>("Step1")->trigger();
+        for (int view : {int(VIEW_BEST), int(VIEW_FOLLOW), 0}) {
+            spin->setValue(view);
+            form.grab();  // draws the view
+        }
+        driver.Save("run.vy1");
+        testsupport::WriteFile("text.txt", "\xb1\xb2\xb3\r\n");
+        prompts.files = {{true, "run.vy1"}, {true, "text.txt"}};
+        form.findChild<QAction*>("Import1")->trigger();
+        form.grab();
+        const QString memo = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        const QStringList unmatched = form.ShownTexts().TakeUnmatched();
+        EXPECT_TRUE(unmatched.isEmpty()) << language << ": " << qPrintable(unmatched.join('\n'));
+        EXPECT_TRUE(check.Missing().isEmpty())
+            << language << ": " << qPrintable(check.Missing().join('\n'));
+        const QStringList expected = english
+                                         ? QStringList{"strokes ", "\nL ", "Fit report: run.vy1"}
+                                         : QStringList{"打鍵数 ", "\n左", "適合レポート: run.vy1"};
+        for (const QString& e : expected)
+            EXPECT_TRUE(memo.contains(e)) << language << ": " << qPrintable(e) << "\n"
+                                          << qPrintable(memo);
+        form.Logic().Run().SetPosition(0);
+    }
 }
 
 // The offer of the newest snapshot as the real dialog asks it, in Japanese

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "formlib/qt/translation.h"
 #include "kanadojo/dojo.h"
 #include "kanadojo/window/form.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kanadojo"));
+    InstallTranslations(QStringLiteral("kanadojo"));
     TDojoForm form(dojo);
     form.show();
     return app.exec();
