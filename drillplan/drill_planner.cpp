@@ -18,7 +18,17 @@ constexpr int PAIRS = K * K;
 
 // The kinds of pair the model has an effect for; the first drills measure
 // each a few times.
-enum TKind { OTHER_HAND, SAME_KEY, SAME_FINGER, ROLL_IN, ROLL_OUT, ROW_JUMP1, ROW_JUMP2, SCISSORS, KINDS };
+enum TKind {
+    OTHER_HAND,
+    SAME_KEY,
+    SAME_FINGER,
+    ROLL_IN,
+    ROLL_OUT,
+    ROW_JUMP1,
+    ROW_JUMP2,
+    SCISSORS,
+    KINDS
+};
 constexpr int KIND_TARGET = 3;
 
 struct TKeyPlace {
@@ -98,7 +108,8 @@ TPairTime DrawTable(const CPairModel& model, uint64_t seed, double spread) {
         const auto b = static_cast<unsigned char>(keys[p % K]);
         const double mean = model.Estimate(a, b).ms;
         const double ms = mean > 0 ? mean * std::pow(draw[p] / mean, spread) : draw[p];
-        lines.push_back(MeasuredLine(a, b, 1, static_cast<uint64_t>(std::max(1L, std::lround(ms)))));
+        lines.push_back(
+            MeasuredLine(a, b, 1, static_cast<uint64_t>(std::max(1L, std::lround(ms)))));
     }
     return TableOf(lines);
 }
@@ -234,12 +245,13 @@ TDrillPlan PlanDrills(const CTextSample& samples, const TPairSamples& measured, 
     // further samples come from practice.
     bool everyPair = true;
     for (int p = 0; p < PAIRS && everyPair; ++p)
-        everyPair = model.Estimate(static_cast<unsigned char>(keys[p / K]),
-                                   static_cast<unsigned char>(keys[p % K]))
+        everyPair = model
+                        .Estimate(static_cast<unsigned char>(keys[p / K]),
+                                  static_cast<unsigned char>(keys[p % K]))
                         .Measured();
-    plan.enough = coverage.Complete() &&
-                  (everyPair || (plan.expectedLossPercent < 100 * options.enoughLoss &&
-                                 plan.scoreSdPercent < 100 * options.enoughSd));
+    plan.enough =
+        coverage.Complete() && (everyPair || (plan.expectedLossPercent < 100 * options.enoughLoss &&
+                                              plan.scoreSdPercent < 100 * options.enoughSd));
     if (plan.enough && options.stopWhenSettled) {
         UsePairTimes(saved);
         return plan;

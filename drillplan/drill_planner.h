@@ -32,10 +32,10 @@
 
 struct TPlanOptions {
     uint64_t seed = 1;
-    unsigned draws = 5;         // candidates searched on draws from the model
-    unsigned judgeDraws = 40;   // draws that judge the candidates against each other
-    double drawSpread = 2;      // the candidates' draws deviate this many times as far
-    TCandidateSearch search{3, 8, 4};     // on the model's estimates
+    unsigned draws = 5;                    // candidates searched on draws from the model
+    unsigned judgeDraws = 40;              // draws that judge the candidates against each other
+    double drawSpread = 2;                 // the candidates' draws deviate this many times as far
+    TCandidateSearch search{3, 8, 4};      // on the model's estimates
     TCandidateSearch drawSearch{1, 3, 4};  // on a draw, from the best so far
     // The best layout is settled when what it may still lose to another
     // candidate is expected to be below this share of its score.

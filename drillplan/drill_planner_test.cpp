@@ -38,12 +38,17 @@ TPairSamples Table(const std::string& missing, uint64_t count) {
         for (char b : keys) {
             const std::string pair{a, b};
             if (missing.find(pair) != std::string::npos && missing.find(pair) % 2 == 0) continue;
-            const unsigned spread = (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b) * 17u) % 31;
+            const unsigned spread =
+                (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b) * 17u) % 31;
             double ms = 225 + 50 * spread / 30.0;
-            if (std::strchr("aoeuhtns", a)) ms = 250;
-            else if (RightIndexToMiddle(a, b)) ms = pair == "fc" ? 182 : 186 + spread;
-            else if (b == 'c') ms = 195 + spread / 3.0;
-            TSecond& s = table[PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b))];
+            if (std::strchr("aoeuhtns", a))
+                ms = 250;
+            else if (RightIndexToMiddle(a, b))
+                ms = pair == "fc" ? 182 : 186 + spread;
+            else if (b == 'c')
+                ms = 195 + spread / 3.0;
+            TSecond& s =
+                table[PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b))];
             s.count = count;
             s.total = static_cast<uint64_t>(ms * count);
         }
