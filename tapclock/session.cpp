@@ -113,7 +113,8 @@ TTableFileCheck CheckTableFile(const str& path) {
 }
 
 CTapclockSession::CTapclockSession(TDrillView& view, TWindowPrompts& prompts)
-    : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }) {
+    : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }), mPlan(mTable) {
+    SetFewestFirst(false);
     mOpenDialog.title = OPEN_TITLE;
     mOpenDialog.filter = TABLE_FILTER;
     mSaveDialog.title = SAVE_TITLE;
@@ -319,4 +320,12 @@ str CTapclockSession::Test() {
     const str line = strfmt("%d! = 10^%.0f", n, exponent);
     dprintf("%s\n", line.c_str());
     return line;
+}
+
+void CTapclockSession::SetFewestFirst(bool fewestFirst) {
+    mFewestFirst = fewestFirst;
+    if (fewestFirst)
+        mDrill.SetPairSource(nullptr);
+    else
+        mDrill.SetPairSource([this] { return mPlan.Next(); });
 }

@@ -15,6 +15,7 @@
 #include "keymodel/key_time_file.h"
 #include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
+#include "tapclock/plan_source.h"
 
 // How far the measuring is: measured of pairs have a sample, samples in all,
 // and the minutes the pairs left take at the typist's pace (-1: not known
@@ -98,6 +99,15 @@ public:
     // first call after the first sample starts the pace clock).
     TProgress Progress();
 
+    // The order of the drills: by default the plan for the workspace in the
+    // working folder (CPlanSource); fewest samples first on request (and
+    // whenever there is nothing to plan for).
+    void SetFewestFirst(bool fewestFirst);
+    bool FewestFirst() const { return mFewestFirst; }
+    // How well the best layout's score is known, from the last plan (empty
+    // before the first, or when drilling fewest samples first).
+    const std::string& PlanStatus() const { return mPlan.Status(); }
+
     CDrill& Drill() { return mDrill; }
     CPairTable& Table() { return mTable; }
     TFileDialog& OpenDialog() { return mOpenDialog; }
@@ -115,6 +125,8 @@ private:
     TWindowPrompts& mPrompts;
     CPairTable mTable;
     CDrill mDrill;
+    CPlanSource mPlan;
+    bool mFewestFirst = false;
     uint64_t mSavedAt = 0;
     str mTableFile = KEY_TIME_FILE;
     // What the table file held when it was loaded or last saved; none when
