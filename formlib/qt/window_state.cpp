@@ -17,7 +17,8 @@ void RestoreWindowSize(QMainWindow* window, const QString& program) {
     const QSize size = WindowSettings(program)->value(QStringLiteral("window/size")).toSize();
     if (!size.isValid() || size.isEmpty()) return;
     QSize room = size;
-    if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+    if (const QScreen* screen =
+            window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         room = room.boundedTo(screen->availableGeometry().size());
     window->resize(room.expandedTo(window->minimumSizeHint()));
 }
