@@ -4,7 +4,7 @@
 #include <cstring>
 #include <random>
 
-#include "evolay/engine/swap_pricer.h"
+#include "engine/swap_pricer.h"
 #include "keytime/stroke_time.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "evolay/engine/gene.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "keytime/pair_time.h"
+#include "layout/gene.h"
 
 struct TCandidateSearch {
     unsigned starts = 8;     // random layouts to start from

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "drillplan/candidate_search.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "keymodel/pair_model.h"
+#include "layout/gene.h"
 
 struct TPlanOptions {
     uint64_t seed = 1;

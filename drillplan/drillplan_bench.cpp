@@ -17,7 +17,7 @@
 #include "corelib/channels.h"
 #include "drillplan/candidate_search.h"
 #include "drillplan/drill_planner.h"
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 #include "formlib/memo.h"
 #include "keymodel/pair_model.h"
 #include "keytime/pair_key.h"

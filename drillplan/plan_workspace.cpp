@@ -8,7 +8,7 @@
 #include <string>
 
 #include "corelib/input_file.h"
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 #include "keymodel/key_time_file.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "corelib/str.h"
 #include "drillplan/drill_planner.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "keymodel/pair_model.h"
 
 struct TPlanWorkspace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "corelib/terminal.h"
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 #include "kanatype/kana_rules.h"
 #include "keytime/pair_time.h"
 #include "keytime/step_rule.h"

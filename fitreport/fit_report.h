@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "keytime/key_string_table.h"
+#include "layout/gene.h"
 
 // Kana groups of the figures; a kana may be in several.
 enum TKanaGroup : int {

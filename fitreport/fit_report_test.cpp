@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "corelib/channels.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/test_layout.h"
+#include "engine/settings.h"
 #include "fitreport/report_command.h"
 #include "fitreport/report_format.h"
 #include "formlib/memo.h"
+#include "layout/test_layout.h"
 #include "testsupport/files.h"
 #include "testsupport/streams.h"
 #include "testsupport/workspace.h"

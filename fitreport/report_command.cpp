@@ -5,12 +5,12 @@
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
-#include "evolay/engine/pair_pricing.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/text_sample.h"
-#include "evolay/search/run_file.h"
+#include "engine/pair_pricing.h"
+#include "engine/settings.h"
+#include "engine/text_sample.h"
 #include "fitreport/report_format.h"
 #include "formlib/memo.h"
+#include "layout/run_file.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ bool ReadReportLayout(const std::string& path, Gene& layout, std::string& proble
         problem = "holds no alive, consistent layout";
         return false;
     }
+    layout.Score(NO_CUTOFF);  // a layout stored without a score is scored on the samples
     return true;
 }
 

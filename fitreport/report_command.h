@@ -10,8 +10,8 @@
 
 #include "corelib/str.h"
 #include "corelib/strs.h"
-#include "evolay/engine/gene.h"
 #include "fitreport/fit_report.h"
+#include "layout/gene.h"
 
 enum class TReportFormat { Text, Json, Tsv };
 

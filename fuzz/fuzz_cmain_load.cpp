@@ -8,8 +8,8 @@
 
 #include "evolay/search/driver.h"
 #include "evolay/search/layout_file.h"
-#include "evolay/search/run_file.h"
 #include "fuzz/fuzz_support.h"
+#include "layout/run_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietMemo();

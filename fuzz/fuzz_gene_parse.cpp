@@ -4,8 +4,8 @@
 // can be priced.
 #include <cstring>
 
-#include "evolay/engine/gene.h"
 #include "fuzz/fuzz_support.h"
+#include "layout/gene.h"
 #include "sub/sub.h"
 
 namespace {

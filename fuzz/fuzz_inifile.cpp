@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "corelib/strs.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 #include "formlib/inifile.h"
 #include "fuzz/fuzz_support.h"
+#include "layout/gene.h"
 
 namespace {
 

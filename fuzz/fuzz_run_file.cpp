@@ -3,8 +3,8 @@
 // run or bare layout has layout lines; the lines it hands CMain::Load are
 // free of comments and blanks; and those lines, written out and read again,
 // give the same kind, problem, header and lines.
-#include "evolay/search/run_file.h"
 #include "fuzz/fuzz_support.h"
+#include "layout/run_file.h"
 #include "sub/sub.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // text bytes), and a consistent layout prices it.
 #include <cstring>
 
-#include "evolay/engine/gene.h"
-#include "evolay/engine/test_layout.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/text_sample.h"
 #include "fuzz/fuzz_support.h"
+#include "layout/gene.h"
+#include "layout/test_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietMemo();

@@ -10,10 +10,11 @@
 #include "corelib/channels.h"
 #include "corelib/input_file.h"
 #include "corelib/strs.h"
-#include "evolay/search/one_layout.h"
+#include "formlib/fcreate_error.h"
 #include "keymodel/key_time_file.h"
 #include "keymodel/pair_table_file.h"
 #include "keytime/pair_key.h"
+#include "layout/one_layout.h"
 
 namespace {
 
@@ -39,6 +40,19 @@ bool ReadText(const str& path, str& bytes, str& problem) {
         bytes.resize(end == str::npos ? PRACTICE_TEXT_MAX : end + 1);
     }
     return !failed;
+}
+
+// The whole file, "" when missing or unreadable.
+std::string FileBytes(const char* path) {
+    const TKeyTimeFileCheck c = CheckKeyTimeFile(path);
+    return c.bytes;
+}
+
+// Throws, leaving the file as it is, when it no longer holds what was read
+// or last written.
+void LeaveIfChanged(const char* path, const std::string& known) {
+    if (FileBytes(path) == known) return;
+    throw EFCreateError(path, 0, "it changed on disk since Kanadojo read it; it is left as it is");
 }
 
 }  // namespace
@@ -167,8 +181,11 @@ void CDojo::Start(std::time_t now) {
     mStart = LocalTime(now);
     mSessionLines.clear();
     mHistory.clear();
+    mSessionsBytes.clear();
+    mLogBytes.clear();
     if (std::filesystem::exists(SESSIONS_FILE)) {
         strs lines;
+        mSessionsBytes = FileBytes(SESSIONS_FILE);
         if (lines.load(SESSIONS_FILE) != 0) {
             mprintf("cannot read %s: it is left as it is and this session is not kept\n",
                     SESSIONS_FILE);
@@ -180,10 +197,21 @@ void CDojo::Start(std::time_t now) {
             if (ParseSessionLine(line, r)) mHistory.push_back(r);
         }
     }
-    if (std::filesystem::exists(PRACTICE_LOG_FILE) &&
-        LoadPairTableFile(mBaseLog, PRACTICE_LOG_FILE) != 0) {
+    const TKeyTimeFileCheck log = CheckKeyTimeFile(PRACTICE_LOG_FILE);
+    if (log.kind == TKeyTimeFileCheck::TKind::KeyTimes) {
+        strs lines = SplitLines(log.bytes);
+        FilterEstimates(lines, TEstimates::AsUnmeasured);
+        mBaseLog.LoadLines(lines);
+        mLogBytes = log.bytes;
+    } else if (log.kind == TKeyTimeFileCheck::TKind::Unreadable) {
         mprintf("cannot read %s: it is left as it is and no key times are kept\n",
                 PRACTICE_LOG_FILE);
+        mLogWritable = false;
+    } else if (log.kind == TKeyTimeFileCheck::TKind::Other) {
+        mprintf(
+            "%s is not a key-time file (line %d): it is left as it is and no key times are "
+            "kept\n",
+            PRACTICE_LOG_FILE, log.badLine);
         mLogWritable = false;
     }
     NextLine();
@@ -258,14 +286,19 @@ CFigures CDojo::Session() const {
 
 void CDojo::Save() {
     const CFigures session = Session();
-    if (mLogWritable && !session.pairTimes.empty())
+    if (mLogWritable && !session.pairTimes.empty()) {
+        LeaveIfChanged(PRACTICE_LOG_FILE, mLogBytes);
         SavePairTableFile(PracticeLog(session), PRACTICE_LOG_FILE);
+        mLogBytes = FileBytes(PRACTICE_LOG_FILE);
+    }
     if (mSessionsWritable && session.keys > 0) {
         str text;
         for (const str& line : mSessionLines) text += line + "\r\n";
         TSessionRecord r{mStart, ModeName(), session};
         text += SessionLine(r) + "\r\n";
+        LeaveIfChanged(SESSIONS_FILE, mSessionsBytes);
         WriteFileAtomic(SESSIONS_FILE, text);
+        mSessionsBytes = text;
     }
 }
 

@@ -13,15 +13,16 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
 #include "kanadojo/lesson.h"
 #include "kanadojo/practice.h"
 #include "kanadojo/practice_text.h"
 #include "kanatype/kana_typer.h"
 #include "keytime/pair_time.h"
+#include "layout/gene.h"
 #include "pairtable/pair_table.h"
 
 constexpr char PRACTICE_LOG_FILE[] = "practice.log";
@@ -64,8 +65,9 @@ public:
     bool Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem);
     // Reads the sessions file and the key-time file of the practice from
     // the working folder and starts the first line (the window does, once
-    // its memo shows what this prints). A file that exists but
-    // cannot be read is named on mprintf and is then never written over.
+    // its memo shows what this prints). A file that exists but cannot be
+    // read, or a practice.log that is not a key-time file, is named on
+    // mprintf and is then never written over.
     void Start(std::time_t now);
 
     TKeyOutcome Key(char key, uint32_t ms);
@@ -81,8 +83,10 @@ public:
     void SetMode(TPracticeMode mode);
     TPracticeMode Mode() const { return mMode; }
     // Writes both files; the measurements of the unfinished line count too.
-    // Throws EFCreateError naming a file that could not be written; the old
-    // file is then intact and the figures are kept for the next try.
+    // A file that changed on disk since it was read or written (another
+    // program wrote it) is left as it is. Throws EFCreateError naming a file
+    // that could not be written or was left; the old file is then intact and
+    // the figures are kept for the next try.
     void Save();
 
     const Gene& Layout() const { return mGene; }
@@ -124,4 +128,7 @@ private:
     bool mSessionsWritable = true;
     CPairTable mBaseLog;  // the key-time file as read at the start (and earlier sessions)
     bool mLogWritable = true;
+    // What the two files held when read or last written ("" when missing):
+    // a file changed on disk since is never written over.
+    std::string mSessionsBytes, mLogBytes;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "formlib/fcreate_error.h"
 #include "kanatype/kana_test_layout.h"
 #include "keymodel/pair_table_file.h"
 #include "testsupport/files.h"
@@ -16,6 +17,7 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::TScratchDir;
 using testsupport::TWorkingDir;
+using testsupport::WriteFile;
 
 // A working folder with the test layout as a bare layout section and a text.
 class DojoTest : public ::testing::Test {
@@ -191,6 +193,42 @@ TEST_F(DojoTest, AnUnreadableSessionsFileIsNeverWrittenOver) {
     TypeLine(dojo, 0, 100);
     EXPECT_NO_THROW(dojo.Advance());
     EXPECT_TRUE(std::filesystem::is_directory(SESSIONS_FILE));
+}
+
+// A practice.log that is not a key-time file, and files another program
+// changed on disk since the start, are left byte for byte as they are.
+TEST_F(DojoTest, FilesItDidNotReadWholeAreNeverWrittenOver) {
+    const str notes = "my notes about practice\r\nab 1 2\r\n";
+    WriteFile(PRACTICE_LOG_FILE, notes);
+    {
+        testsupport::TMemoCapture memo;
+        CDojo dojo;
+        str problem;
+        ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem));
+        dojo.Start(0);
+        EXPECT_NE(memo.Text().find("practice.log is not a key-time file (line 1)"),
+                  std::string::npos)
+            << memo.Text();
+        TypeLine(dojo, 0, 100);
+        EXPECT_NO_THROW(dojo.Advance());
+        EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE), notes);
+    }
+    std::filesystem::remove(PRACTICE_LOG_FILE);
+    CDojo dojo;
+    str problem;
+    ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem));
+    dojo.Start(0);
+    TypeLine(dojo, 0, 100);
+    ASSERT_TRUE(dojo.Advance());
+    for (const char* file : {SESSIONS_FILE, PRACTICE_LOG_FILE}) {
+        SCOPED_TRACE(file);
+        const str theirs = ReadFile(file) + "zz 1 1\r\n";
+        WriteFile(file, theirs);
+        dojo.Key('a', 90000);
+        dojo.Key('o', 90100);
+        EXPECT_THROW(dojo.Save(), EFCreateError);
+        EXPECT_EQ(ReadFile(file), theirs);
+    }
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include "corelib/atomic_file.h"
 #include "corelib/terminal.h"
-#include "evolay/search/one_layout.h"
 #include "fitreport/fit_report.h"
 #include "fitreport/report_command.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
 #include "kanatype/layout_picture.h"
+#include "layout/one_layout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // Writes an SVG document as a PNG image of the document's size; throws a
 // std::exception naming the file when that fails.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // Mozc's romaji table: one rule per line, "input<TAB>output" or, for a kana
 // kept pending, "input<TAB><TAB>pending" (see KanaRules).

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // A kana of the layout and the strokes that type it.
 struct KeyKana {

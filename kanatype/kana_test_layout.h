@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "evolay/engine/test_layout.h"
+#include "layout/test_layout.h"
 
 // The kana of the parts numbered 0..62, in part order, UTF-8, three bytes each.
 inline const char* const PART_KANA_UTF8 =

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "corelib/terminal.h"
-#include "evolay/engine/layout_text.h"
+#include "layout/layout_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "corelib/str.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // The size of the layout and heat pictures, in pixels.
 inline constexpr int PICTURE_WIDTH = 870;

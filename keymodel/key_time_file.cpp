@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "corelib/atomic_file.h"
 #include "corelib/input_file.h"
 #include "formlib/inifile.h"
+#include "keytime/key_time_line.h"
 
 str KeyTimeFilePath(const str& named, const str& dir) {
     if (!named.empty()) return named;
@@ -76,3 +80,34 @@ str KeyTimeText(const strs& lines) {
 }
 
 void WriteKeyTimeFile(const str& path, std::string_view bytes) { WriteFileAtomic(path, bytes); }
+
+TKeyTimeFileCheck CheckKeyTimeFile(const str& path) {
+    TKeyTimeFileCheck c;
+    std::error_code ec;
+    if (!std::filesystem::exists(path.c_str(), ec) && !ec) return c;  // Missing
+    if (std::filesystem::is_directory(path.c_str(), ec)) {
+        c.kind = TKeyTimeFileCheck::TKind::Unreadable;
+        c.error = EISDIR;
+        return c;
+    }
+    errno = 0;
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (in) c.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+        c.kind = TKeyTimeFileCheck::TKind::Unreadable;
+        c.error = errno != 0 ? errno : EIO;
+        c.bytes.clear();
+        return c;
+    }
+    c.kind = TKeyTimeFileCheck::TKind::KeyTimes;
+    int number = 0;
+    for (const str& line : SplitLines(c.bytes)) {
+        ++number;
+        TPairLine64 pair;
+        if (line.find_first_not_of(" \t\r") == str::npos || ScanPairLine64(line, pair)) continue;
+        c.kind = TKeyTimeFileCheck::TKind::Other;
+        c.badLine = number;
+        break;
+    }
+    return c;
+}

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "corelib/str.h"
@@ -77,3 +78,17 @@ str KeyTimeText(const strs& lines);
 // Replaces the file at path by bytes atomically (formlib's EFCreateError on
 // failure; an existing file is then intact).
 void WriteKeyTimeFile(const str& path, std::string_view bytes);
+
+// A file as a program finds it before reading or replacing it as a key-time
+// file: read whole, so that a writer can tell whether it still holds what
+// was read.
+struct TKeyTimeFileCheck {
+    enum class TKind { Missing, Unreadable, KeyTimes, Other };
+    TKind kind = TKind::Missing;
+    int error = 0;      // errno when Unreadable
+    int badLine = 0;    // Other: the first line (from 1) that is not "ab count total"
+    std::string bytes;  // the whole file when it could be read
+};
+// A key-time file holds only lines of two keys and two numbers (estimated
+// lines too) and blank lines; an empty file is one.
+TKeyTimeFileCheck CheckKeyTimeFile(const str& path);

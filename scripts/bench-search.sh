@@ -25,7 +25,7 @@ root=$(pwd)
 build=${1:-build/default}
 older=${2:-}
 rounds=${3:-2}
-bench="$build/evolay/engine/engine_bench"
+bench="$build/engine/engine_bench"
 search_bench="$build/evolay/search/search_benchmark"
 evolay="$build/evolay/window/Evolay"
 if [ ! -x "$bench" ] || [ ! -x "$search_bench" ]; then
@@ -48,7 +48,14 @@ if [ -n "$older" ] && [ ! -f "$older" ]; then
       [ -x "$ref/build/evolay/$dir/Evolay" ] && { echo "$ref/build/evolay/$dir/Evolay"; return; }
     done
   }
-  if [ -z "$(ref_evolay)" ] || [ ! -x "$ref/build/evolay/engine/engine_bench" ]; then
+  # Older trees build the engine in evolay/engine, newer ones in engine.
+  ref_bench() {
+    local dir
+    for dir in engine evolay/engine; do
+      [ -x "$ref/build/$dir/engine_bench" ] && { echo "$ref/build/$dir/engine_bench"; return; }
+    done
+  }
+  if [ -z "$(ref_evolay)" ] || [ -z "$(ref_bench)" ]; then
     echo "Building $commit into $ref (once) ..."
     mkdir -p "$ref/src"
     git archive "$commit" | tar -x -C "$ref/src"
@@ -58,10 +65,11 @@ if [ -n "$older" ] && [ ! -f "$older" ]; then
       { tail -30 "$ref/build.log" >&2; exit 1; }
   fi
   older=$(ref_evolay)
-  older_bench="$ref/build/evolay/engine/engine_bench"
+  older_bench=$(ref_bench)
 elif [ -n "$older" ]; then
-  guess="$(dirname "$older")/../engine/engine_bench"
-  [ -x "$guess" ] && older_bench="$guess"
+  for guess in "$(dirname "$older")/../../engine/engine_bench" "$(dirname "$older")/../engine/engine_bench"; do
+    [ -x "$guess" ] && { older_bench="$guess"; break; }
+  done
 fi
 
 "$bench" --benchmark_min_time=0.5 --benchmark_format=json --benchmark_out="$work/bench.json" \

@@ -6,15 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "corelib/channels.h"
 #include "corelib/ui_text.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
-#include "keytime/key_time_line.h"
 
 namespace {
 
@@ -81,37 +78,6 @@ strs TableLines(const std::string& bytes) {
 
 }  // namespace
 
-TTableFileCheck CheckTableFile(const str& path) {
-    TTableFileCheck c;
-    std::error_code ec;
-    if (!std::filesystem::exists(path.c_str(), ec) && !ec) return c;  // Missing
-    if (std::filesystem::is_directory(path.c_str(), ec)) {
-        c.kind = TTableFileCheck::TKind::Unreadable;
-        c.error = EISDIR;
-        return c;
-    }
-    errno = 0;
-    std::ifstream in(path.c_str(), std::ios::binary);
-    if (in) c.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) {
-        c.kind = TTableFileCheck::TKind::Unreadable;
-        c.error = errno != 0 ? errno : EIO;
-        c.bytes.clear();
-        return c;
-    }
-    c.kind = TTableFileCheck::TKind::KeyTimes;
-    int number = 0;
-    for (const str& line : SplitLines(c.bytes)) {
-        ++number;
-        TPairLine64 pair;
-        if (line.find_first_not_of(" \t\r") == str::npos || ScanPairLine64(line, pair)) continue;
-        c.kind = TTableFileCheck::TKind::Other;
-        c.badLine = number;
-        break;
-    }
-    return c;
-}
-
 CTapclockSession::CTapclockSession(TDrillView& view, TWindowPrompts& prompts)
     : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }), mPlan(mTable) {
     SetFewestFirst(false);
@@ -141,22 +107,22 @@ void CTapclockSession::Show() {
     // A first start has no key-time file yet: keep the unmeasured table of
     // the key list rather than an empty one, so that the drill can begin.
     mOpenDialog.initialDir = mSaveDialog.initialDir = WorkingFolder();
-    const TTableFileCheck file = CheckTableFile(KEY_TIME_FILE);
+    const TKeyTimeFileCheck file = CheckKeyTimeFile(KEY_TIME_FILE);
     TakeTableFile(KEY_TIME_FILE, std::nullopt);
     switch (file.kind) {
-        case TTableFileCheck::TKind::KeyTimes:
+        case TKeyTimeFileCheck::TKind::KeyTimes:
             mTable.LoadLines(TableLines(file.bytes));
             mTableBytes = file.bytes;
             break;
-        case TTableFileCheck::TKind::Missing:
+        case TKeyTimeFileCheck::TKind::Missing:
             errno = ENOENT;
             ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
             break;
-        case TTableFileCheck::TKind::Unreadable:
+        case TKeyTimeFileCheck::TKind::Unreadable:
             errno = file.error;
             ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
             break;
-        case TTableFileCheck::TKind::Other:
+        case TKeyTimeFileCheck::TKind::Other:
             mprintf(
                 "%s in %s is not a key-time file (line %d); it is left as it is, starting "
                 "from an unmeasured table\n",
@@ -176,17 +142,17 @@ void CTapclockSession::New() {
 bool CTapclockSession::Open() { return Open(mTableFile); }
 
 bool CTapclockSession::Open(const str& path) {
-    const TTableFileCheck file = CheckTableFile(path);
+    const TKeyTimeFileCheck file = CheckKeyTimeFile(path);
     switch (file.kind) {
-        case TTableFileCheck::TKind::KeyTimes:
+        case TKeyTimeFileCheck::TKind::KeyTimes:
             break;
-        case TTableFileCheck::TKind::Missing:
+        case TKeyTimeFileCheck::TKind::Missing:
             mPrompts.ShowError(Both(NotReadable(path, ENOENT), KeptTable()));
             return false;
-        case TTableFileCheck::TKind::Unreadable:
+        case TKeyTimeFileCheck::TKind::Unreadable:
             mPrompts.ShowError(Both(NotReadable(path, file.error), KeptTable()));
             return false;
-        case TTableFileCheck::TKind::Other:
+        case TKeyTimeFileCheck::TKind::Other:
             mPrompts.ShowError(Both(NotKeyTimes(path, file.badLine), KeptTable()));
             return false;
     }
@@ -201,8 +167,9 @@ bool CTapclockSession::Save() { return SaveTo(mTableFile, false); }
 
 bool CTapclockSession::SaveAs(const str& path) { return SaveTo(path, true); }
 
-bool CTapclockSession::MayReplace(const str& path, const TTableFileCheck& now, bool chosen) const {
-    using TKind = TTableFileCheck::TKind;
+bool CTapclockSession::MayReplace(const str& path, const TKeyTimeFileCheck& now,
+                                  bool chosen) const {
+    using TKind = TKeyTimeFileCheck::TKind;
     if (now.kind == TKind::Missing) return true;
     if (now.kind == TKind::Unreadable) {
         mPrompts.ShowError(Both(NotReadable(path, now.error), LeftAsItIs()));
@@ -226,7 +193,7 @@ bool CTapclockSession::MayReplace(const str& path, const TTableFileCheck& now, b
 
 bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     const uint64_t measured = mDrill.SamplesStored();
-    if (!MayReplace(path, CheckTableFile(path), chosen)) return false;
+    if (!MayReplace(path, CheckKeyTimeFile(path), chosen)) return false;
     try {
         SavePairTableFile(mTable, path);
     } catch (const EFileStreamError& e) {
@@ -234,8 +201,8 @@ bool CTapclockSession::SaveTo(const str& path, bool chosen) {
         return false;
     }
     mSavedAt = measured;
-    const TTableFileCheck written = CheckTableFile(path);
-    TakeTableFile(path, written.kind == TTableFileCheck::TKind::KeyTimes
+    const TKeyTimeFileCheck written = CheckKeyTimeFile(path);
+    TakeTableFile(path, written.kind == TKeyTimeFileCheck::TKind::KeyTimes
                             ? std::optional<std::string>(written.bytes)
                             : std::nullopt);
     mprintf("save\n");

@@ -28,18 +28,6 @@ struct TProgress {
     long minutesLeft = -1;
 };
 
-// A file as the drill finds it before reading or replacing it.
-struct TTableFileCheck {
-    enum class TKind { Missing, Unreadable, KeyTimes, Other };
-    TKind kind = TKind::Missing;
-    int error = 0;      // errno when Unreadable
-    int badLine = 0;    // Other: the first line (from 1) that is not "ab count total"
-    std::string bytes;  // the whole file when it could be read
-};
-// Reads the file whole: a key-time file holds only lines of two keys and two
-// numbers (and blank lines); an empty file is one too.
-TTableFileCheck CheckTableFile(const str& path);
-
 class CTapclockSession {
 public:
     // view and prompts must outlive the session.
@@ -120,7 +108,7 @@ private:
     // chosen: the user picked path in the save dialog.
     bool SaveTo(const str& path, bool chosen);
     // Whether the table may replace the file as it is now; when not, why.
-    bool MayReplace(const str& path, const TTableFileCheck& now, bool chosen) const;
+    bool MayReplace(const str& path, const TKeyTimeFileCheck& now, bool chosen) const;
     void TakeTableFile(const str& path, std::optional<std::string> bytes);
 
     TWindowPrompts& mPrompts;

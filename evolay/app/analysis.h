@@ -9,7 +9,7 @@
 
 #include "corelib/str.h"
 #include "corelib/strs.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // Classes of a pair of consecutive keys; a pair may be in several.
 enum : unsigned {

@@ -12,17 +12,17 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "corelib/text_encoding.h"
+#include "engine/pair_pricing.h"
+#include "engine/settings.h"
+#include "engine/text_sample.h"
 #include "evolay/app/batch_output.h"
-#include "evolay/engine/layout_text.h"
-#include "evolay/engine/pair_pricing.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/text_sample.h"
 #include "evolay/search/driver.h"
 #include "evolay/search/run_controller.h"
-#include "evolay/search/run_file.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/memo.h"
+#include "layout/layout_text.h"
+#include "layout/run_file.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
+#include "engine/pair_pricing.h"
+#include "engine/settings.h"
+#include "engine/text_sample.h"
 #include "evolay/app/analysis.h"
-#include "evolay/engine/pair_pricing.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/text_sample.h"
 #include "evolay/search/rng.h"
-#include "evolay/search/run_file.h"
 #include "evolay/search/snapshot_folder.h"
 #include "fitreport/report_command.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "keytime/keyboard_layout.h"
+#include "layout/run_file.h"
 #include "sub/sub.h"
 
 namespace {

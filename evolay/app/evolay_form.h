@@ -14,12 +14,12 @@
 #include "corelib/prompts.h"
 #include "corelib/str.h"
 #include "corelib/ui_text.h"
+#include "engine/settings.h"
 #include "evolay/app/run_control.h"
 #include "evolay/app/window_driver.h"
-#include "evolay/engine/settings.h"
-#include "evolay/search/run_file.h"
 #include "formlib/canvas.h"
 #include "formlib/fcreate_error.h"
+#include "layout/run_file.h"
 
 inline constexpr int VIEW_WIDTH = 640;
 inline constexpr int VIEW_HEIGHT = 480;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings.h"
 #include "evolay/app/evolay_form.h"
-#include "evolay/engine/settings.h"
 #include "formlib/memo.h"
 #include "testsupport/files.h"
 #include "testsupport/memo_capture.h"

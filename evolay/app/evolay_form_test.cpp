@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "corelib/scripted_prompts.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/settings.h"
+#include "engine/text_sample.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 #include "formlib/recording_canvas.h"

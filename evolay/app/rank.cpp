@@ -5,12 +5,12 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "corelib/tostr.h"
-#include "evolay/engine/layout_text.h"
-#include "evolay/engine/pair_pricing.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/text_sample.h"
-#include "evolay/search/run_file.h"
+#include "engine/pair_pricing.h"
+#include "engine/settings.h"
+#include "engine/text_sample.h"
 #include "formlib/memo.h"
+#include "layout/layout_text.h"
+#include "layout/run_file.h"
 
 TRankEntry RankFile(const std::string& path) {
     TRankEntry e;

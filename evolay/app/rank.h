@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "corelib/strs.h"
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 struct TRankEntry {
     std::string file;

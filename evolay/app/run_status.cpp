@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "evolay/engine/pair_pricing.h"
+#include "engine/pair_pricing.h"
 
 TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunControl& run,
                                    uint32_t nowMs) {

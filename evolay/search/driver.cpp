@@ -11,14 +11,14 @@
 #include <utility>
 
 #include "corelib/channels.h"
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 #include "evolay/search/layout_file.h"
 #include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/run_controller.h"
-#include "evolay/search/run_file.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
+#include "layout/run_file.h"
 #include "sub/sub.h"
 
 uint32_t Triangular(uint32_t n) {

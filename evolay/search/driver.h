@@ -16,11 +16,11 @@
 
 #include "corelib/str.h"
 #include "corelib/ui_text.h"
-#include "evolay/engine/gene.h"
-#include "evolay/engine/swap_pricer.h"
+#include "engine/swap_pricer.h"
 #include "evolay/search/gene_fiber.h"
+#include "layout/gene.h"
+#include "layout/run_file.h"  // GENE_MAX, the population size
 
-inline constexpr unsigned GENE_MAX = 256;    // population size
 inline constexpr unsigned PARENT_MAX = 128;  // ranks that may become parents
 
 // Display numbers of the view beyond the ranks and indices 0..255.

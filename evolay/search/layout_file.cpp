@@ -10,7 +10,7 @@
 #include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "evolay/search/rng.h"
-#include "evolay/search/run_file.h"
+#include "layout/run_file.h"
 #include "sub/sub.h"
 
 namespace {
@@ -177,6 +177,7 @@ void ReadLayoutFile(CMain& run, strs lines) {
 
     GetSection(section, lines, "BEST");
     run.mBest.Parse(section);
+    run.mBest.Score(NO_CUTOFF);  // scores a best layout stored without a score
 
     // Each gene section is searched from the closing line of the last gene
     // section found; a missing one leaves its layout cleared and the search

@@ -6,10 +6,10 @@
 
 #include "evolay/search/driver.h"
 #include "evolay/search/rng.h"
-#include "evolay/search/run_file.h"
 #include "evolay/search/search_test_support.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
+#include "layout/run_file.h"
 #include "sub/sub.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "evolay/engine/gene.h"
+#include "layout/gene.h"
 
 // Exchanges the parts on the key positions a and b (both below KEY_MAX, else
 // EAssertionFailed). Nothing happens when a == b, when either key holds no

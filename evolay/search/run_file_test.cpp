@@ -1,4 +1,4 @@
-#include "evolay/search/run_file.h"
+#include "layout/run_file.h"
 
 #include <gtest/gtest.h>
 

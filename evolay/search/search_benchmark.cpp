@@ -10,8 +10,8 @@
 #include <string>
 
 #include "corelib/channels.h"
-#include "evolay/engine/settings.h"
-#include "evolay/engine/text_sample.h"
+#include "engine/settings.h"
+#include "engine/text_sample.h"
 #include "evolay/search/driver.h"
 #include "evolay/search/operators.h"
 #include "evolay/search/rng.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "evolay/engine/settings.h"
+#include "engine/settings.h"
 #include "evolay/search/driver.h"
-#include "evolay/search/run_file.h"
 #include "evolay/search/search_test_support.h"
+#include "layout/run_file.h"
 
 namespace {
 

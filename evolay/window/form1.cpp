@@ -93,6 +93,8 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mMemo->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -12));
     mMemo->setFocusPolicy(Qt::ClickFocus);
     mMemo->setMaximumBlockCount(MEMO_LINES);
+    // A line of the fit report is a table row: it scrolls rather than breaks.
+    mMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     mMemo->setMinimumWidth(MEMO_WIDTH);
     top->addWidget(mMemo, MEMO_WIDTH);
     mMemoSink = std::make_unique<TQtMemo>(mMemo);
@@ -317,6 +319,10 @@ void TForm1::BuildMenus() {
             mChartWindow->setWindowFlag(Qt::Window);
             mChartWindow->setWindowTitle(tr("Evolay - スコアの推移"));
             mChartWindow->resize(mChartWindow->sizeHint());
+            // Over the middle of the main window, not wherever the system puts it.
+            QRect area(QPoint(), mChartWindow->size());
+            area.moveCenter(frameGeometry().center());
+            mChartWindow->move(area.topLeft());
         }
         mChartWindow->show();
         mChartWindow->raise();

@@ -38,8 +38,7 @@
 #include <vector>
 
 #include "corelib/scripted_prompts.h"
-#include "evolay/engine/settings.h"
-#include "evolay/search/run_file.h"
+#include "engine/settings.h"
 #include "evolay/search/snapshot_folder.h"
 #include "evolay/window/window_main.h"
 #include "formlib/clock.h"
@@ -52,6 +51,7 @@
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation_check.h"
 #include "formlib/qt/window_keys.h"
+#include "layout/run_file.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
 #include "testsupport/scratch_dir.h"

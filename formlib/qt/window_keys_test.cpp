@@ -20,8 +20,8 @@ TEST(WindowKeys, AWindowBuiltFromTheTableHasNoProblem) {
     file->setObjectName(QStringLiteral("File1"));
     for (TSharedCommand c : {TSharedCommand::Open, TSharedCommand::Save, TSharedCommand::Quit})
         AddSharedCommand(file, c);
-    EXPECT_EQ(SharedKeyProblems(&window, {TSharedCommand::Open, TSharedCommand::Save,
-                                          TSharedCommand::Quit}),
+    EXPECT_EQ(SharedKeyProblems(&window,
+                                {TSharedCommand::Open, TSharedCommand::Save, TSharedCommand::Quit}),
               QStringList());
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("Save1"))->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+S")));
@@ -56,7 +56,8 @@ TEST(WindowKeys, EachFaultIsNamed) {
         QStringLiteral("Form: Alt+V is View1 menu and Label1"),
     };
     for (const QString& e : expected)
-        EXPECT_TRUE(problems.contains(e)) << qPrintable(e) << "\n" << qPrintable(problems.join('\n'));
+        EXPECT_TRUE(problems.contains(e)) << qPrintable(e) << "\n"
+                                          << qPrintable(problems.join('\n'));
     EXPECT_TRUE(problems.filter(QStringLiteral("SaveAs1 reads")).size() == 1)
         << qPrintable(problems.join('\n'));
 }

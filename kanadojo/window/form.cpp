@@ -29,6 +29,14 @@ QString Escaped(const str& s) { return Utf8(s).toHtmlEscaped(); }
 
 QString Rate(double v) { return QString::number(v, 'f', 0); }
 
+// A key as a small grey cap, so that the two keys of a pair ("t" then ",")
+// read apart from each other and from the text around them.
+QString KeyCap(char key) {
+    return QStringLiteral(
+               "<span style=\"background:#e0e0e0;font-family:monospace\">&nbsp;%1&nbsp;</span>")
+        .arg(QString(QChar(key)).toHtmlEscaped());
+}
+
 QString Percent(double v) { return QString::number(100 * v, 'f', 1) + QStringLiteral(" %"); }
 
 }  // namespace
@@ -305,10 +313,8 @@ void TDojoForm::Refresh() {
     figures += tr("遅いかな: ") + slow + QStringLiteral("<br>");
     QString pairs;
     for (const auto& [pair, ms] : session.SlowestPairs(5))
-        pairs += QStringLiteral("%1%2 %3 ms  ")
-                     .arg(QChar(pair.first), QChar(pair.second))
-                     .toHtmlEscaped()
-                     .arg(Rate(ms));
+        pairs += KeyCap(pair.first) + KeyCap(pair.second) +
+                 QStringLiteral(" %1 ms&nbsp;&nbsp; ").arg(Rate(ms));
     figures += tr("遅いキーの組: ") + pairs;
     mFiguresLabel->setText(figures);
 
