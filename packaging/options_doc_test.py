@@ -44,7 +44,7 @@ def synopsis_options(scd):
     return set(OPTION.findall(m.group(1).replace("*", " ").replace("_", " ")))
 
 
-def completions(script, name, words):
+def completions(script, name, words, options_only=True):
     """What the completion offers for the command line `name words... <cursor>`."""
     line = " ".join([name] + words)
     cword = len(words)
@@ -59,7 +59,7 @@ printf '%s\\n' "${{COMPREPLY[@]}}"
 """
     out = subprocess.run(["bash", "--norc", "-c", shell], capture_output=True, text=True,
                          check=True).stdout
-    return {w for w in out.split() if w.startswith("-")}
+    return {w for w in out.split() if w.startswith("-") or not options_only}
 
 
 def main():
@@ -82,8 +82,11 @@ def main():
             continue
         first = completions(script, name, ["-"])
         offered = set(first)
-        # After each option that the first word may be, the options of that mode.
-        for option in sorted(first):
+        # After each option or command word that the first word may be, the options of
+        # that mode (file names the completion offers are no modes).
+        commands = {w for w in completions(script, name, [""], options_only=False)
+                    if not w.startswith("-") and not os.path.exists(w)}
+        for option in sorted(first | commands):
             offered |= completions(script, name, [option, "-"])
         missing = sorted(wanted - offered)
         if missing:
