@@ -53,7 +53,7 @@ def completions(script, name, words, options_only=True):
 source {BASH_COMPLETION}
 source '{script}'
 COMP_WORDS=({quoted}); COMP_CWORD={cword}; COMP_LINE='{line}'; COMP_POINT={len(line)}
-spec=$(complete -p {name}); fn=${{spec#*-F }}; fn=${{fn%% *}}
+registered=$(complete -p {name}); fn=${{registered#*-F }}; fn=${{fn%% *}}
 "$fn" {name} '{words[-1]}' '{words[-2] if len(words) > 1 else name}'
 printf '%s\\n' "${{COMPREPLY[@]}}"
 """
