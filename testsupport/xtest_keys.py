@@ -84,6 +84,17 @@ def window_env(**extra):
                 LSAN_OPTIONS="suppressions=" + supp, **extra)
 
 
+def stop_program(program):
+    """Ends a window program that a failed test left running: SIGTERM first (it saves and
+    closes), SIGKILL when it has not ended within 10 s."""
+    if program and program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
 def find_window(pid, name, timeout=30):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:

@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testsupport"))
-from xtest_keys import (window_env, XKeyboard, fail, find_window, run_under_xvfb,  # noqa: E402
+from xtest_keys import (window_env, stop_program, XKeyboard, fail, find_window, run_under_xvfb,  # noqa: E402
                         start_window_manager, type_text)
 
 
@@ -131,12 +131,7 @@ def inside(binary, demo):
         print("PASS")
         return 0
     finally:
-        if program and program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                program.kill()
+        stop_program(program)
         keyboard.close()
         wm.terminate()
         shutil.rmtree(workspace, ignore_errors=True)
