@@ -70,6 +70,10 @@ function(wb_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE ${T_DEFINES})
+  # The test's own sources are optimised less than the code under test: they are mostly
+  # GoogleTest macros, which take far longer to optimise than to run. The code under test keeps
+  # its build's options (-O2 in release builds, -O1 in the sanitizer build).
+  target_compile_options(${name} PRIVATE $<IF:$<CONFIG:Debug>,-O0,-O1>)
   foreach(program ${T_PROGRAMS})
     string(TOUPPER ${program} macro)
     target_compile_definitions(${name} PRIVATE ${macro}_BINARY="$<TARGET_FILE:${program}>")

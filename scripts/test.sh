@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting and the includes against the layers, configures,
 # builds and runs every test through CTest: the normal build first, then the AddressSanitizer +
-# UBSan build of the same tests. Last it builds the libFuzzer targets (the clang fuzz preset) without
-# running them, so that a change that breaks their build shows here; their kept inputs are replayed
-# by the tests of the first two builds, and scripts/fuzz.sh fuzzes.
+# UBSan build of the same tests. Beside those tests it builds the libFuzzer targets (the clang fuzz
+# preset) without running them, so that a change that breaks their build shows here; their kept
+# inputs are replayed by the tests of the first two builds, and scripts/fuzz.sh fuzzes.
 #
 # The sanitizer build has no benchmarks (every other target is a test or what a test runs). The
-# fuzz targets are built unoptimised in build/fuzz-check: the same sources through the same launcher, compiler and
-# sanitizers as the fuzz preset, whose optimised build in build/fuzz stays for scripts/fuzz.sh.
+# fuzz targets are built unoptimised in build/fuzz-check: the same sources through the same
+# launcher, compiler and sanitizers as the fuzz preset, whose optimised build in build/fuzz stays for scripts/fuzz.sh.
 # With ccache installed, every build goes through it (CCACHE_DISABLE=1 for a cold measurement).
 # At the end, passed or failed, it prints the time of each stage.
 set -euo pipefail
@@ -52,9 +52,29 @@ build_and_test() {
 stage "default: build" build_and_test default
 stage "default: tests" ctest --preset default
 stage "asan: build" build_and_test asan
-stage "asan: tests" ctest --preset asan
+# The fuzz targets build while the sanitizer tests run: many of those tests wait on programs,
+# windows and timers rather than on the processor. The build's output is shown once the tests end.
 fuzz_check() {
-  cmake --preset fuzz -B build/fuzz-check -DCMAKE_BUILD_TYPE=Debug >/dev/null
-  cmake --build build/fuzz-check --target fuzz_all -j "$jobs"
+  cmake --preset fuzz -B build/fuzz-check -DCMAKE_BUILD_TYPE=Debug >/dev/null &&
+    cmake --build build/fuzz-check --target fuzz_all -j "$jobs"
 }
-stage "fuzz: build targets" fuzz_check
+asan_tests_and_fuzz_build() {
+  local log=build/fuzz-check.log fuzz_pid tests=0 fuzz=0
+  mkdir -p build
+  (
+    renice -n 10 "$BASHPID" >/dev/null
+    fuzz_check
+  ) >"$log" 2>&1 &
+  fuzz_pid=$!
+  ctest --preset asan || tests=$?
+  wait "$fuzz_pid" || fuzz=$?
+  echo
+  echo "test.sh: fuzz targets' build (ran beside the sanitizer tests; its output is in $log):"
+  tail -n 5 "$log"
+  if [ "$fuzz" -ne 0 ]; then
+    echo "test.sh: the fuzz targets did not build; the whole log:"
+    cat "$log"
+  fi
+  [ "$tests" -eq 0 ] && [ "$fuzz" -eq 0 ]
+}
+stage "asan: tests + fuzz build" asan_tests_and_fuzz_build
