@@ -12,6 +12,7 @@
 #include "kanaexport/svg_png.h"
 #include "kanatype/kana_test_layout.h"
 #include "kanatype/layout_picture.h"
+#include "layout/layout_text.h"
 #include "testsupport/scratch_dir.h"
 
 namespace {
@@ -47,6 +48,9 @@ TEST(LayoutSvg, IsWellFormedAndNamesEveryPartOfTheLayout) {
     bool fingers = false;
     for (const QString& t : texts) fingers |= t.startsWith(QStringLiteral("指 左 4:"));
     EXPECT_TRUE(fingers);
+    // Each summary line has what it holds written beside it.
+    for (const str& label : SummaryLineLabels())
+        EXPECT_EQ(texts.count(QString::fromStdString(label)), 1u) << label;
 }
 
 // The elements of an SVG document, each with its attributes and the text it

@@ -163,12 +163,21 @@ str SummaryLines(const Gene& gene, int& y, bool unscoredNote = false) {
         return svg;
     }
     const strs lines = LayoutText(gene);
+    // Each summary line gets what it holds beside it, in one column: the font's half-width
+    // glyphs are half as wide as its size, and a CP932 line has one byte per half width.
+    const strs& labels = SummaryLineLabels();
+    const size_t firstLabelled = lines.size() >= labels.size() ? lines.size() - labels.size() : 0;
+    size_t width = 0;
+    for (size_t i = DRAWING_ROWS; i < lines.size(); ++i) width = std::max(width, lines[i].size());
+    const int labelX = MARGIN + static_cast<int>(width) * 8 + 16;
     for (size_t i = DRAWING_ROWS; i < lines.size(); ++i) {
         svg += strfmt(
                    "<text xml:space=\"preserve\" x=\"%d\" y=\"%d\" font-size=\"16\" "
                    "fill=\"#111111\">",
                    MARGIN, y) +
                Xml(Cp932ToUtf8(lines[i])) + "</text>\n";
+        if (i >= firstLabelled && lines.size() >= labels.size())
+            svg += Text(labelX, y, 12, "#555555", labels[i - firstLabelled]);
         y += 24;
     }
     return svg;

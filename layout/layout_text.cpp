@@ -54,6 +54,14 @@ strs LayoutText(const Gene& gene) {
     return out;
 }
 
+const strs& SummaryLineLabels() {
+    static const strs labels = {
+        "score, generation of birth : fixed-key flags of the first 16 keys (hex)",
+        "share of strokes per finger, left hand 4..1 / right hand 1..4, %",
+        "both hands' fingers 1..4 / left, right / finger penalty of the score, %"};
+    return labels;
+}
+
 str ScoreLine(const Gene& gene) {
     const double share =
         gene.score ? 100.0 * static_cast<double>(gene.penalty) / static_cast<double>(gene.score)
@@ -66,18 +74,14 @@ void PrintLayoutText(std::FILE* out, const Gene& gene) {
     strs lines = LayoutText(gene);
     // The summary lines end the text; each gets what it holds beside it, in one column (a
     // Shift-JIS line is as wide on the terminal as it has bytes).
-    static const char* const LABELS[] = {
-        "<- score, generation of birth : fixed-key flags of the first 16 keys (hex)",
-        "<- share of strokes per finger, left hand 4..1 / right hand 1..4, %",
-        "<- both hands' fingers 1..4 / left, right / finger penalty of the score, %"};
-    constexpr size_t LABEL_COUNT = sizeof LABELS / sizeof *LABELS;
-    if (lines.size() >= LABEL_COUNT) {
-        const size_t first = lines.size() - LABEL_COUNT;
+    const strs& labels = SummaryLineLabels();
+    if (lines.size() >= labels.size()) {
+        const size_t first = lines.size() - labels.size();
         size_t width = 0;
         for (size_t i = first; i < lines.size(); ++i) width = std::max(width, lines[i].size());
         for (size_t i = first; i < lines.size(); ++i) {
             lines[i].resize(width + 2, ' ');
-            lines[i] += LABELS[i - first];
+            lines[i] += "<- " + labels[i - first];
         }
     }
     for (const str& line : lines) TerminalPrint(out, ("  " + line + "\n").c_str());

@@ -16,6 +16,9 @@ strs LayoutText(const Gene& gene);
 // Prints the lines, each indented by two blanks, for the terminal.
 void PrintLayoutText(std::FILE* out, const Gene& gene);
 
+// What each of the summary lines that end LayoutText holds, in their order.
+const strs& SummaryLineLabels();
+
 // What a score is, after the column or field that shows it.
 inline constexpr const char* SCORE_UNIT = "score (weighted ms, lower is better)";
 
