@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -12,7 +11,6 @@
 #include <ctime>
 
 #include "formlib/clock.h"
-#include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/start_size.h"
@@ -124,8 +122,12 @@ void TTypingArea::keyPressEvent(QKeyEvent* e) {
     QLabel::keyPressEvent(e);
 }
 
-TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
-    : QMainWindow(parent), mDojo(dojo), mMemo(nullptr) {
+TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
+    : QMainWindow(parent),
+      mDojo(dojo),
+      mQtPrompts(this),
+      mLogic(dojo, prompts ? *prompts : mQtPrompts),
+      mMemo(nullptr) {
     // The memo's lines in the window's language.
     mShownTexts.Add("ShownText", {
                                      QT_TRANSLATE_NOOP("ShownText",
@@ -193,7 +195,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("File1"));
     QAction* save = AddSharedCommand(file, TSharedCommand::Save);
-    connect(save, &QAction::triggered, this, [this] { RunOrShowError([this] { mDojo.Save(); }); });
+    connect(save, &QAction::triggered, this, [this] { mLogic.Save(); });
     file->addSeparator();
     for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
         connect(AddSharedCommand(file, c), &QAction::triggered, this, &QWidget::close);
@@ -213,17 +215,17 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
     for (QAction* a : {freeMode, lessons}) addAction(a);
     connect(freeMode, &QAction::triggered, this, [this] {
-        mDojo.SetMode(TPracticeMode::Free);
+        mLogic.SetMode(TPracticeMode::Free);
         Refresh();
     });
     connect(lessons, &QAction::triggered, this, [this] {
-        mDojo.SetMode(TPracticeMode::Lesson);
+        mLogic.SetMode(TPracticeMode::Lesson);
         Refresh();
     });
 
     connect(mLineLabel, &TTypingArea::Key, this, &TDojoForm::Key);
     connect(mLineLabel, &TTypingArea::Advance, this, [this] {
-        RunOrShowError([this] { mDojo.Advance(); });
+        mLogic.Advance();
         Refresh();
     });
 
@@ -239,7 +241,7 @@ TDojoForm::~TDojoForm() {
 void TDojoForm::Key(char key, quint64 timestamp) {
     // Without a window-system time stamp, the millisecond clock at handling.
     const uint32_t ms = timestamp != 0 ? static_cast<uint32_t>(timestamp) : timeGetTime();
-    mDojo.Key(key, ms);
+    mLogic.Key(key, ms);
     Refresh();
 }
 
@@ -324,17 +326,8 @@ void TDojoForm::Refresh() {
     mChart->SetSessions(std::move(sessions));
 }
 
-bool TDojoForm::SaveOrAsk() {
-    if (RunOrShowError([this] { mDojo.Save(); })) return true;
-    return QMessageBox::question(this, windowTitle(),
-                                 tr("この練習を保存できませんでした (ファイルは前回保存した"
-                                    "ままです)。保存せずに閉じますか?"),
-                                 QMessageBox::Close | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Close;
-}
-
 void TDojoForm::closeEvent(QCloseEvent* e) {
-    if (SaveOrAsk())
+    if (mLogic.MayClose())
         e->accept();
     else
         e->ignore();

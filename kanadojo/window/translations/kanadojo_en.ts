@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CDojoWindow</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>Cannot write &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since Kanadojo read it, so it is left as it is.</source>
+        <translation>&quot;%1&quot; changed on disk since Kanadojo read it, so it is left as it is.</translation>
+    </message>
+    <message>
+        <source>%1
+The practice is not saved; the files are as they were and the practice stays open.</source>
+        <translation>%1
+The practice is not saved; the files are as they were and the practice stays open.</translation>
+    </message>
+    <message>
+        <source>The practice since the last save is not yet in %1 and %2. Save it first?</source>
+        <translation>The practice since the last save is not yet in %1 and %2. Save it first?</translation>
+    </message>
+</context>
+<context>
     <name>ShownText</name>
     <message>
         <source>cannot read %1: it is left as it is and this session is not kept</source>
@@ -83,10 +104,6 @@ Working folder: %1</translation>
     <message>
         <source>遅いキーの組: </source>
         <translation>Slowest key pairs: </translation>
-    </message>
-    <message>
-        <source>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</source>
-        <translation>This session could not be saved (the files are as they were last saved). Close without saving?</translation>
     </message>
     <message>
         <source>読んだファイルと保存したファイル</source>

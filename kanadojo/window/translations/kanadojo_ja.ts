@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CDojoWindow</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot; に書けません: %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since Kanadojo read it, so it is left as it is.</source>
+        <translation>&quot;%1&quot; は Kanadojo が読んだ後にディスク上で変わったので、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>%1
+The practice is not saved; the files are as they were and the practice stays open.</source>
+        <translation>%1
+練習は保存していません。ファイルは元のままで、練習は開いたままです。</translation>
+    </message>
+    <message>
+        <source>The practice since the last save is not yet in %1 and %2. Save it first?</source>
+        <translation>前回の保存からの練習はまだ %1 と %2 にありません。先に保存しますか?</translation>
+    </message>
+</context>
+<context>
     <name>ShownText</name>
     <message>
         <source>cannot read %1: it is left as it is and this session is not kept</source>
@@ -83,10 +104,6 @@
     <message>
         <source>遅いキーの組: </source>
         <translation>遅いキーの組: </translation>
-    </message>
-    <message>
-        <source>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</source>
-        <translation>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</translation>
     </message>
     <message>
         <source>読んだファイルと保存したファイル</source>
