@@ -15,10 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>

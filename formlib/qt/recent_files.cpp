@@ -87,8 +87,8 @@ QMenu* AddRecentFilesMenu(QMenu* menu, TRecentFiles& recent,
             name.replace(QLatin1Char('&'), QStringLiteral("&&"));
             QString folder = QDir::toNativeSeparators(info.path());
             folder.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            QAction* a = sub->addAction(
-                QStringLiteral("&%1 %2  (%3)").arg(i + 1).arg(name, folder));
+            QAction* a =
+                sub->addAction(QStringLiteral("&%1 %2  (%3)").arg(i + 1).arg(name, folder));
             a->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
             a->setToolTip(QDir::toNativeSeparators(files[i]));
             const QString path = files[i];

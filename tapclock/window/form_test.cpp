@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -230,13 +230,13 @@ TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
     // The files opened or saved, newest first (the refused one is not
     // there); choosing one opens it.
     const QString here = QDir::current().absolutePath();
-    EXPECT_EQ(mForm->RecentFiles().Files(),
-              (QStringList{here + "/other.log", here + "/mine.log"}));
+    EXPECT_EQ(mForm->RecentFiles().Files(), (QStringList{here + "/other.log", here + "/mine.log"}));
     auto* recent = Child<QMenu>("RecentFiles1");
     emit recent->aboutToShow();
     Child<QAction>("RecentFile2")->trigger();
     EXPECT_EQ(Count('a', 'b'), 1u);
-    EXPECT_EQ(mForm->Session().TableFile(), str(QFile::encodeName(here + "/mine.log").toStdString()));
+    EXPECT_EQ(mForm->Session().TableFile(),
+              str(QFile::encodeName(here + "/mine.log").toStdString()));
 }
 
 // A wrong key flashes the typing box; Space in the pair box starts a drill
