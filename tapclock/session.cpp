@@ -176,6 +176,7 @@ bool CTapclockSession::Open(const str& path) {
     mSavedAt = mDrill.SamplesStored();
     PlanAgain();
     dprintf("load\n");
+    if (mOnFileUsed) mOnFileUsed(path);
     return true;
 }
 
@@ -225,6 +226,7 @@ bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path.c_str(), ec);
     mprintf("  %s\n", ec ? path.c_str() : absolute.string().c_str());
+    if (mOnFileUsed) mOnFileUsed(path);
     return true;
 }
 
@@ -238,6 +240,10 @@ void CTapclockSession::OpenCommand() {
     if (!MayDropUnsaved()) return;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     Open(mOpenDialog.fileName);
+}
+
+void CTapclockSession::OpenFileCommand(const str& path) {
+    if (MayDropUnsaved()) Open(path);
 }
 
 bool CTapclockSession::SaveCommand() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,9 @@ public:
     // working folder the first time.
     void NewCommand();
     void OpenCommand();
+    // Open of a file chosen without the dialog (File > Recent files): the
+    // same question first, the same refusals.
+    void OpenFileCommand(const str& path);
     bool SaveCommand();
     bool SaveAsCommand();
     // With unsaved samples: asks Save / Discard / Cancel; true when the
@@ -107,6 +111,10 @@ public:
     };
     TPlanPhase PlanPhase();
     CPlanSource& Plan() { return mPlan; }
+
+    // Called with the table file after each successful Open, Save and Save
+    // As (the window's recent files).
+    std::function<void(const str& path)> mOnFileUsed;
 
     CDrill& Drill() { return mDrill; }
     CPairTable& Table() { return mTable; }

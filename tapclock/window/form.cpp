@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -113,6 +114,14 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
             run([this] { mSession->SaveCommand(); }));
     connect(AddSharedCommand(file, TSharedCommand::SaveAs), &QAction::triggered, this,
             run([this] { mSession->SaveAsCommand(); }));
+    AddRecentFilesMenu(file, mRecent, [this](const QString& path) {
+        RunOrShowError(
+            [&] { mSession->OpenFileCommand(str(QFile::encodeName(path).toStdString())); });
+        UpdateProgress();
+    });
+    mSession->mOnFileUsed = [this](const str& path) {
+        mRecent.Add(QFile::decodeName(QByteArray(path.c_str())));
+    };
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     connect(AddItem(file, "Start1", tr("開始(&R)"), QKeySequence(Qt::Key_Space)),
             &QAction::triggered, this, run([&drill] { drill.Start(); }));

@@ -19,6 +19,7 @@
 #include "corelib/channels.h"
 #include "formlib/qt/qt_memo.h"
 #include "formlib/qt/qt_prompts.h"
+#include "formlib/qt/recent_files.h"
 #include "tapclock/drill.h"
 #include "tapclock/session.h"
 #include "tapclock/window/typing_box.h"
@@ -34,6 +35,9 @@ public:
     ~TForm1() override;
 
     CTapclockSession& Session() { return *mSession; }
+    // The table files opened or saved last (File > Recent files); kept in
+    // memory until the program gives it the user's settings.
+    TRecentFiles& RecentFiles() { return mRecent; }
 
     // TDrillView
     void ShowInstruction(const str& text) override;
@@ -76,6 +80,7 @@ private:
     QTimer mDisplayTimer;
     bool mShown = false;
     TQtPrompts mQtPrompts;
+    TRecentFiles mRecent;
     std::unique_ptr<CTapclockSession> mSession;
 };
 

@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -190,7 +192,8 @@ TEST_F(FormTest, ExitAndNewAskBeforeDroppingUnsavedSamples) {
 
 // Save As writes the chosen file, names it in the memo, and later Saves go
 // there; Open reads the chosen file; a cancelled dialog changes nothing; a
-// file that is not a key-time table is refused and stays as it was.
+// file that is not a key-time table is refused and stays as it was. The
+// files opened and saved are listed under Recent files.
 TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
     Open("ab\r\n", "ab");
     QTest::keyClick(Edit1(), Qt::Key_Space);
@@ -223,6 +226,17 @@ TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
     EXPECT_EQ(Count('a', 'b'), 7u);
     Child<QAction>("Save1")->trigger();
     EXPECT_NE(Read("other.log").find("ab 7 700"), std::string::npos);
+
+    // The files opened or saved, newest first (the refused one is not
+    // there); choosing one opens it.
+    const QString here = QDir::current().absolutePath();
+    EXPECT_EQ(mForm->RecentFiles().Files(), (QStringList{here + "/other.log", here + "/mine.log"}));
+    auto* recent = Child<QMenu>("RecentFiles1");
+    emit recent->aboutToShow();
+    Child<QAction>("RecentFile2")->trigger();
+    EXPECT_EQ(Count('a', 'b'), 1u);
+    EXPECT_EQ(mForm->Session().TableFile(),
+              str(QFile::encodeName(here + "/mine.log").toStdString()));
 }
 
 // A wrong key flashes the typing box; Space in the pair box starts a drill

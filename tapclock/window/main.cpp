@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     InstallTranslations(QStringLiteral("tapclock"));
     TForm1 form;
     RestoreWindowSize(&form, QStringLiteral("tapclock"));
+    form.RecentFiles().KeepIn(WindowSettings(QStringLiteral("tapclock")));
     form.show();
     // After show: the memo is bound and names the files that were missing.
     mprintf("%s\n", WorkingFolderNote("Tapclock").c_str());
