@@ -204,3 +204,29 @@ AnsiString MemoLineBreaks(const AnsiString& text) {
     }
     return AnsiString(std::move(out));
 }
+
+str XmlEscaped(const str& text) {
+    str out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}

@@ -219,7 +219,7 @@ void CDojo::Start(std::time_t now) {
 
 void CDojo::NextLine() {
     mJustUnlocked.clear();
-    TKanaSeq target;
+    TPracticeLine target;
     if (mMode == TPracticeMode::Lesson) {
         target = mLesson->NextLine();
     } else {

@@ -116,7 +116,7 @@ private:
     Gene mGene;
     std::unique_ptr<TKanaTyper> mTyper;
     std::vector<std::vector<TKanaSeq>> mText;
-    std::vector<TKanaSeq> mFreeLines;
+    std::vector<TPracticeLine> mFreeLines;
     std::unique_ptr<CLesson> mLesson;
     std::optional<TPairTime> mExpected;
     TPracticeMode mMode = TPracticeMode::Free;

@@ -100,6 +100,17 @@ public:
     // How well the best layout's score is known, from the last plan (empty
     // before the first, or when drilling fewest samples first).
     const std::string& PlanStatus() const { return mPlan.Status(); }
+    const TPlanState& PlanState() const { return mPlan.State(); }
+    // What the status says about the order: takes a plan that is done first.
+    enum class TPlanPhase {
+        FewestFirst,  // on request
+        NoWorkspace,  // no Evolay.ini with evaluation texts here: fewest first
+        Planning,     // the first plan is being made
+        Known,        // the best layout's score is known to +- State().scoreSdPercent
+        Enough,       // more drilling would no longer change the layout
+    };
+    TPlanPhase PlanPhase();
+    CPlanSource& Plan() { return mPlan; }
 
     // Called with the table file after each successful Open, Save and Save
     // As (the window's recent files).
@@ -118,6 +129,8 @@ private:
     // Whether the table may replace the file as it is now; when not, why.
     bool MayReplace(const str& path, const TKeyTimeFileCheck& now, bool chosen) const;
     void TakeTableFile(const str& path, std::optional<std::string> bytes);
+    // The table was loaded or replaced: the plan starts again from it.
+    void PlanAgain();
 
     TWindowPrompts& mPrompts;
     CPairTable mTable;

@@ -82,7 +82,7 @@ TEST_F(DojoFormTest, KeysTypeTheLineAndSpaceGoesOn) {
     QTest::keyClick(Child<QLabel>("LineLabel"), Qt::Key_Space);
     EXPECT_FALSE(mDojo.Line().Finished());
     EXPECT_EQ(mDojo.LastLine().kana, 4u);
-    EXPECT_TRUE(Text("FiguresLabel").contains(QStringLiteral("正確さ 75.0 %")));
+    EXPECT_TRUE(Text("FiguresLabel").contains(QStringLiteral("accuracy 75.0 %")));
     // a-o, o-a (the wrong q between o and a breaks that pair), a-n, n-o.
     EXPECT_EQ(testsupport::ReadFile("practice.log"), "an 1 100\r\nao 1 100\r\nno 1 100\r\n");
     EXPECT_TRUE(mErrors.empty()) << mErrors;
@@ -90,7 +90,7 @@ TEST_F(DojoFormTest, KeysTypeTheLineAndSpaceGoesOn) {
 
 TEST_F(DojoFormTest, TheLessonMenuSwitchesTheMode) {
     Child<QAction>("Lesson1")->trigger();
-    EXPECT_TRUE(Text("ModeLabel").contains(QStringLiteral("レッスン")));
+    EXPECT_TRUE(Text("ModeLabel").startsWith(QStringLiteral("Lesson")));
     EXPECT_EQ(mDojo.Mode(), TPracticeMode::Lesson);
     Child<QAction>("Free1")->trigger();
     EXPECT_EQ(mDojo.Mode(), TPracticeMode::Free);
