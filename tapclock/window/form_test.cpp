@@ -264,6 +264,40 @@ TEST_F(FormTest, FeedbackOfAWrongKeyThePairBoxAndTheProgressLine) {
         << qPrintable(progress);
 }
 
+// In a workspace the status's order line comes with the plan made off the
+// window's thread, without a drill to wait for; Drill > Fewest samples first
+// switches the order and says so.
+TEST_F(FormTest, TheStatusSaysHowWellTheScoreIsKnownAndTheMenuSwitchesTheOrder) {
+    Write("Evolay.ini", "[Evolay]\r\nTapclock=save.log\r\nsample00=one.txt 100 1\r\n");
+    Write("one.txt", "\xB1\xB2\t1000\r\n");
+    Open("aoeu\r\n", "");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Text("ProgressLabel").contains(QStringLiteral("the best layout's score is known to ±")),
+        20000);
+    auto* fewest = mForm->findChild<QAction*>("FewestFirst1");
+    ASSERT_NE(fewest, nullptr);
+    fewest->trigger();
+    EXPECT_TRUE(mForm->Session().FewestFirst());
+    EXPECT_TRUE(Text("ProgressLabel").endsWith(QStringLiteral("(Drill menu)")))
+        << qPrintable(Text("ProgressLabel"));
+    mForm->SetFewestFirst(false);
+    EXPECT_FALSE(mForm->Session().FewestFirst());
+}
+
+TEST(PlanLine, GivesTheScoresUncertaintyAndSaysWhenDrillingIsDone) {
+    TPlanState s;
+    s.planned = true;
+    s.scoreSdPercent = 2.345;
+    s.expectedLossPercent = 0.456;
+    using P = CTapclockSession::TPlanPhase;
+    EXPECT_EQ(PlanLine(P::Known, s),
+              QStringLiteral("the best layout's score is known to ±2.3 %; more drilling may "
+                             "still find a layout 0.46 % better"));
+    EXPECT_TRUE(PlanLine(P::Enough, s)
+                    .startsWith(QStringLiteral("enough: more drilling would no longer change "
+                                               "the layout (its score is known to ±2.3 %)")));
+}
+
 TEST(ProgressLine, WordsTheTimeLeft) {
     struct Case {
         TProgress p;
