@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStringList>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "formlib/qt/error_box.h"
@@ -57,13 +59,16 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
         tr("<span style='background:#00ffff'>&nbsp;速い (40 以下)&nbsp;</span> "
            "<span style='background:#ffaaaa'>&nbsp;平均 (50)&nbsp;</span> "
            "<span style='background:#ff0000'>&nbsp;遅い (70 以上)&nbsp;</span> "
-           "<span style='background:#c0c0c0'>&nbsp;未測定&nbsp;</span>"));
+           "<span style='background:#c0c0c0'>&nbsp;未測定&nbsp;</span> "
+           "<span style='background:#c0c0c0;color:#800080'><i>&nbsp;推定&nbsp;</i></span>"));
     statusBar()->addPermanentWidget(mLegend);
     // A click on a key selects it.
     mBitmapView->mOnClick = [this](TPoint at) {
         const int key = mView.KeyAt(at.x, at.y);
         if (key >= 0) Command([this, key] { mView.Select(key); });
     };
+    // A cell's pair in a tip, with the uncertainty of its time.
+    mBitmapView->viewport()->installEventFilter(this);
     // The numbers at the size of the window's text.
     mView.SetNumberHeight(QFontInfo(font()).pixelSize());
 
@@ -141,6 +146,42 @@ void TViewForm::SaveOptions(QSettings& settings) const {
 void TViewForm::RestoreOptions(const QSettings& settings) {
     mRestoredView = settings.value(QStringLiteral("options/view"), -1).toInt();
     if (mStarted) Command([this] { mView.SetViewMode(mRestoredView); });
+}
+
+bool TViewForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mBitmapView->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        TPoint at;
+        const QString tip = mBitmapView->BitmapPoint(help->pos(), at)
+                                ? CellTip(mView.CellInfo(mView.KeyAt(at.x, at.y)))
+                                : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, mBitmapView->viewport());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString CellTip(const CKeyView::TCellInfo& cell) {
+    if (!cell.valid) return QString();
+    const QString pair =
+        QStringLiteral("%1 %2").arg(QChar::fromLatin1(cell.first), QChar::fromLatin1(cell.second));
+    if (cell.estimated)
+        return TViewForm::tr("%1: not measured; estimated %2 ms ±%3 %")
+            .arg(pair)
+            .arg(cell.modelMs)
+            .arg(cell.sdPercent, 0, 'f', 1);
+    if (cell.count == 0) return TViewForm::tr("%1: not measured").arg(pair);
+    QString tip = TViewForm::tr("%1: %2 ms, %3 samples")
+                      .arg(pair)
+                      .arg(cell.measuredMs)
+                      .arg(static_cast<qulonglong>(cell.count));
+    if (cell.modelMs)
+        tip +=
+            TViewForm::tr(" (model %1 ms ±%2 %)").arg(cell.modelMs).arg(cell.sdPercent, 0, 'f', 1);
+    return tip;
 }
 
 void TViewForm::Command(const std::function<void()>& action) {

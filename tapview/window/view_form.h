@@ -38,6 +38,9 @@ public:
 protected:
     // The first show builds the table and loads everything (FormShow).
     void showEvent(QShowEvent* event) override;
+    // The tip over a cell: its pair, measured or estimated, and how uncertain
+    // the model's time of it is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Command(const std::function<void()>& action);
@@ -57,3 +60,8 @@ private:
 // start tapview there: cd FOLDER && tapview)", then "3 lines of save.log could
 // not be read" when some were not, or "" when all was read.
 QString MissingFilesText(const CKeyView& view);
+
+// The tip of a cell: "a o: 212 ms, 3 samples (model 220 ms ±9.0 %)" for a
+// measured pair, "a o: not measured; estimated 231 ms ±18.0 %" for an
+// estimated one; "" for no key.
+QString CellTip(const CKeyView::TCellInfo& cell);

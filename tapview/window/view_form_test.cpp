@@ -246,6 +246,25 @@ TEST_F(ViewFormTest, ClickSelectsAKeyTheMenuChecksTheViewAndUnreadLinesAreCounte
 // Every caption of the window and its dialogs goes through the translation
 // system, and both shipped languages have all of them.
 // The keys and wordings every window shares; no key or mnemonic twice.
+// A cell's tip names its pair, and for an estimate how uncertain it is.
+TEST(CellTip, SaysMeasuredOrEstimatedWithTheUncertainty) {
+    CKeyView::TCellInfo cell;
+    EXPECT_EQ(CellTip(cell), QString());
+    cell.valid = true;
+    cell.first = 'a';
+    cell.second = 'o';
+    cell.count = 3;
+    cell.measuredMs = 212;
+    cell.modelMs = 220;
+    cell.sdPercent = 9.04;
+    EXPECT_EQ(CellTip(cell), QStringLiteral("a o: 212 ms, 3 samples (model 220 ms ±9.0 %)"));
+    cell.count = 0;
+    cell.estimated = true;
+    cell.modelMs = 231;
+    cell.sdPercent = 18.04;
+    EXPECT_EQ(CellTip(cell), QStringLiteral("a o: not measured; estimated 231 ms ±18.0 %"));
+}
+
 TEST_F(ViewFormTest, TheSharedCommandsHaveTheirKeys) {
     TViewForm form{str(dir.Path())};
     EXPECT_EQ(SharedKeyProblems(
