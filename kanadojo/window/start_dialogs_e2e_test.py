@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testsupport"))
-from xtest_keys import (window_env, stop_program, XKeyboard, fail, find_window, run_under_xvfb,  # noqa: E402
+from xtest_keys import (window_env, stop_program, XKeyboard, fail, run_under_xvfb,  # noqa: E402
                         start_window_manager, type_text)
 
 
@@ -32,6 +32,20 @@ def titled(pid, part, timeout=20):
             return int(found.stdout.split()[0])
         time.sleep(0.2)
     fail("no window titled \"%s\" within %d s" % (part, timeout))
+
+
+def answer(keyboard, pid, title, *keys):
+    """Waits for the dialog titled title (a regular expression), gives it the
+    focus and presses keys (a file name to type first, then key names)."""
+    dialog = titled(pid, title)
+    keyboard.focus(dialog)
+    time.sleep(0.5)
+    for k in keys:
+        if "." in k:
+            type_text(keyboard, k)
+        else:
+            keyboard.tap(k)
+    time.sleep(0.5)
 
 
 def ended(program, what):
@@ -54,22 +68,15 @@ def inside(binary, layout):
         sessions = os.path.join(workspace, "practice-sessions.txt")
 
         program = subprocess.Popen([binary], cwd=workspace, env=env)
-        find_window(program.pid, "the layout dialog")
-        time.sleep(1.5)
-        type_text(keyboard, "best.vy1")
-        keyboard.tap("Return")
-        time.sleep(1.5)
-        type_text(keyboard, "text.txt")
-        keyboard.tap("Return")
+        answer(keyboard, program.pid, "Open the layout", "best.vy1", "Return")
+        answer(keyboard, program.pid, "Open the text", "text.txt", "Return")
         window = titled(program.pid, "best.vy1 + text.txt")
         keyboard.focus(window)
         time.sleep(1)
         keyboard.tap("apostrophe")  # あ
         time.sleep(0.3)
         keyboard.chord("Control_L", "q")
-        time.sleep(1.5)
-        keyboard.tap("Escape")  # Cancel: the window stays
-        time.sleep(1)
+        answer(keyboard, program.pid, "^Kanadojo$", "Escape")  # Cancel: the window stays
         if program.poll() is not None:
             fail("Cancel closed the window")
         if os.path.exists(sessions):
@@ -77,19 +84,16 @@ def inside(binary, layout):
         keyboard.focus(window)
         time.sleep(0.5)
         keyboard.chord("Control_L", "q")
-        time.sleep(1.5)
-        keyboard.tap("Return")  # Save
+        answer(keyboard, program.pid, "^Kanadojo$", "Return")  # Save
         if ended(program, "after Save") != 0:
             fail("Kanadojo ended with an error after Save")
         if not os.path.exists(sessions):
             fail("Save wrote no practice-sessions.txt")
 
         program = subprocess.Popen([binary], cwd=workspace, env=env)
-        find_window(program.pid, "the layout dialog")
-        time.sleep(1.5)
-        keyboard.tap("Return")  # the layout shown: the one chosen last
-        time.sleep(1.5)
-        keyboard.tap("Return")
+        # Each dialog shows the file chosen last: Return takes it.
+        answer(keyboard, program.pid, "Open the layout", "Return")
+        answer(keyboard, program.pid, "Open the text", "Return")
         window = titled(program.pid, "best.vy1 + text.txt")
         keyboard.focus(window)
         time.sleep(0.5)
@@ -99,9 +103,7 @@ def inside(binary, layout):
 
         before = sorted(os.listdir(workspace))
         program = subprocess.Popen([binary], cwd=workspace, env=env)
-        find_window(program.pid, "the layout dialog")
-        time.sleep(1.5)
-        keyboard.tap("Escape")
+        answer(keyboard, program.pid, "Open the layout", "Escape")
         if ended(program, "when the dialog was cancelled") != 0:
             fail("a cancelled dialog ended Kanadojo with an error")
         if sorted(os.listdir(workspace)) != before:
