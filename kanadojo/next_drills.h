@@ -8,8 +8,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
