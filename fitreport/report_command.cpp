@@ -9,7 +9,7 @@
 #include "engine/text_sample.h"
 #include "fitreport/report_format.h"
 #include "formlib/memo.h"
-#include "layout/run_file.h"
+#include "layout/read_layout.h"
 
 namespace {
 
@@ -19,21 +19,6 @@ str FileName(const std::string& path) {
 }
 
 }  // namespace
-
-bool ReadReportLayout(const std::string& path, Gene& layout, std::string& problem) {
-    const TRunFile file = ReadRunFile(path);
-    if (!file.HasLayout()) {
-        problem = file.problem;
-        return false;
-    }
-    layout.Clear();
-    if (!layout.Parse(file.layout) || !layout.alive) {
-        problem = "holds no alive, consistent layout";
-        return false;
-    }
-    layout.Score(NO_CUTOFF);  // a layout stored without a score is scored on the samples
-    return true;
-}
 
 bool ReadReportText(const std::string& path, std::string& text, std::string& problem) {
     text.clear();
@@ -132,14 +117,14 @@ int RunFitReport(const TReportRequest& request, std::FILE* out, std::FILE* err) 
         TNullMemo discard;
         TMemoBinding binding(&discard);
         for (const std::string& path : request.layouts) {
-            Gene layout;
-            std::string problem;
-            if (!ReadReportLayout(path, layout, problem)) {
-                TerminalPrintf(err, "Evolay: %s: %s\n", path.c_str(), problem.c_str());
+            TLayoutRead read = ReadLayout(path, TLayoutPolicy::Stored);
+            if (!read.Good()) {
+                TerminalPrintf(err, "Evolay: %s: %s\n", path.c_str(), read.problem.c_str());
                 code = 1;
                 continue;
             }
-            reports.push_back(MakeReport(path, layout, table, texts));
+            read.gene.Score(NO_CUTOFF);  // a layout stored without a score is scored
+            reports.push_back(MakeReport(path, read.gene, table, texts));
         }
     }
     if (request.compare && reports.size() != 2) return 1;

@@ -11,7 +11,7 @@
 #include "corelib/input_file.h"
 #include "corelib/strs.h"
 #include "keytime/pair_key.h"
-#include "layout/one_layout.h"
+#include "layout/read_layout.h"
 
 namespace {
 
@@ -116,10 +116,12 @@ str SessionLine(const TSessionRecord& r) {
 }
 
 bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem) {
-    if (!ReadOneLayout(layoutPath, mGene, problem)) {
-        problem = layoutPath + ": " + problem;
+    const TLayoutRead read = ReadLayout(layoutPath, TLayoutPolicy::Keys);
+    if (!read.Good()) {
+        problem = layoutPath + ": " + read.problem;
         return false;
     }
+    mGene = read.gene;
     mTyper = std::make_unique<TKanaTyper>(KanaRules(mGene));
     str bytes;
     if (!ReadText(textPath, bytes, problem)) return false;

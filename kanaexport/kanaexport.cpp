@@ -11,7 +11,7 @@
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
 #include "kanatype/layout_picture.h"
-#include "layout/one_layout.h"
+#include "layout/read_layout.h"
 
 namespace {
 
@@ -138,13 +138,13 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
         return 1;
     }
 
-    Gene gene;
-    str problem;
-    if (!ReadOneLayout(o.layout, gene, problem)) {
+    const TLayoutRead read = ReadLayout(o.layout, TLayoutPolicy::Keys);
+    if (!read.Good()) {
         std::fprintf(err, "kanaexport: %s: ", o.layout.c_str());
-        TerminalPrint(err, (problem + "\n").c_str());
+        TerminalPrint(err, (read.problem + "\n").c_str());
         return 1;
     }
+    const Gene& gene = read.gene;
 
     if (o.installMozc) {
         const char* home = std::getenv("HOME");
@@ -168,13 +168,13 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
     str picture;
     if (o.format == Format::Svg || o.format == Format::Png) {
         if (!o.compare.empty()) {
-            Gene other;
-            if (!ReadOneLayout(o.compare, other, problem)) {
+            const TLayoutRead other = ReadLayout(o.compare, TLayoutPolicy::Keys);
+            if (!other.Good()) {
                 std::fprintf(err, "kanaexport: %s: ", o.compare.c_str());
-                TerminalPrint(err, (problem + "\n").c_str());
+                TerminalPrint(err, (other.problem + "\n").c_str());
                 return 1;
             }
-            picture = CompareSvg(gene, FileName(o.layout), other, FileName(o.compare));
+            picture = CompareSvg(gene, FileName(o.layout), other.gene, FileName(o.compare));
         } else if (!o.heat.empty()) {
             std::string text;
             std::string why;

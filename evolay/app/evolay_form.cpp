@@ -17,6 +17,7 @@
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "keytime/keyboard_layout.h"
+#include "layout/read_layout.h"
 #include "layout/run_file.h"
 #include "sub/sub.h"
 
@@ -152,15 +153,6 @@ str FileNameOnly(const str& path) {
     return slash == str::npos ? path : str(path.substr(slash + 1));
 }
 
-Gene ImportedLayout(const strs& layoutLines) {
-    Gene g;
-    g.Clear();
-    g.Parse(layoutLines);
-    g.alive = 1;
-    g.Score(NO_CUTOFF);
-    return g;
-}
-
 TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
     : mDriver(driver), mPrompts(prompts), mRun(driver, [this] { RefreshView(); }) {
     mOldSettingsSink =
@@ -274,7 +266,7 @@ bool TEvolayForm::MayReplaceRun() {
 
 void TEvolayForm::RefreshView() {
     FillWhite(mView);
-    mDriver.Draw(&mView, mDisplayNumber, mByIndex);
+    mDriver.Draw(&mView, mDisplayNumber, mByIndex, mSummaryLabels);
     ViewChanged();
     TitleChanged();
 }
@@ -364,14 +356,15 @@ void TEvolayForm::ImportCommand() {
     mOpenDialog.title = IMPORT_TITLE;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     const str layoutFile = mOpenDialog.fileName;
-    const TRunFile file = ReadRunFile(layoutFile);
-    if (!file.HasLayout()) {
-        mPrompts.ShowError(FileProblem(layoutFile, file));
+    TLayoutRead read = ReadLayout(layoutFile, TLayoutPolicy::Shown);
+    if (!read.Good()) {
+        mPrompts.ShowError(FileProblem(layoutFile, read.file));
         return;
     }
     LoadSettings();
     FillWhite(mView);
-    const Gene layout = ImportedLayout(file.layout);
+    Gene& layout = read.gene;
+    layout.Score(NO_CUTOFF);  // a layout stored without a score is scored on the samples
     layout.Draw(&mView, 0, 0);
     ViewChanged();
     mprintf("######## %s ########\n", FileNameOnly(layoutFile).c_str());

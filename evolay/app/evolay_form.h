@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 #include "corelib/str.h"
 #include "corelib/ui_text.h"
@@ -57,10 +58,6 @@ TUiText UnknownStateProblem(const str& path, uint32_t state);
 // A file that could not be written.
 TUiText WriteProblem(const EFileStreamError& e);
 
-// Parse of an imported file's layout lines (TRunFile::layout) as a layout
-// made alive whatever the parse said, scored without cut-off.
-Gene ImportedLayout(const strs& layoutLines);
-
 class TEvolayForm {
 public:
     // The driver and the prompts must outlive the form logic. While the
@@ -89,6 +86,8 @@ public:
     void Show(uint32_t seed);
     // Fills the view white, draws the driver's view and shows it.
     void RefreshView();
+    // The labels of the figures under each layout of the view (none at first).
+    void SetSummaryLabels(TSummaryLabels labels) { mSummaryLabels = std::move(labels); }
 
     uint32_t DisplayNumber() const { return mDisplayNumber; }
     void SetDisplayNumber(uint32_t number);
@@ -174,6 +173,7 @@ private:
     str mTitle;
     uint32_t mDisplayNumber = 0;
     bool mByIndex = false;
+    TSummaryLabels mSummaryLabels;
     // Histogram of the Test command: results 0..255 and the total in the
     // last entry, kept for the life of the window.
     uint32_t mTriangular[257] = {};

@@ -72,9 +72,9 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     // size the view shows them pixel for pixel, larger or smaller it scales them.
     mView->SetNaturalSize(QSize(FORM_WIDTH - MEMO_WIDTH, VIEW_HEIGHT));
     // The figures under each layout are labelled where this width leaves room.
-    driver.mLabelWidth = FORM_WIDTH - MEMO_WIDTH;
-    driver.mLabelTexts = {QStringToSjis(tr("← スコア")), QStringToSjis(tr("← 指ごとの打鍵 %")),
-                          QStringToSjis(tr("← 指の組・左右 %"))};
+    mLogic.SetSummaryLabels({FORM_WIDTH - MEMO_WIDTH,
+                             {QStringToSjis(tr("← スコア")), QStringToSjis(tr("← 指ごとの打鍵 %")),
+                              QStringToSjis(tr("← 指の組・左右 %"))}});
     mView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click on the layouts takes the focus out of the key-time box.
     mView->setFocusPolicy(Qt::ClickFocus);
