@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header it may not use, and prints each such include as
 #   file:line: <folder> includes <header> of <folder>
-# The house plan is read from the top CMakeLists.txt:
-# - WB_DIRS lists the folders from the ground up; a folder may include headers of its own folder
+# The house plan is read from the top CMakeLists.txt (a list may name another as ${NAME}):
+# - WB_DIRS lists the folders from the ground up, the libraries first (WB_LIBRARY_DIRS), then the
+#   programs' folders (WB_PROGRAM_DIRS), then fuzz/; a folder may include headers of its own folder
 #   and of the folders listed before it (a subfolder listed there, like formlib/qt, is a folder of
 #   its own).
 # - WB_PROGRAM_DIRS lists the folders that build a program or hold a program's own parts. Their
@@ -24,12 +25,23 @@ import sys
 root = os.path.normpath(sys.argv[1])
 
 
-def cmake_list(text, name):
+def cmake_list(text, name, seen=()):
+    """The words of set(<name> ...), with ${OTHER} replaced by the words of OTHER's list."""
     m = re.search(r"set\(\s*" + name + r"\b([^)]*)\)", text)
-    if not m:
+    if not m or name in seen:
         return None
     body = re.sub(r"#[^\n]*", "", m.group(1))
-    return body.split()
+    words = []
+    for word in body.split():
+        ref = re.fullmatch(r"\$\{(\w+)\}", word)
+        if ref:
+            inner = cmake_list(text, ref.group(1), seen + (name,))
+            if inner is None:
+                sys.exit("check-layers.sh: " + name + " names ${" + ref.group(1) + "}, which is no list")
+            words += inner
+        else:
+            words.append(word)
+    return words
 
 
 with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
