@@ -8,11 +8,11 @@
 #   its own).
 # - WB_PROGRAM_DIRS lists the folders that build a program or hold a program's own parts. Their
 #   headers are for that program only: the folders of the same program (the same first path
-#   component, as tapclock and tapclock/window) may include them, and fuzz/, which drives every
-#   program's reader, may too.
+#   component, as tapclock and tapclock/window) may include them, and the folders of
+#   WB_TEST_DIRS (tests/, fuzz/), which drive every program, may too.
 # - testsupport/ is for tests only: only test files may include it, from any folder. Test files
 #   are the tests (*_test.cpp), benchmarks (*_bench*.cpp, *benchmark*.cpp), the helpers only tests
-#   include (named *_test*.h or *_fixture.h) and everything in fuzz/.
+#   include (named *_test*.h or *_fixture.h) and everything in the folders of WB_TEST_DIRS.
 # Only quoted includes are checked; a name is looked up beside the including file first, then from
 # the top folder. Usage: check-layers.sh [<source tree>] (default: this repository).
 set -euo pipefail
@@ -48,6 +48,7 @@ with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
     top = f.read()
 dirs = cmake_list(top, "WB_DIRS")
 programs = cmake_list(top, "WB_PROGRAM_DIRS")
+test_dirs = cmake_list(top, "WB_TEST_DIRS") or []
 if not dirs or programs is None:
     sys.exit("check-layers.sh: no WB_DIRS or WB_PROGRAM_DIRS in " + os.path.join(root, "CMakeLists.txt"))
 rank = {d: i for i, d in enumerate(dirs)}
@@ -67,8 +68,8 @@ def folder_of(path):
 
 def is_test(path):
     name = os.path.basename(path)
-    return (path.startswith("fuzz/") or "_test" in name or name.endswith("_fixture.h")
-            or "_bench" in name or "benchmark" in name)
+    return (any(path.startswith(d + "/") for d in test_dirs) or "_test" in name
+            or name.endswith("_fixture.h") or "_bench" in name or "benchmark" in name)
 
 
 include_re = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -100,7 +101,7 @@ for src in sorted(set(sources)):
         elif rank[other] > rank[folder]:
             allowed = False
         elif other in programs:
-            allowed = folder == "fuzz" or other.split("/")[0] == folder.split("/")[0]
+            allowed = folder in test_dirs or other.split("/")[0] == folder.split("/")[0]
         else:
             allowed = True
         if not allowed:

@@ -17,7 +17,8 @@ put CMakeLists.txt \
   'set(WB_LIBRARY_DIRS base testsupport base/qt lib)' \
   'set(WB_PROGRAM_DIRS lib/cli prog prog/window tool  # a comment' \
   '    )' \
-  'set(WB_DIRS ${WB_LIBRARY_DIRS} ${WB_PROGRAM_DIRS} fuzz)' \
+  'set(WB_TEST_DIRS tests fuzz)' \
+  'set(WB_DIRS ${WB_LIBRARY_DIRS} ${WB_PROGRAM_DIRS} ${WB_TEST_DIRS})' \
   'set(WB_GUI_DIRS base/qt prog/window)'
 put base/a.h '#pragma once'
 put base/a.cpp '#include "base/a.h"' '#include <vector>'
@@ -33,6 +34,7 @@ put prog/window/w.h '#include "prog/p.h"' '#include "../p.h"'
 put tool/t.h '#include "lib/l.h"'
 put lib/cli/c.h '#include "lib/l.h"' '#include "../l.h"'
 put fuzz/fuzz_tool.cpp '#include "tool/t.h"' '#include "prog/p.h"' '#include "testsupport/t.h"'
+put tests/whole.cpp '#include "tool/t.h"' '#include "lib/cli/c.h"' '#include "testsupport/t.h"'
 
 failures=0
 fail() {
@@ -61,6 +63,8 @@ cases=(
   'tool/t.h|"lib/cli/c.h"|tool/t.h:2: tool includes lib/cli/c.h of lib/cli'
   'prog/window/w.h|"../../tool/t.h"|prog/window/w.h:3: prog/window includes tool/t.h of tool'
   'fuzz/fuzz_tool.cpp|"prog/window/w.h"|'
+  'tests/whole.cpp|"prog/window/w.h"|'
+  'tests/whole.cpp|"fuzz/fuzz_tool.cpp"|tests/whole.cpp:4: tests includes fuzz/fuzz_tool.cpp of fuzz'
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$row"
