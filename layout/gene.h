@@ -51,14 +51,6 @@ extern unsigned char fixedKey[KEY_MAX];
 // Builds fixedKey once; later calls do nothing.
 void BuildFixedTable();
 
-// Labels of the summary lines under a drawing (Gene::DrawSummaryLabels):
-// the width of the view they must end within (0: no labels) and one text per
-// line in the window's language (CP932; empty: the Japanese ones).
-struct TSummaryLabels {
-    int width = 0;
-    strs texts;
-};
-
 struct Gene {
     uint8_t alive;              // 1 for a valid layout, 0 dead
     uint8_t pos2part[KEY_MAX];  // part on each key position

@@ -40,6 +40,14 @@ inline constexpr uint32_t MARK_SETTLED = 0xC0C0C0;
 struct TRunFile;
 class TSnapshotLock;
 
+// Labels of the summary lines under a drawing (Gene::DrawSummaryLabels):
+// the width of the view they must end within (0: no labels) and one text per
+// line in the window's language (CP932; empty: the Japanese ones).
+struct TSummaryLabels {
+    int width = 0;
+    strs texts;
+};
+
 // A rank 0..n-1 from two draws of rng: k comes with probability
 // (2n - 1 - 2k) / n^2, so low ranks are favoured. n must be at least 1.
 uint32_t Triangular(uint32_t n);
