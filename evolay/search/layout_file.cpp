@@ -188,7 +188,6 @@ void ReadLayoutFile(TRunRecord& run, strs lines) {
     auto tag = tags.begin();
     int from = 0;
     for (unsigned j = 0; j < GENE_MAX; ++j) {
-        ProgressStep(static_cast<int>(j), GENE_MAX);
         const auto group = tag;
         while (tag != tags.end() && tag->gene == j) ++tag;
         auto open = std::find_if(group, tag,
