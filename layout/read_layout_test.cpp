@@ -94,13 +94,12 @@ TEST(ReadLayout, EachPolicyTakesItsFilesAndNamesWhyNot) {
         {"run.vy1", P::Keys, W::None, "", 1, 17},
         {"run.vy1", P::Stored, W::None, "", 1, 17},
         {"cut.vy1", P::Keys, W::None, "", 1, 17},  // its BEST is whole
-        {"cut.vy1", P::Stored, W::File, "is incomplete: the GENE00000001 section is missing", 0,
-         0},
+        {"cut.vy1", P::Stored, W::File, "is incomplete: the GENE00000001 section is missing", 0, 0},
     };
     for (const Case& c : cases) {
         const std::string path = *c.file ? dir / c.file : dir.Path();
-        const std::string what = std::string(c.file) + " policy " +
-                                 std::to_string(static_cast<int>(c.policy));
+        const std::string what =
+            std::string(c.file) + " policy " + std::to_string(static_cast<int>(c.policy));
         const TLayoutRead r = ReadLayout(path, c.policy);
         EXPECT_EQ(static_cast<int>(r.why), static_cast<int>(c.why)) << what;
         EXPECT_EQ(r.Good(), c.why == W::None) << what;
@@ -108,7 +107,8 @@ TEST(ReadLayout, EachPolicyTakesItsFilesAndNamesWhyNot) {
         if (c.why != W::None) continue;
         EXPECT_EQ(r.gene.alive, c.alive) << what;
         EXPECT_EQ(r.gene.score, c.score) << what;
-        EXPECT_EQ(0, std::memcmp(r.gene.pos2part, (c.file == std::string("twice.txt") ? twice : home).pos2part,
+        EXPECT_EQ(0, std::memcmp(r.gene.pos2part,
+                                 (c.file == std::string("twice.txt") ? twice : home).pos2part,
                                  sizeof home.pos2part))
             << what;
     }

@@ -141,4 +141,3 @@ int CanvasPrintf(TCanvas* canvas, int x, int y, const char* format, ...) {
     canvas->SetBkMode(old);
     return y + height;
 }
-

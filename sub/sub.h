@@ -45,4 +45,3 @@ bool SplitKeyValue(str& key, str& value, const str& line);
 // drawn.
 int CanvasPrintf(TCanvas* canvas, int x, int y, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-
