@@ -5,35 +5,36 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+include<cstdlib>
+#include "corelib/strutil.h"
 
-namespace {
+    namespace {
 
-bool MakeFolders(const str& path) {
-    if (path.empty()) return false;
-    for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') {
-            str part = path.substr(0, i);
-            if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    bool MakeFolders(const str& path) {
+        if (path.empty()) return false;
+        for (std::size_t i = 1; i <= path.size(); ++i) {
+            if (i == path.size() || path[i] == '/') {
+                str part = path.substr(0, i);
+                if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+            }
         }
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
-str StateFolderFor(const str& programName) {
-    const char* xdg = std::getenv("XDG_STATE_HOME");
-    str base;
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home) return str();
-        base = str(home) + "/.local/state";
+    str StateFolderFor(const str& programName) {
+        const char* xdg = std::getenv("XDG_STATE_HOME");
+        str base;
+        if (xdg && xdg[0] == '/') {
+            base = xdg;
+        } else {
+            const char* home = std::getenv("HOME");
+            if (!home || !*home) return str();
+            base = str(home) + "/.local/state";
+        }
+        str folder = base + "/" + programName;
+        return MakeFolders(folder) ? folder : str();
     }
-    str folder = base + "/" + programName;
-    return MakeFolders(folder) ? folder : str();
-}
 
 }  // namespace
 
@@ -53,9 +54,7 @@ str ProgramFolder() {
 }
 
 str ProgramName() {
-    str path = ProgramPath();
-    std::size_t slash = path.rfind('/');
-    str name = slash == str::npos ? path : str(path.substr(slash + 1));
+    const str name = FileNameOf(ProgramPath());
     return name.empty() ? str("program") : name;
 }
 
@@ -64,9 +63,8 @@ str StateFolder() { return StateFolderFor(ProgramName()); }
 str WritableFolderFor(const str& programFolder, const str& programName) {
     // An installed program (in some prefix's bin folder) never writes beside
     // itself, even when the folder is writable, as /usr/bin is for root.
-    const std::size_t slash = programFolder.rfind('/');
-    const str last = slash == str::npos ? programFolder : str(programFolder.substr(slash + 1));
-    if (last != "bin" && access(programFolder.c_str(), W_OK | X_OK) == 0) return programFolder;
+    if (FileNameOf(programFolder) != "bin" && access(programFolder.c_str(), W_OK | X_OK) == 0)
+        return programFolder;
     return StateFolderFor(programName);
 }
 

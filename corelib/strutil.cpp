@@ -204,3 +204,8 @@ AnsiString MemoLineBreaks(const AnsiString& text) {
     }
     return AnsiString(std::move(out));
 }
+
+str FileNameOf(const str& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == str::npos ? path : str(path.substr(slash + 1));
+}

@@ -4,21 +4,13 @@
 #include <cstring>
 
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/terminal.h"
 #include "engine/settings.h"
 #include "engine/text_sample.h"
 #include "fitreport/report_format.h"
 #include "formlib/memo.h"
 #include "layout/read_layout.h"
-
-namespace {
-
-str FileName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? str(path) : str(path.substr(slash + 1));
-}
-
-}  // namespace
 
 bool ReadReportText(const std::string& path, std::string& text, std::string& problem) {
     text.clear();
@@ -78,7 +70,7 @@ strs ReportLines(const str& name, const Gene& layout, const str& textPath) {
     }
     CKeyStringTable table;
     LoadReportTable(table);
-    TFitReport r = MakeReport(name, layout, table, {{FileName(textPath), bytes}});
+    TFitReport r = MakeReport(name, layout, table, {{FileNameOf(textPath), bytes}});
     r.corpora.erase(r.corpora.begin());  // the samples were reported with the layout
     return ReportText(r);
 }
@@ -104,7 +96,7 @@ int RunFitReport(const TReportRequest& request, std::FILE* out, std::FILE* err) 
             TerminalPrintf(err, "Evolay: %s: %s\n", path.c_str(), problem.c_str());
             return 1;
         }
-        texts.emplace_back(FileName(path), std::move(bytes));
+        texts.emplace_back(FileNameOf(path), std::move(bytes));
     }
     CKeyStringTable table;
     LoadReportTable(table);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "corelib/atomic_file.h"
+#include "corelib/strutil.h"
 #include "corelib/terminal.h"
 #include "fitreport/fit_report.h"
 #include "fitreport/report_command.h"
@@ -126,8 +127,6 @@ int ParseOptions(int argc, char** argv, Options& o, std::FILE* out, std::FILE* e
     return -1;
 }
 
-str FileName(const str& path) { return std::filesystem::path(path.c_str()).filename().string(); }
-
 }  // namespace
 
 int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWriter png) {
@@ -174,7 +173,7 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
                 TerminalPrint(err, (other.problem + "\n").c_str());
                 return 1;
             }
-            picture = CompareSvg(gene, FileName(o.layout), other.gene, FileName(o.compare));
+            picture = CompareSvg(gene, FileNameOf(o.layout), other.gene, FileNameOf(o.compare));
         } else if (!o.heat.empty()) {
             std::string text;
             std::string why;
@@ -183,8 +182,8 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
                 return 1;
             }
             // Only the strokes are wanted; an empty table prices nothing.
-            const TFitFigures f = TextFigures(gene, CKeyStringTable(), text, FileName(o.heat));
-            picture = HeatSvg(gene, f.keyStrokes, FileName(o.heat));
+            const TFitFigures f = TextFigures(gene, CKeyStringTable(), text, FileNameOf(o.heat));
+            picture = HeatSvg(gene, f.keyStrokes, FileNameOf(o.heat));
         } else {
             picture = LayoutSvg(gene);
         }
@@ -199,7 +198,7 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
             text = MozcTable(gene);
             break;
         case Format::Anthy:
-            text = AnthyStyle(gene, "kanaexport " + FileName(o.layout));
+            text = AnthyStyle(gene, "kanaexport " + FileNameOf(o.layout));
             break;
         default:
             text = picture;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/terminal.h"
 #include "engine/settings.h"
 #include "engine/text_sample.h"
@@ -83,7 +84,7 @@ TUiText SaveQuestion(uint32_t seed, uint32_t year, const str& file) {
     return FormText(WB_TRANSLATE_NOOP("TEvolayForm",
                                       "The run (seed %1, generation %2, %3) has changed since it "
                                       "was last saved. Save it first?"),
-                    {Number(seed), Number(year), TUiText::Verbatim(FileNameOnly(file))});
+                    {Number(seed), Number(year), TUiText::Verbatim(FileNameOf(file))});
 }
 
 TUiText FileProblem(const str& path, const TRunFile& file) {
@@ -107,7 +108,7 @@ TUiText WriteProblem(const EFileStreamError& e) {
 }
 
 str WindowTitle(const str& workspace, const str& file, bool changed) {
-    return (file.empty() ? str("new run") : FileNameOnly(file)) + (changed ? "*" : "") +
+    return (file.empty() ? str("new run") : FileNameOf(file)) + (changed ? "*" : "") +
            " - Evolay - " + workspace;
 }
 
@@ -146,11 +147,6 @@ bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed) {
     int32_t number = valid ? static_cast<int32_t>(negative ? -value : value) : 0;
     seed = number != 0 ? static_cast<uint32_t>(number) : tick;
     return seed != 0;
-}
-
-str FileNameOnly(const str& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == str::npos ? path : str(path.substr(slash + 1));
 }
 
 TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
@@ -216,8 +212,7 @@ bool TEvolayForm::OfferNewestSnapshot() {
         return false;
     mDriver.Load(file);
     SetFile(newest.path);
-    mprintf("%s: seed %u, generation %u\n", FileNameOnly(newest.path).c_str(), file.seed,
-            file.year);
+    mprintf("%s: seed %u, generation %u\n", FileNameOf(newest.path).c_str(), file.seed, file.year);
     return true;
 }
 
@@ -236,7 +231,7 @@ bool TEvolayForm::Changed() const {
 void TEvolayForm::SetFile(const str& path) {
     mFile = path;
     TSnapshotName name;
-    mFileWritable = !path.empty() && !ParseSnapshotName(FileNameOnly(path), name);
+    mFileWritable = !path.empty() && !ParseSnapshotName(FileNameOf(path), name);
     mSavedMark = Mark();
     if (!path.empty()) mOpenDialog.fileName = mSaveDialog.fileName = path;
     TitleChanged();
@@ -311,7 +306,7 @@ void TEvolayForm::OpenCommand() {
     ClearMemo();
     mDriver.Load(file);
     SetFile(path);
-    mprintf("%s: seed %u, generation %u\n", FileNameOnly(path).c_str(), file.seed, file.year);
+    mprintf("%s: seed %u, generation %u\n", FileNameOf(path).c_str(), file.seed, file.year);
     RefreshView();
 }
 
@@ -367,9 +362,9 @@ void TEvolayForm::ImportCommand() {
     layout.Score(NO_CUTOFF);  // a layout stored without a score is scored on the samples
     layout.Draw(&mView, 0, 0);
     ViewChanged();
-    mprintf("######## %s ########\n", FileNameOnly(layoutFile).c_str());
+    mprintf("######## %s ########\n", FileNameOf(layoutFile).c_str());
     const auto printReport = [&](const str& textFile) {
-        for (const str& line : ReportLines(FileNameOnly(layoutFile), layout, textFile))
+        for (const str& line : ReportLines(FileNameOf(layoutFile), layout, textFile))
             mprintf("%s\n", line.c_str());
     };
     printReport("");  // on the samples
@@ -380,7 +375,7 @@ void TEvolayForm::ImportCommand() {
     const str textFile = mOpenDialog.fileName;
     strs text;
     text.load(textFile);
-    mprintf("## %s ##\n", FileNameOnly(textFile).c_str());
+    mprintf("## %s ##\n", FileNameOf(textFile).c_str());
     Analyse(layout, text);
     printReport(textFile);
     mprintf("ok\n");

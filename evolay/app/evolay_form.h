@@ -36,9 +36,6 @@ uint32_t DisplayNumberAfterKey(uint32_t number, TViewKey key);
 // not one or is 0. False when that gives 0 too (nothing is started).
 bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
 
-// The file name without its folder.
-str FileNameOnly(const str& path);
-
 // The window's title: the file of the run (its name, or "new run"), a '*'
 // while the run has changes that are not saved, and the workspace folder.
 str WindowTitle(const str& workspace, const str& file, bool changed);
