@@ -5,36 +5,37 @@
 
 #include <cerrno>
 #include <climits>
-include<cstdlib>
+#include <cstdlib>
+
 #include "corelib/strutil.h"
 
-    namespace {
+namespace {
 
-    bool MakeFolders(const str& path) {
-        if (path.empty()) return false;
-        for (std::size_t i = 1; i <= path.size(); ++i) {
-            if (i == path.size() || path[i] == '/') {
-                str part = path.substr(0, i);
-                if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
-            }
+bool MakeFolders(const str& path) {
+    if (path.empty()) return false;
+    for (std::size_t i = 1; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') {
+            str part = path.substr(0, i);
+            if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
         }
-        struct stat st {};
-        return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
-    str StateFolderFor(const str& programName) {
-        const char* xdg = std::getenv("XDG_STATE_HOME");
-        str base;
-        if (xdg && xdg[0] == '/') {
-            base = xdg;
-        } else {
-            const char* home = std::getenv("HOME");
-            if (!home || !*home) return str();
-            base = str(home) + "/.local/state";
-        }
-        str folder = base + "/" + programName;
-        return MakeFolders(folder) ? folder : str();
+str StateFolderFor(const str& programName) {
+    const char* xdg = std::getenv("XDG_STATE_HOME");
+    str base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) return str();
+        base = str(home) + "/.local/state";
     }
+    str folder = base + "/" + programName;
+    return MakeFolders(folder) ? folder : str();
+}
 
 }  // namespace
 
