@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/swap_pricer.h"
+#include "keytime/stroke_time.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ void Climb(Gene& g, const CTextSample& samples, CSwapPricer& pricer, std::mt1993
 }
 
 }  // namespace
+
+void UsePairTimes(const TPairTime& table) {
+    pairTime = table;
+    strokeTable = CStrokeTable();
+    NotePairTimeChanged();
+}
 
 const std::vector<unsigned>& FreePositions() {
     static const std::vector<unsigned> free = [] {
@@ -81,6 +88,8 @@ void ImproveLayout(Gene& layout, const CTextSample& samples, const TCandidateSea
                    uint64_t seed) {
     std::mt19937_64 rng(seed);
     CSwapPricer pricer;
+    // The layout may come scored under other pair times.
+    layout.score = 0;
     Climb(layout, samples, pricer, rng);
     const std::vector<unsigned>& free = FreePositions();
     for (unsigned k = 0; k < how.kicks; ++k) {

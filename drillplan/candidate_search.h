@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/text_sample.h"
+#include "keytime/pair_time.h"
 #include "layout/gene.h"
 
 struct TCandidateSearch {
@@ -19,6 +20,11 @@ struct TCandidateSearch {
     unsigned kicks = 20;     // shakes after the first climb of each start
     unsigned kickSwaps = 4;  // random swaps in one shake
 };
+
+// Makes table the pair times every later score prices with: the optimizer's
+// pairTime, and the stroke table built from it, which the optimizer otherwise
+// builds once per process from the first pair times it sees.
+void UsePairTimes(const TPairTime& table);
 
 // A random layout: the fixed parts on their keys, the free parts shuffled
 // over the other keys; unscored.
@@ -28,7 +34,8 @@ Gene RandomLayout(uint64_t seed);
 const std::vector<unsigned>& FreePositions();
 
 // Climbs from layout by improving swaps until none is left, then shakes and
-// climbs again kicks times (see above); layout ends scored. Draws from seed.
+// climbs again kicks times (see above); layout ends scored under the pair
+// times in use (a score it came with is dropped). Draws from seed.
 void ImproveLayout(Gene& layout, const CTextSample& samples, const TCandidateSearch& how,
                    uint64_t seed);
 

@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "corelib/channels.h"
 #include "drillplan/candidate_search.h"
+#include "drillplan/drill_planner.h"
 #include "engine/settings.h"
 #include "formlib/memo.h"
 #include "keymodel/pair_model.h"
@@ -31,6 +33,7 @@ using typist_sim::PAIRS;
 struct TOptions {
     std::string workspace = "demo";
     bool everyLine = false;
+    bool planned = true;
     int typists = 4;
     int seeds = 2;
     std::vector<int> drills = {0, 100, 225, 450, 1089};
@@ -41,7 +44,7 @@ void Usage(FILE* out) {
     std::fprintf(
         out,
         "Usage: drillplan_bench [--workspace DIR] [--every-line] [--typists N] [--seeds N]\n"
-        "                      [--drills N,N,...] [--starts N] [--kicks N]\n"
+        "                      [--drills N,N,...] [--starts N] [--kicks N] [--no-plan]\n"
         "Simulated typists drill random pairs; prints the error of the estimates on the\n"
         "pairs not measured and how much worse the searched layout scores under the true\n"
         "times than the layout searched with every pair known.\n");
@@ -53,6 +56,8 @@ bool ParseArgs(int argc, char** argv, TOptions& o) {
         const bool hasValue = i + 1 < argc;
         if (a == "--every-line") {
             o.everyLine = true;
+        } else if (a == "--no-plan") {
+            o.planned = false;
         } else if (a == "--workspace" && hasValue) {
             o.workspace = argv[++i];
         } else if (a == "--typists" && hasValue) {
@@ -91,9 +96,10 @@ uint32_t TimeOf(const TPairTime& table, int p) {
     return it == table.end() ? 0 : it->second;
 }
 
-void UseTable(const TPairTime& table) {
-    pairTime = table;
-    NotePairTimeChanged();
+// The pair index of two key characters.
+int PairIndex(const std::string& pair) {
+    const auto at = [](char c) { return static_cast<int>(std::strchr(KEY_CHARS, c) - KEY_CHARS); };
+    return at(pair[0]) * KEYS + at(pair[1]);
 }
 
 // The score of layout under the pair times in use.
@@ -145,33 +151,39 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<TMethod> methods = {
-        {"fill-in",
-         [](const strs& lines) {
-             TPairTime t;
-             LoadPairTime(t, lines);
-             return t;
-         }},
-        {"model",
-         [](const strs& lines) {
-             CPairModel model;
-             model.Fit(ReadPairSamples(lines));
-             TPairTime t;
-             LoadPairTime(t, model.PricingLines());
-             return t;
-         }},
+    const TMethod fillIn{"fill-in", [](const strs& lines) {
+                             TPairTime t;
+                             LoadPairTime(t, lines);
+                             return t;
+                         }};
+    const TMethod model{"model", [](const strs& lines) {
+                            CPairModel m;
+                            m.Fit(ReadPairSamples(lines));
+                            TPairTime t;
+                            LoadPairTime(t, m.PricingLines());
+                            return t;
+                        }};
+    // The columns: which drills, priced how.
+    struct TColumn {
+        const char* name;
+        bool planned;
+        TMethod method;
     };
+    std::vector<TColumn> columns = {{"random fill-in", false, fillIn},
+                                    {"random model", false, model}};
+    if (o.planned) columns.push_back({"planned model", true, model});
 
     std::printf("workspace %s, %s, %zu evaluation entries\n", o.workspace.c_str(),
                 o.everyLine ? "every line" : "the ini's line limits", samples.size());
     std::printf(
         "search: %u random starts, each climbed by improving swaps, then %u shakes of %u "
-        "swaps, best of the starts\n",
+        "swaps, best of the starts; the same starts in every column\n",
         o.search.starts, o.search.kicks, o.search.kickSwaps);
     std::printf(
-        "%d typists x %d drill seeds; a drill is 3 samples of one random pair, "
-        "each pair once\n",
-        o.typists, o.seeds);
+        "%d typists x %d drill seeds; a drill is 3 samples of one pair; random: each pair once "
+        "in random order, as the drill from an empty table; planned: drillplan's plan, made "
+        "again after %s drills\n",
+        o.typists, o.seeds, "25, 50, 100, 160, 225, 330");
     std::printf(
         "worse = score under the true times of the layout searched on the estimates / "
         "that of the layout searched on the true times - 1\n");
@@ -180,8 +192,10 @@ int main(int argc, char** argv) {
         "0 drills: no key times at all, every pair the same (how much the pair times can "
         "matter to the score at all)\n\n");
 
-    // sums[drill count][method]
-    std::vector<std::vector<TSums>> sums(o.drills.size(), std::vector<TSums>(methods.size()));
+    // sums[drill count][column]
+    std::vector<std::vector<TSums>> sums(o.drills.size(), std::vector<TSums>(columns.size()));
+    double planSeconds = 0;
+    int plans = 0;
     for (int t = 0; t < o.typists; ++t) {
         const typist_sim::CTypist typist(static_cast<uint32_t>(t));
         std::printf("typist %d: %s\n", t, typist.Describe().c_str());
@@ -189,7 +203,7 @@ int main(int argc, char** argv) {
         LoadPairTime(truth, ToStrs(typist_sim::TrueLines(typist)));
         for (int s = 0; s < o.seeds; ++s) {
             const uint64_t searchSeed = 1 + s;
-            UseTable(truth);
+            UsePairTimes(truth);
             const Gene best = SearchCandidates(samples, o.search, searchSeed).front();
             const double bestTrue = static_cast<double>(ScoreUnder(best, samples));
             if (s == 0) {
@@ -203,15 +217,51 @@ int main(int argc, char** argv) {
                     100.0 * scored.penalty / scored.score,
                     100 * (ScoreUnder(RandomLayout(77), samples) / bestTrue - 1));
             }
-            const std::vector<int> order = typist_sim::RandomDrillOrder(100 * t + s);
+            const uint32_t drillSeed = static_cast<uint32_t>(100 * t + s);
+            const std::vector<int> randomOrder = typist_sim::RandomDrillOrder(drillSeed);
+            std::vector<int> plannedOrder;  // grows as the plan is made again
+            int settledAt = -1;             // drills after which the plan said "enough"
             for (size_t d = 0; d < o.drills.size(); ++d) {
                 const int n = std::min(o.drills[d], PAIRS);
-                const std::vector<int> drilled(order.begin(), order.begin() + n);
-                const strs lines = ToStrs(typist_sim::DrillLines(typist, drilled, 100 * t + s));
-                std::vector<bool> measured(PAIRS, false);
-                for (int p : drilled) measured[p] = true;
-                for (size_t m = 0; m < methods.size(); ++m) {
-                    const TPairTime table = methods[m].table(lines);
+                for (size_t c = 0; c < columns.size(); ++c) {
+                    const TColumn& column = columns[c];
+                    std::vector<int> drilled;
+                    if (!column.planned) {
+                        drilled.assign(randomOrder.begin(), randomOrder.begin() + n);
+                    } else {
+                        if (n >= PAIRS) continue;  // a full drill needs no plan
+                        static const int STEPS[] = {25, 50, 100, 160, 225, 330, 450};
+                        while (static_cast<int>(plannedOrder.size()) < n) {
+                            int next = n;
+                            for (int step : STEPS)
+                                if (step > static_cast<int>(plannedOrder.size())) {
+                                    next = std::min(step, n);
+                                    break;
+                                }
+                            const strs lines =
+                                ToStrs(typist_sim::DrillLines(typist, plannedOrder, drillSeed));
+                            TPlanOptions how;
+                            how.seed = searchSeed * 1000 + plannedOrder.size();
+                            how.stopWhenSettled = false;
+                            const std::clock_t start = std::clock();
+                            const TDrillPlan plan =
+                                PlanDrills(samples, ReadPairSamples(lines),
+                                           static_cast<unsigned>(next - plannedOrder.size()), how);
+                            planSeconds += double(std::clock() - start) / CLOCKS_PER_SEC;
+                            ++plans;
+                            if (plan.enough && settledAt < 0)
+                                settledAt = static_cast<int>(plannedOrder.size());
+                            for (const std::string& pair : plan.drills)
+                                plannedOrder.push_back(PairIndex(pair));
+                        }
+                        drilled.assign(
+                            plannedOrder.begin(),
+                            plannedOrder.begin() + std::min<size_t>(n, plannedOrder.size()));
+                    }
+                    const strs lines = ToStrs(typist_sim::DrillLines(typist, drilled, drillSeed));
+                    std::vector<bool> measured(PAIRS, false);
+                    for (int p : drilled) measured[p] = true;
+                    const TPairTime table = column.method.table(lines);
                     double error = 0;
                     int unmeasured = 0;
                     for (int p = 0; p < PAIRS; ++p) {
@@ -219,11 +269,11 @@ int main(int argc, char** argv) {
                         error += std::fabs(TimeOf(table, p) / typist.TrueTime(p) - 1);
                         ++unmeasured;
                     }
-                    UseTable(table);
+                    UsePairTimes(table);
                     const Gene found = SearchCandidates(samples, o.search, searchSeed).front();
-                    UseTable(truth);
+                    UsePairTimes(truth);
                     const double worse = ScoreUnder(found, samples) / bestTrue - 1;
-                    TSums& sum = sums[d][m];
+                    TSums& sum = sums[d][c];
                     if (unmeasured) {
                         sum.error += error / unmeasured;
                         ++sum.errorRuns;
@@ -231,9 +281,12 @@ int main(int argc, char** argv) {
                     sum.slower += worse;
                     sum.worst = std::max(sum.worst, worse);
                     ++sum.runs;
-                    std::printf("  seed %d, %4d drills, %-8s error %5.1f %%, worse %6.2f %%\n", s,
-                                n, methods[m].name, unmeasured ? 100 * error / unmeasured : 0.0,
+                    std::printf("  seed %d, %4d drills, %-14s error %5.1f %%, worse %6.2f %%", s, n,
+                                column.name, unmeasured ? 100 * error / unmeasured : 0.0,
                                 100 * worse);
+                    if (column.planned && settledAt >= 0)
+                        std::printf(" (the plan said \"enough\" after %d drills)", settledAt);
+                    std::printf("\n");
                     std::fflush(stdout);
                 }
             }
@@ -242,18 +295,24 @@ int main(int argc, char** argv) {
 
     std::printf("\nmean over %d typists x %d seeds (worst in brackets)\n", o.typists, o.seeds);
     std::printf("drills");
-    for (const TMethod& m : methods) std::printf(" | %-8s error   worse (worst)   ", m.name);
+    for (const TColumn& c : columns) std::printf(" | %-14s error  worse (worst)    ", c.name);
     std::printf("\n");
     for (size_t d = 0; d < o.drills.size(); ++d) {
         std::printf("%6d", std::min(o.drills[d], PAIRS));
         for (const TSums& sum : sums[d]) {
             if (sum.errorRuns)
-                std::printf(" | %13.1f %%", 100 * sum.error / sum.errorRuns);
+                std::printf(" | %20.1f %%", 100 * sum.error / sum.errorRuns);
             else
-                std::printf(" | %15s", "-");
-            std::printf(" %6.2f %% (%6.2f %%)", 100 * sum.slower / sum.runs, 100 * sum.worst);
+                std::printf(" | %22s", "-");
+            if (sum.runs)
+                std::printf(" %6.2f %% (%6.2f %%)", 100 * sum.slower / sum.runs, 100 * sum.worst);
+            else
+                std::printf(" %19s", "-");
         }
         std::printf("\n");
     }
+    if (plans)
+        std::printf("\nplanning: %d plans, %.2f CPU s each on average\n", plans,
+                    planSeconds / plans);
     return 0;
 }

@@ -126,7 +126,9 @@ void BM_FullScore_Oracle(benchmark::State& state) {
     Report(state, samples);
 }
 
-// Trial swaps of every pair of free keys in turn against the base's score.
+// Trial swaps against the base's score: one iteration tries every pair of
+// free keys once, so that every run prices the same mix of swaps (an
+// instruction count of a short run under callgrind is then comparable).
 template <class Decide>
 void TrialSwaps(benchmark::State& state, Decide decide) {
     const CTextSample& samples = Samples(state.range(0));
@@ -135,18 +137,21 @@ void TrialSwaps(benchmark::State& state, Decide decide) {
     std::vector<unsigned> freeKeys;
     for (unsigned k = 0; k < unsigned(KEY_MAX); ++k)
         if (!base.settled[k]) freeKeys.push_back(k);
-    size_t a = 0, b = 1;
-    int64_t below = 0;
+    int64_t below = 0, trials = 0;
     for (auto _ : state) {
-        Gene trial = base;
-        SwapKeys(trial, freeKeys[a], freeKeys[b]);
-        below += decide(base, trial, cutoff, samples);
-        if (++b == freeKeys.size()) b = ++a + 1;
-        if (b >= freeKeys.size()) a = 0, b = 1;
+        for (size_t a = 0; a < freeKeys.size(); ++a) {
+            for (size_t b = a + 1; b < freeKeys.size(); ++b) {
+                Gene trial = base;
+                SwapKeys(trial, freeKeys[a], freeKeys[b]);
+                below += decide(base, trial, cutoff, samples);
+                ++trials;
+            }
+        }
     }
-    Report(state, samples);
+    state.counters["entries"] = static_cast<double>(samples.size());
+    state.SetItemsProcessed(trials);
     state.counters["below"] =
-        benchmark::Counter(static_cast<double>(below), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(below) / static_cast<double>(trials));
 }
 
 void BM_TrialSwap_Engine(benchmark::State& state) {

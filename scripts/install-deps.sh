@@ -15,7 +15,7 @@ PACKAGES=(
   manpages-ja kakasi nkf
   python3 parallel
   clang-format
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox
   libx11-6 libxtst6
   scdoc desktop-file-utils appstream bash-completion
   dpkg-dev fakeroot lintian

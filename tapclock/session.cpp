@@ -6,23 +6,132 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "corelib/channels.h"
+#include "corelib/ui_text.h"
 #include "formlib/clock.h"
-#include "formlib/dialogs.h"
 #include "formlib/fcreate_error.h"
+#include "keytime/key_time_line.h"
 
-CTapclockSession::CTapclockSession(TDrillView& view)
-    : mDrill(mTable, view, [this] { Save(); }),
-      mShowError([](const std::exception& e) { ShowMessage(AnsiString(e.what())); }) {}
+namespace {
+
+// A text of the drill's dialogs.
+TUiText SessionText(const char* source, std::initializer_list<TUiText> args = {}) {
+    return TUiText("CTapclockSession", source, args);
+}
+TUiText Verbatim(const str& text) { return TUiText::Verbatim(text); }
+TUiText Number(unsigned long long n) { return TUiText::Verbatim(strfmt("%llu", n)); }
+
+// Why a file cannot be taken as a key-time table, or cannot be replaced.
+TUiText NotReadable(const str& path, int error) {
+    return SessionText(WB_TRANSLATE_NOOP("CTapclockSession", "Cannot read \"%1\": %2."),
+                       {Verbatim(path), Verbatim(std::strerror(error))});
+}
+TUiText NotKeyTimes(const str& path, int line) {
+    return SessionText(WB_TRANSLATE_NOOP("CTapclockSession",
+                                         "\"%1\" is not a key-time file: line %2 is not two "
+                                         "keys and two numbers."),
+                       {Verbatim(path), Number(line)});
+}
+TUiText KeptTable() {
+    return SessionText(WB_TRANSLATE_NOOP("CTapclockSession", "The table in use is kept."));
+}
+TUiText LeftAsItIs() {
+    return SessionText(WB_TRANSLATE_NOOP("CTapclockSession",
+                                         "The file is left as it is; save the table with Save "
+                                         "As under another name."));
+}
+TUiText Both(const TUiText& first, const TUiText& second) {
+    return SessionText(WB_TRANSLATE_NOOP("CTapclockSession", "%1\n%2"), {first, second});
+}
+TUiText WriteProblem(const EFileStreamError& e) {
+    if (e.ErrorNumber() == 0 || e.FileName().empty()) return Verbatim(e.what());
+    return SessionText(WB_TRANSLATE_NOOP("CTapclockSession", "Cannot create file \"%1\": %2"),
+                       {Verbatim(e.FileName()), Verbatim(std::strerror(e.ErrorNumber()))});
+}
+
+bool SamePath(const str& a, const str& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec1, ec2;
+    const fs::path pa = fs::absolute(a.c_str(), ec1).lexically_normal();
+    const fs::path pb = fs::absolute(b.c_str(), ec2).lexically_normal();
+    return !ec1 && !ec2 ? pa == pb : a == b;
+}
+
+str WorkingFolder() {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::current_path(ec);
+    return ec ? str(".") : str(p.string());
+}
+
+// The dialogs' titles and filters, in the context "TQtPrompts" of the window.
+const char OPEN_TITLE[] = "打鍵時間の表を開く";
+const char SAVE_TITLE[] = "名前をつけて保存";
+const char TABLE_FILTER[] = "打鍵時間の表|*.log|すべてのファイル|*.*";
+
+// The lines of a key-time file that are samples: estimated lines are not.
+strs TableLines(const std::string& bytes) {
+    strs lines = SplitLines(bytes);
+    FilterEstimates(lines, TEstimates::Drop);
+    return lines;
+}
+
+}  // namespace
+
+TTableFileCheck CheckTableFile(const str& path) {
+    TTableFileCheck c;
+    std::error_code ec;
+    if (!std::filesystem::exists(path.c_str(), ec) && !ec) return c;  // Missing
+    if (std::filesystem::is_directory(path.c_str(), ec)) {
+        c.kind = TTableFileCheck::TKind::Unreadable;
+        c.error = EISDIR;
+        return c;
+    }
+    errno = 0;
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (in) c.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+        c.kind = TTableFileCheck::TKind::Unreadable;
+        c.error = errno != 0 ? errno : EIO;
+        c.bytes.clear();
+        return c;
+    }
+    c.kind = TTableFileCheck::TKind::KeyTimes;
+    int number = 0;
+    for (const str& line : SplitLines(c.bytes)) {
+        ++number;
+        TPairLine64 pair;
+        if (line.find_first_not_of(" \t\r") == str::npos || ScanPairLine64(line, pair)) continue;
+        c.kind = TTableFileCheck::TKind::Other;
+        c.badLine = number;
+        break;
+    }
+    return c;
+}
+
+CTapclockSession::CTapclockSession(TDrillView& view, TWindowPrompts& prompts)
+    : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }) {
+    mOpenDialog.title = OPEN_TITLE;
+    mOpenDialog.filter = TABLE_FILTER;
+    mSaveDialog.title = SAVE_TITLE;
+    mSaveDialog.filter = TABLE_FILTER;
+    mSaveDialog.defaultExt = "log";
+    mOpenDialog.initialDir = mSaveDialog.initialDir = WorkingFolder();
+}
 
 void CTapclockSession::ReportUnreadable(const char* file, const char* consequence) const {
     const int error = errno;
-    std::error_code ec;
-    const std::string folder = std::filesystem::current_path(ec).string();
+    const str folder = WorkingFolder();
     const char* reason = error != 0 ? std::strerror(error) : "cannot be read";
     mprintf("cannot read %s in %s: %s (%s)\n", file, folder.c_str(), reason, consequence);
+}
+
+void CTapclockSession::TakeTableFile(const str& path, std::optional<std::string> bytes) {
+    mTableFile = path;
+    mTableBytes = std::move(bytes);
 }
 
 void CTapclockSession::Show() {
@@ -30,12 +139,28 @@ void CTapclockSession::Show() {
     if (mTable.NewTable() != 0) ReportUnreadable(KEY_LIST_FILE, "no keys to drill");
     // A first start has no key-time file yet: keep the unmeasured table of
     // the key list rather than an empty one, so that the drill can begin.
-    errno = 0;
-    if (std::filesystem::exists(KEY_TIME_FILE)) {
-        if (mTable.LoadTable(KEY_TIME_FILE) != 0)
-            ReportUnreadable(KEY_TIME_FILE, "the table is empty");
-    } else {
-        ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
+    mOpenDialog.initialDir = mSaveDialog.initialDir = WorkingFolder();
+    const TTableFileCheck file = CheckTableFile(KEY_TIME_FILE);
+    TakeTableFile(KEY_TIME_FILE, std::nullopt);
+    switch (file.kind) {
+        case TTableFileCheck::TKind::KeyTimes:
+            mTable.LoadLines(TableLines(file.bytes));
+            mTableBytes = file.bytes;
+            break;
+        case TTableFileCheck::TKind::Missing:
+            errno = ENOENT;
+            ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
+            break;
+        case TTableFileCheck::TKind::Unreadable:
+            errno = file.error;
+            ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
+            break;
+        case TTableFileCheck::TKind::Other:
+            mprintf(
+                "%s in %s is not a key-time file (line %d); it is left as it is, starting "
+                "from an unmeasured table\n",
+                KEY_TIME_FILE, WorkingFolder().c_str(), file.badLine);
+            break;
     }
     mSavedAt = mDrill.SamplesStored();
 }
@@ -47,38 +172,118 @@ void CTapclockSession::New() {
     dprintf("new\n");
 }
 
-void CTapclockSession::Open() { Open(mTableFile); }
+bool CTapclockSession::Open() { return Open(mTableFile); }
 
-void CTapclockSession::Open(const str& path) {
-    mTableFile = path;
-    errno = 0;
-    if (mTable.LoadTable(path) != 0) ReportUnreadable(path.c_str(), "the table is empty");
+bool CTapclockSession::Open(const str& path) {
+    const TTableFileCheck file = CheckTableFile(path);
+    switch (file.kind) {
+        case TTableFileCheck::TKind::KeyTimes:
+            break;
+        case TTableFileCheck::TKind::Missing:
+            mPrompts.ShowError(Both(NotReadable(path, ENOENT), KeptTable()));
+            return false;
+        case TTableFileCheck::TKind::Unreadable:
+            mPrompts.ShowError(Both(NotReadable(path, file.error), KeptTable()));
+            return false;
+        case TTableFileCheck::TKind::Other:
+            mPrompts.ShowError(Both(NotKeyTimes(path, file.badLine), KeptTable()));
+            return false;
+    }
+    mTable.LoadLines(TableLines(file.bytes));
+    TakeTableFile(path, file.bytes);
     mSavedAt = mDrill.SamplesStored();
     dprintf("load\n");
-}
-
-bool CTapclockSession::Save() { return SaveTo(mTableFile); }
-
-bool CTapclockSession::SaveAs(const str& path) {
-    if (!SaveTo(path)) return false;
-    mTableFile = path;
     return true;
 }
 
-bool CTapclockSession::SaveTo(const str& path) {
+bool CTapclockSession::Save() { return SaveTo(mTableFile, false); }
+
+bool CTapclockSession::SaveAs(const str& path) { return SaveTo(path, true); }
+
+bool CTapclockSession::MayReplace(const str& path, const TTableFileCheck& now, bool chosen) const {
+    using TKind = TTableFileCheck::TKind;
+    if (now.kind == TKind::Missing) return true;
+    if (now.kind == TKind::Unreadable) {
+        mPrompts.ShowError(Both(NotReadable(path, now.error), LeftAsItIs()));
+        return false;
+    }
+    if (now.kind == TKind::Other) {
+        mPrompts.ShowError(Both(NotKeyTimes(path, now.badLine), LeftAsItIs()));
+        return false;
+    }
+    // A key-time file: the one loaded or last saved, unchanged, or one the
+    // user chose to replace.
+    if (chosen) return true;
+    if (SamePath(path, mTableFile) && mTableBytes && *mTableBytes == now.bytes) return true;
+    mPrompts.ShowError(Both(SessionText(WB_TRANSLATE_NOOP("CTapclockSession",
+                                                          "\"%1\" was changed on disk since "
+                                                          "it was loaded or saved."),
+                                        {Verbatim(path)}),
+                            LeftAsItIs()));
+    return false;
+}
+
+bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     const uint64_t measured = mDrill.SamplesStored();
+    if (!MayReplace(path, CheckTableFile(path), chosen)) return false;
     try {
         mTable.SaveTable(path);
     } catch (const EFileStreamError& e) {
-        mShowError(e);
+        mPrompts.ShowError(WriteProblem(e));
         return false;
     }
     mSavedAt = measured;
+    const TTableFileCheck written = CheckTableFile(path);
+    TakeTableFile(path, written.kind == TTableFileCheck::TKind::KeyTimes
+                            ? std::optional<std::string>(written.bytes)
+                            : std::nullopt);
     mprintf("save\n");
     std::error_code ec;
-    const std::filesystem::path written = std::filesystem::absolute(path.c_str(), ec);
-    mprintf("  %s\n", ec ? path.c_str() : written.string().c_str());
+    const std::filesystem::path absolute = std::filesystem::absolute(path.c_str(), ec);
+    mprintf("  %s\n", ec ? path.c_str() : absolute.string().c_str());
     return true;
+}
+
+void CTapclockSession::AutoSave() { Save(); }
+
+void CTapclockSession::NewCommand() {
+    if (MayDropUnsaved()) New();
+}
+
+void CTapclockSession::OpenCommand() {
+    if (!MayDropUnsaved()) return;
+    if (!mPrompts.Execute(mOpenDialog, false)) return;
+    Open(mOpenDialog.fileName);
+}
+
+bool CTapclockSession::SaveCommand() {
+    // When the table file may not be replaced or written (the error said
+    // why), the table goes elsewhere.
+    return Save() || SaveAsCommand();
+}
+
+bool CTapclockSession::SaveAsCommand() {
+    if (!mPrompts.Execute(mSaveDialog, true)) return false;
+    return SaveAs(mSaveDialog.fileName);
+}
+
+bool CTapclockSession::MayDropUnsaved() {
+    const uint64_t unsaved = Unsaved();
+    if (unsaved == 0) return true;
+    const TUiText question = Both(
+        SessionText(
+            WB_TRANSLATE_NOOP("CTapclockSession", "%1 measured samples are not saved in %2."),
+            {Number(unsaved), Verbatim(mTableFile)}),
+        SessionText(WB_TRANSLATE_NOOP("CTapclockSession", "Save them before they are dropped?")));
+    switch (mPrompts.AskSaveChanges(question)) {
+        case TSaveChoice::Save:
+            return SaveCommand();
+        case TSaveChoice::Discard:
+            return true;
+        case TSaveChoice::Cancel:
+            break;
+    }
+    return false;
 }
 
 TProgress CTapclockSession::Progress() {

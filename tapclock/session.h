@@ -1,14 +1,17 @@
 // The drill program apart from its window: the pair table, the drill and the
-// menu commands (New, Open, Save, Test) on the fixed files "AllKey.txt" and
-// "save.log" of the working directory. It counts the samples not yet saved,
-// so that the window can ask before anything measured is thrown away.
+// menu commands (New, Open, Save, Save As, Test, closing) on the fixed files
+// "AllKey.txt" and "save.log" of the working directory. It decides every
+// question and message of the window and asks them through TWindowPrompts.
+// It never writes over a file whose contents it did not read whole: a file
+// that is not a key-time file is refused, and a save first checks that the
+// table file still holds what was loaded or last saved.
 #pragma once
 
 #include <cstdint>
-#include <exception>
-#include <functional>
-#include <utility>
+#include <optional>
+#include <string>
 
+#include "corelib/prompts.h"
 #include "keymodel/key_time_file.h"
 #include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
@@ -23,39 +26,68 @@ struct TProgress {
     long minutesLeft = -1;
 };
 
+// A file as the drill finds it before reading or replacing it.
+struct TTableFileCheck {
+    enum class TKind { Missing, Unreadable, KeyTimes, Other };
+    TKind kind = TKind::Missing;
+    int error = 0;      // errno when Unreadable
+    int badLine = 0;    // Other: the first line (from 1) that is not "ab count total"
+    std::string bytes;  // the whole file when it could be read
+};
+// Reads the file whole: a key-time file holds only lines of two keys and two
+// numbers (and blank lines); an empty file is one too.
+TTableFileCheck CheckTableFile(const str& path);
+
 class CTapclockSession {
 public:
-    // view must outlive the session.
-    explicit CTapclockSession(TDrillView& view);
+    // view and prompts must outlive the session.
+    CTapclockSession(TDrillView& view, TWindowPrompts& prompts);
 
     // The window is shown: a new table of the pairs of "AllKey.txt", then
-    // "save.log" when it exists. A file that cannot be read is named on
-    // mprintf with the working folder; without "save.log" the drill starts
-    // from the new, unmeasured table.
+    // "save.log" when it is a key-time file. A file that cannot be read, or
+    // a "save.log" that is not a key-time file, is named on mprintf with the
+    // working folder and the drill starts from the new, unmeasured table (a
+    // "save.log" it did not read is never written over).
     void Show();
     // New: a new table of the pairs of "AllKey.txt" ("new" on dprintf).
     void New();
     // Open: the table of the current table file ("save.log" until Open or
-    // Save As chooses another; "load" on dprintf); a missing file gives an
-    // empty table and a line on mprintf.
-    void Open();
-    // Open of a chosen file, which becomes the current table file.
-    void Open(const str& path);
-    // Save: writes "save.log" (the table writes the coverage line), then
-    // "save" on mprintf. A file that cannot be written goes to the error
-    // handler and false is returned; the table and the unsaved count stay.
-    // The automatic save of the drill does the same, and the drill goes on.
-    // The line after "save" names the file written, with its folder.
+    // Save As chooses another; "load" on dprintf).
+    bool Open();
+    // Open of a chosen file, which becomes the current table file. A file
+    // that is missing, cannot be read or is not a key-time file is refused
+    // with an error naming it and what is wrong; the table, the unsaved
+    // count and the table file then stay as they were. True when loaded.
+    bool Open(const str& path);
+    // Save: writes the table file (the table writes the coverage line), then
+    // "save" and the file written, with its folder, on mprintf. The file is
+    // replaced only when it is missing or still holds what was loaded or
+    // last saved; a file changed on disk, one that is not a key-time file or
+    // one that cannot be written is left as it is, the error box says why,
+    // and false is returned (the table and the unsaved count stay).
     bool Save();
-    // Save As: writes the table to path; on success path becomes the current
-    // table file (later Saves and Opens use it).
+    // Save As: writes the table to path, which becomes the current table file
+    // (later Saves and Opens use it). An existing path is replaced only when
+    // it is a key-time file (the user chose it in the save dialog).
     bool SaveAs(const str& path);
     const str& TableFile() const { return mTableFile; }
-    // Who shows a failed save; the default is the form library's ShowMessage.
-    using TErrorHandler = std::function<void(const std::exception&)>;
-    void SetErrorHandler(TErrorHandler handler) { mShowError = std::move(handler); }
     // Test: "80! = 10^119" from summed logarithms, on dprintf.
     void Test();
+
+    // The menu commands with their dialogs. New and Open first ask about
+    // unsaved samples (MayDropUnsaved). Ctrl+S saves; when the table file
+    // may not be replaced it offers Save As. Save As asks for a file, in the
+    // working folder the first time.
+    void NewCommand();
+    void OpenCommand();
+    bool SaveCommand();
+    bool SaveAsCommand();
+    // With unsaved samples: asks Save / Discard / Cancel; true when the
+    // caller may go on (saved, or discarded on purpose). Closing the window
+    // asks this first.
+    bool MayDropUnsaved();
+    // The automatic save of the drill: Save, never a dialog.
+    void AutoSave();
 
     // Samples measured since the last New, Open or successful Save.
     uint64_t Unsaved() const { return mDrill.SamplesStored() - mSavedAt; }
@@ -67,18 +99,29 @@ public:
 
     CDrill& Drill() { return mDrill; }
     CPairTable& Table() { return mTable; }
+    TFileDialog& OpenDialog() { return mOpenDialog; }
+    TFileDialog& SaveDialog() { return mSaveDialog; }
 
 private:
     void ReportUnreadable(const char* file, const char* consequence) const;
-    bool SaveTo(const str& path);
+    // Writes the table to path when that may replace what is there;
+    // chosen: the user picked path in the save dialog.
+    bool SaveTo(const str& path, bool chosen);
+    // Whether the table may replace the file as it is now; when not, why.
+    bool MayReplace(const str& path, const TTableFileCheck& now, bool chosen) const;
+    void TakeTableFile(const str& path, std::optional<std::string> bytes);
 
+    TWindowPrompts& mPrompts;
     CPairTable mTable;
     CDrill mDrill;
     uint64_t mSavedAt = 0;
     str mTableFile = KEY_TIME_FILE;
+    // What the table file held when it was loaded or last saved; none when
+    // it did not exist then (it may be written while it still does not).
+    std::optional<std::string> mTableBytes;
+    TFileDialog mOpenDialog, mSaveDialog;
     // The clock at the first sample of this session and the count then: the pace.
     uint64_t mPaceSamples = 0;
     uint32_t mPaceStart = 0;
     bool mPaceStarted = false;
-    TErrorHandler mShowError;
 };

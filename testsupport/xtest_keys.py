@@ -87,7 +87,25 @@ def find_window(pid, name, timeout=30):
     fail("the %s window did not appear within %d s" % (name, timeout))
 
 
-def run_under_xvfb(script, usage, arity, inside):
+def type_text(keyboard, text):
+    """Types letters, digits and '.' (a file name) key by key."""
+    names = {".": "period", "_": "underscore", "/": "slash"}
+    for c in text:
+        keyboard.tap(names.get(c, c))
+        time.sleep(0.03)
+
+
+def start_window_manager():
+    """Starts openbox on the display, as a desktop has one: it gives the focus
+    to dialogs and closes a window on Alt+F4. Returns its process."""
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    if wm.poll() is not None:
+        fail("openbox did not start")
+    return wm
+
+
+def run_under_xvfb(script, usage, arity, inside, window_manager=False):
     """The main() of an end-to-end test: `script PROGRAM [FILE...]` (arity
     paths, the program first) checks the program and the tools, then runs the
     script again under xvfb-run with "--inside" appended, where
@@ -106,7 +124,7 @@ def run_under_xvfb(script, usage, arity, inside):
     if shutil.which("xvfb-run") is None:
         print("SKIP: xvfb-run is not installed (package xvfb); no X server to type into")
         return SKIP
-    for tool in ("xdotool",):
+    for tool in ("xdotool",) + (("openbox",) if window_manager else ()):
         if shutil.which(tool) is None:
             fail(tool + " is not installed (scripts/install-deps.sh installs it)")
     return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "corelib/channels.h"
 #include "corelib/strutil.h"
@@ -53,6 +55,20 @@ str WorkingFolder() {
     std::error_code ec;
     const std::filesystem::path p = std::filesystem::current_path(ec);
     return ec ? str(".") : str(p.string());
+}
+
+// The whole file, or "" when it cannot be read (a missing file too).
+std::string FileBytes(const str& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path.c_str(), ec)) return std::string();
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (!in) return std::string();
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool IsSnapshotPath(const str& path) {
+    TSnapshotName name;
+    return ParseSnapshotName(FileNameOf(path), name);
 }
 
 }  // namespace
@@ -149,6 +165,26 @@ bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed) {
     return seed != 0;
 }
 
+str RunFileOfSnapshot(const str& folder, const TRunFile& snapshot) {
+    namespace fs = std::filesystem;
+    str best;
+    fs::file_time_type bestTime{};
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.c_str(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".vy1" || !it->is_regular_file(ec)) continue;
+        const str path = it->path().string();
+        const TRunFile run = ReadRunFile(path);
+        if (!run.IsRun() || run.seed != snapshot.seed || run.year > snapshot.year) continue;
+        const fs::file_time_type time = it->last_write_time(ec);
+        if (ec) continue;
+        if (best.empty() || time > bestTime) {
+            best = path;
+            bestTime = time;
+        }
+    }
+    return best;
+}
+
 TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
     : mDriver(driver), mPrompts(prompts), mRun(driver, [this] { RefreshView(); }) {
     mOldSettingsSink =
@@ -210,9 +246,12 @@ bool TEvolayForm::OfferNewestSnapshot() {
     if (!file.IsRun() || !CMain::KnownState(file.state)) return false;
     if (!mPrompts.Confirm(ResumeQuestion(file, std::time(nullptr) - newest.modified, newest.path)))
         return false;
+    // A start first, as before any Open: the settings, the key times and the
+    // texts the run searches with.
+    mDriver.Start(file.seed);
     mDriver.Load(file);
-    SetFile(newest.path);
     mprintf("%s: seed %u, generation %u\n", FileNameOf(newest.path).c_str(), file.seed, file.year);
+    TakeLoadedRun(newest.path, file);
     return true;
 }
 
@@ -230,11 +269,37 @@ bool TEvolayForm::Changed() const {
 
 void TEvolayForm::SetFile(const str& path) {
     mFile = path;
-    TSnapshotName name;
-    mFileWritable = !path.empty() && !ParseSnapshotName(FileNameOf(path), name);
+    mFileWritable = !path.empty() && !IsSnapshotPath(path);
+    mFileBytes = mFileWritable ? FileBytes(path) : std::string();
     mSavedMark = Mark();
     if (!path.empty()) mOpenDialog.fileName = mSaveDialog.fileName = path;
     TitleChanged();
+}
+
+void TEvolayForm::TakeLoadedRun(const str& path, const TRunFile& file) {
+    if (!IsSnapshotPath(path)) {
+        SetFile(path);
+        return;
+    }
+    // A snapshot keeps the name of the run file it continues; the snapshot
+    // folder may remove the snapshot itself at any time.
+    const str runFile = RunFileOfSnapshot(WorkingFolder(), file);
+    if (runFile.empty()) {
+        SetFile(str());
+        mSaveDialog.fileName.clear();  // Save As starts in the working folder
+    } else {
+        SetFile(runFile);
+        mprintf("%s: continues %s\n", FileNameOf(path).c_str(), FileNameOf(runFile).c_str());
+    }
+    mSavedMark = TRunMark{};  // ahead of the run file: changed
+    mOpenDialog.fileName = path;
+    TitleChanged();
+}
+
+bool TEvolayForm::FileUnchangedOnDisk() const {
+    std::error_code ec;
+    if (!std::filesystem::exists(mFile.c_str(), ec)) return true;
+    return FileBytes(mFile) == mFileBytes;
 }
 
 str TEvolayForm::Title() const { return WindowTitle(WorkingFolder(), mFile, Changed()); }
@@ -244,6 +309,11 @@ void TEvolayForm::TitleChanged() {
     if (title == mTitle) return;
     mTitle = title;
     if (mOnTitle) mOnTitle(mTitle);
+}
+
+bool TEvolayForm::MayClose() {
+    if (mPrompts.Closing()) return true;
+    return MayReplaceRun();
 }
 
 bool TEvolayForm::MayReplaceRun() {
@@ -283,8 +353,14 @@ void TEvolayForm::NewCommand() {
     if (!mPrompts.InputQuery("Init", "RandomSeed", text)) return;
     uint32_t seed = 0;
     if (!SeedFromText(text, GetTickCount(), seed)) return;
+    uint32_t given = 0;
+    mClockSeed = !SeedFromText(text, 0, given);
+    mClockSeedText = mClockSeed ? text : str();
     mDriver.Start(seed);
     SetFile(str());
+    if (mClockSeed)
+        mprintf("seed \"%s\" is not a number other than 0: the clock seed %u is used\n",
+                text.c_str(), seed);
     RefreshView();
 }
 
@@ -305,13 +381,21 @@ void TEvolayForm::OpenCommand() {
     }
     ClearMemo();
     mDriver.Load(file);
-    SetFile(path);
     mprintf("%s: seed %u, generation %u\n", FileNameOf(path).c_str(), file.seed, file.year);
+    TakeLoadedRun(path, file);
+    mClockSeed = false;
     RefreshView();
 }
 
 bool TEvolayForm::SaveCommand() {
     if (!mFileWritable) return SaveAsCommand();
+    if (!FileUnchangedOnDisk()) {
+        mPrompts.ShowError(FormText(WB_TRANSLATE_NOOP("TEvolayForm",
+                                                      "\"%1\" was changed on disk since it was "
+                                                      "opened or saved; it is left as it is."),
+                                    {TUiText::Verbatim(mFile)}));
+        return SaveAsCommand();
+    }
     try {
         mDriver.Save(mFile);
     } catch (const EFileStreamError& e) {
@@ -325,6 +409,19 @@ bool TEvolayForm::SaveCommand() {
 bool TEvolayForm::SaveAsCommand() {
     if (!mPrompts.Execute(mSaveDialog, true)) return false;
     const str path = mSaveDialog.fileName;
+    // Only a run file (or a layout file) is replaced: anything else chosen
+    // by mistake stays as it is.
+    std::error_code ec;
+    if (std::filesystem::exists(path.c_str(), ec)) {
+        const TRunFile there = ReadRunFile(path);
+        if (!there.HasLayout()) {
+            mPrompts.ShowError(FormText(WB_TRANSLATE_NOOP("TEvolayForm",
+                                                          "\"%1\" is not a run file; it is "
+                                                          "left as it is."),
+                                        {TUiText::Verbatim(path)}));
+            return false;
+        }
+    }
     try {
         mDriver.Save(path);
     } catch (const EFileStreamError& e) {
@@ -336,17 +433,22 @@ bool TEvolayForm::SaveAsCommand() {
 }
 
 void TEvolayForm::ImportCommand() {
-    mRun.SetPosition(0);
-    // The dialog's own title and filter come back however the command ends.
+    // The dialog's own title, filter and file come back however the command
+    // ends, and the search, held while the command runs, goes on.
     struct Restore {
         TFileDialog& dialog;
+        TRunControl& run;
         str title;
         int filterIndex;
+        str fileName;
         ~Restore() {
             dialog.title = title;
             dialog.filterIndex = filterIndex;
+            dialog.fileName = fileName;
+            run.Release();
         }
-    } restore{mOpenDialog, mOpenDialog.title, mOpenDialog.filterIndex};
+    } restore{mOpenDialog, mRun, mOpenDialog.title, mOpenDialog.filterIndex, mOpenDialog.fileName};
+    mRun.Hold();
 
     mOpenDialog.title = IMPORT_TITLE;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
@@ -371,6 +473,8 @@ void TEvolayForm::ImportCommand() {
 
     mOpenDialog.title = TEXT_TITLE;
     mOpenDialog.filterIndex = TEXT_FILTER_INDEX;
+    mOpenDialog.fileName.clear();  // starts empty, in the working folder
+    mOpenDialog.initialDir = WorkingFolder();
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     const str textFile = mOpenDialog.fileName;
     strs text;

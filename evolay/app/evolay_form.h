@@ -9,12 +9,13 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "corelib/prompts.h"
 #include "corelib/str.h"
 #include "corelib/ui_text.h"
 #include "engine/settings.h"
-#include "evolay/app/prompts.h"
 #include "evolay/app/run_control.h"
 #include "evolay/app/window_driver.h"
 #include "formlib/canvas.h"
@@ -35,6 +36,11 @@ uint32_t DisplayNumberAfterKey(uint32_t number, TViewKey key);
 // decimal integer (sign allowed, 32 bits), the tick count when the text is
 // not one or is 0. False when that gives 0 too (nothing is started).
 bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
+
+// The run file in folder that a snapshot continues: the newest (by time of
+// change) ".vy1" file holding a whole run of the snapshot's seed at a
+// generation not beyond the snapshot's; "" when there is none.
+str RunFileOfSnapshot(const str& folder, const TRunFile& snapshot);
 
 // The window's title: the file of the run (its name, or "new run"), a '*'
 // while the run has changes that are not saved, and the workspace folder.
@@ -101,11 +107,16 @@ public:
     void NewCommand();
     void OpenCommand();
     // Ctrl+S: writes the run to the file it was opened from or last saved
-    // to, without a dialog; a run without such a file (a new one, or one
-    // continued from a snapshot, which the snapshot folder may remove) goes
-    // to SaveAsCommand. True when the run was saved.
+    // to, without a dialog; a run without such a file (a new one) goes to
+    // SaveAsCommand. A run continued from a snapshot (offered on start or
+    // opened) keeps the run file the snapshot continues (RunFileOfSnapshot)
+    // and is written there; the snapshot itself is never the target. A file
+    // that changed on disk since it was loaded or saved is left as it is:
+    // the error box says so and Save As is offered. True when saved.
     bool SaveCommand();
-    // Asks for a file name and saves there. True when the run was saved.
+    // Asks for a file name (the dialog starts in the working folder) and
+    // saves there; an existing file that is not a run file is left as it
+    // is (error box). True when the run was saved.
     bool SaveAsCommand();
     // True when the run changed since it was started, opened or saved.
     bool Changed() const;
@@ -113,9 +124,11 @@ public:
     const str& File() const { return mFile; }
     // The window title for the current state (WindowTitle).
     str Title() const;
-    // Pauses the run, shows a layout from a file (a run's best layout or a
+    // Holds the search while its dialogs are open (the Power stays; the
+    // status says the search waits), shows a layout from a file (a run's best layout or a
     // bare layout section; any other file goes to the error box) and
-    // analyses a text with it.
+    // analyses a text with it. The text dialog starts empty in the working
+    // folder.
     void ImportCommand();
     // Draws the keyboard's first-stroke times and adds 2^20 draws of the
     // parent selection to the histogram, which it prints.
@@ -123,6 +136,15 @@ public:
     // Enter in the key-time test box: prints the text's stroke time. Returns
     // the box's new text (empty).
     str KeyTimeCommand(const str& text);
+    // The window is about to close: a changed run asks Save / Discard /
+    // Cancel as New and Open do; true when the window may close (closing
+    // still writes the snapshot, CloseCommand). A window that closes on its
+    // own (TWindowPrompts::Closing) asks nothing.
+    bool MayClose();
+    // The seed text of the last New that was not a number and gave the
+    // clock seed ("" when the seed was given): the status names it.
+    const str& ClockSeedText() const { return mClockSeedText; }
+    bool ClockSeed() const { return mClockSeed; }
     // The window closes: writes a snapshot of the run (the file a later Open
     // continues from) and names it, or the failure, on mReport. A run that
     // never started (the empty window) writes nothing.
@@ -146,6 +168,13 @@ private:
     bool OfferNewestSnapshot();
     // Takes a loaded or saved file as the run's file, unchanged from now on.
     void SetFile(const str& path);
+    // Takes a run loaded from path: a snapshot gives the run file it
+    // continues (changed: the snapshot is ahead of it), any other file
+    // itself.
+    void TakeLoadedRun(const str& path, const TRunFile& file);
+    // True when mFile still holds what was loaded from or saved to it (or
+    // does not exist).
+    bool FileUnchangedOnDisk() const;
     void TitleChanged();
 
     // What tells a changed run: the driver's counters and state words.
@@ -165,6 +194,9 @@ private:
     TFileDialog mOpenDialog, mSaveDialog;
     str mFile;                   // the run's file, "" for a new run
     bool mFileWritable = false;  // Ctrl+S may write mFile (no snapshot)
+    std::string mFileBytes;      // what mFile held when loaded or saved
+    bool mClockSeed = false;
+    str mClockSeedText;
     TRunMark mSavedMark{};
     TUiText mLockProblem;  // why the snapshot folder is not ours, empty when it is
     str mTitle;

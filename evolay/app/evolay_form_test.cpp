@@ -16,8 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "corelib/scripted_prompts.h"
 #include "engine/settings.h"
-#include "evolay/app/scripted_prompts.h"
+#include "engine/text_sample.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/clock.h"
 #include "formlib/recording_canvas.h"
@@ -320,7 +321,8 @@ TEST_F(EvolayFormTest, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
         memo.Clear();
         RecordedTexts().clear();
         form->ImportCommand();
-        EXPECT_EQ(form->Run().Position(), 0) << file;  // the run is paused
+        EXPECT_EQ(form->Run().Position(), 5) << file;  // the Power stays
+        EXPECT_FALSE(form->Run().Held()) << file;      // and the search goes on
         EXPECT_EQ(DrawnTexts(), expectedTexts) << file;
         EXPECT_TRUE(sameAsExpected()) << file;
         const std::string text = memo.Text();
@@ -339,6 +341,8 @@ TEST_F(EvolayFormTest, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
         EXPECT_EQ(prompts.asked[0].title, kImportTitle);
         EXPECT_EQ(prompts.asked[1].title, kTextTitle);
         EXPECT_EQ(prompts.asked[1].filterIndex, 2);
+        EXPECT_EQ(prompts.asked[1].fileName, "");  // not the layout's name
+        EXPECT_EQ(prompts.asked[1].initialDir, std::filesystem::current_path().string());
         EXPECT_EQ(form->OpenDialog().title, "");  // restored
         EXPECT_EQ(form->OpenDialog().filterIndex, 1);
     }
@@ -362,6 +366,8 @@ TEST_F(EvolayFormTest, ImportShowsTheStoredBestLayoutAndAnalysesAText) {
     memo.Clear();
     RecordedTexts().clear();
     form->ImportCommand();
+    EXPECT_EQ(form->Run().Position(), 5);  // cancelled: the Power as it was
+    EXPECT_FALSE(form->Run().Held());
     EXPECT_EQ(memo.Text(), "");
     EXPECT_EQ(viewChanges, changes);
     EXPECT_TRUE(DrawnTexts().empty());
@@ -486,14 +492,78 @@ TEST_F(EvolayFormTest, CtrlSWritesTheRunsFileWithoutADialogAndASnapshotIsNeverIt
     EXPECT_EQ(testsupport::ReadFile("run.vy1"), testsupport::ReadFile("check.vy1"));
     EXPECT_FALSE(form->Changed());
     // Continued from a snapshot, which the snapshot folder may remove, the
-    // run is saved under a name the user gives.
+    // run keeps the run file the snapshot continues, and Ctrl+S writes it.
+    for (int i = 0; i < 50; ++i) driver->Step();
     const std::string snapshot = driver->SaveSnapshot();
-    prompts.files = {{true, snapshot}, {false, ""}};
+    std::filesystem::remove("check.vy1");  // a copy of the same run
+    prompts.files = {{true, snapshot}};
     form->OpenCommand();
-    EXPECT_EQ(form->File(), snapshot);
+    const std::string runFile = (std::filesystem::current_path() / "run.vy1").string();
+    EXPECT_EQ(form->File(), runFile);
+    EXPECT_TRUE(form->Changed());  // the snapshot is ahead of the run file
+    ASSERT_TRUE(form->SaveCommand());
+    EXPECT_EQ(prompts.asked.size(), 2u);  // no dialog
+    driver->Save("check.vy1");
+    EXPECT_EQ(testsupport::ReadFile("run.vy1"), testsupport::ReadFile("check.vy1"));
+
+    // A run file changed on disk meanwhile is left as it is: Save As instead.
+    for (int i = 0; i < 20; ++i) driver->Step();
+    testsupport::WriteFile("run.vy1", "edited\r\n");
+    prompts.files = {{false, ""}};
     EXPECT_FALSE(form->SaveCommand());
-    EXPECT_EQ(prompts.asked.size(), 3u);
+    EXPECT_EQ(testsupport::ReadFile("run.vy1"), "edited\r\n");
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find("was changed on disk"), std::string::npos);
     EXPECT_TRUE(prompts.asked.back().save);
+    // Save As never replaces a file that is not a run file.
+    testsupport::WriteFile("notes.txt", "my notes\r\n");
+    prompts.files = {{true, "notes.txt"}};
+    EXPECT_FALSE(form->SaveAsCommand());
+    EXPECT_EQ(testsupport::ReadFile("notes.txt"), "my notes\r\n");
+
+    // A snapshot of a run never saved to a file: Save As, starting in the
+    // working folder, not in the snapshot folder.
+    driver->Start(4242);
+    StepToImprove();
+    const std::string lone = driver->SaveSnapshot();
+    prompts.files = {{true, lone}, {false, ""}};
+    prompts.saveChoices = {TSaveChoice::Discard};
+    form->OpenCommand();
+    EXPECT_EQ(form->File(), "");
+    EXPECT_FALSE(form->SaveCommand());
+    EXPECT_TRUE(prompts.asked.back().save);
+    EXPECT_EQ(prompts.asked.back().fileName, "");
+    EXPECT_EQ(prompts.asked.back().initialDir, std::filesystem::current_path().string());
+}
+
+// Closing asks about a changed run as New and Open do; each answer does
+// what it says (the snapshot is written by CloseCommand whatever it is); a
+// window closing on a signal asks nothing.
+TEST_F(EvolayFormTest, ClosingAChangedRunAsksSaveDiscardOrCancel) {
+    EXPECT_TRUE(form->MayClose());  // nothing made yet: no question
+    EXPECT_TRUE(prompts.saveQuestions.empty());
+    StepToImprove();
+    struct Case {
+        TSaveChoice choice;
+        bool mayClose;
+        bool saved;
+    };
+    for (Case c : {Case{TSaveChoice::Cancel, false, false}, Case{TSaveChoice::Discard, true, false},
+                   Case{TSaveChoice::Save, true, true}}) {
+        std::filesystem::remove("closing.vy1");
+        prompts.saveQuestions.clear();
+        prompts.saveChoices = {c.choice};
+        prompts.files = {{true, "closing.vy1"}};
+        EXPECT_EQ(form->MayClose(), c.mayClose);
+        EXPECT_EQ(prompts.saveQuestions.size(), 1u);
+        EXPECT_EQ(std::filesystem::exists("closing.vy1"), c.saved);
+    }
+    EXPECT_FALSE(form->Changed());  // saved by the last answer
+    driver->Step();
+    prompts.saveQuestions.clear();
+    prompts.closing = true;
+    EXPECT_TRUE(form->MayClose());
+    EXPECT_TRUE(prompts.saveQuestions.empty());
 }
 
 TEST_F(EvolayFormTest, OpenOfAFileThatIsNoWholeRunKeepsTheRunAndItsFile) {
@@ -521,6 +591,7 @@ TEST_F(EvolayFormTest, OnStartTheNewestSnapshotIsOfferedAndTheEmptyWindowWritesN
         form = std::make_unique<TEvolayForm>(*driver, prompts);
         prompts.confirmQuestions.clear();
         prompts.confirms = {accept};
+        textSample.Clear();  // a fresh process has read no settings yet
         form->Show(99);
         ASSERT_EQ(prompts.confirmQuestions.size(), 1u);
         const std::string q = prompts.confirmQuestions[0];
@@ -533,8 +604,14 @@ TEST_F(EvolayFormTest, OnStartTheNewestSnapshotIsOfferedAndTheEmptyWindowWritesN
         if (accept) {
             EXPECT_EQ(driver->mSeed, seed);
             EXPECT_EQ(driver->mBest.score, best);
-            EXPECT_EQ(form->File(), snapshot);
-            EXPECT_FALSE(form->Changed());
+            EXPECT_EQ(form->File(), "");  // no run file continues it
+            // The continued run searches: Power 100 %, and a slice steps it.
+            form->Run().SetPosition(BAR_MAX);
+            EXPECT_EQ(form->Run().Position(), BAR_MAX);
+            EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+            EXPECT_TRUE(form->Run().RunSlice());
+            EXPECT_GT(driver->Steps(), 0u);
+            form->Run().SetPosition(0);
         } else {
             EXPECT_EQ(driver->mSeed, 99u);
             EXPECT_EQ(driver->mState, ST_START);

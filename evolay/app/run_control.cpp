@@ -31,6 +31,7 @@ void TRunControl::StepCommand() {
 int TRunControl::WaitBeforeSlice() {
     const uint32_t pos = static_cast<uint32_t>(mPosition);
     if (pos == 0) return -1;
+    if (mHeld > 0) return HELD_WAIT_MS;
     if (mBusyTime > 1000) mBusyTime = 10;
     uint32_t wait = 1;
     if (pos < static_cast<uint32_t>(BAR_MAX)) wait = ((BAR_MAX - pos) * mBusyTime) / pos;
@@ -38,7 +39,7 @@ int TRunControl::WaitBeforeSlice() {
 }
 
 bool TRunControl::RunSlice() {
-    if (mPosition == 0) return false;
+    if (mPosition == 0 || mHeld > 0) return false;
     mFiber.mSlice = mPosition == BAR_MAX ? FULL_SLICE_MS : SLICE_MS;
     const uint32_t t0 = timeGetTime();
     mFiber.Resume();

@@ -17,6 +17,7 @@ inline constexpr int BAR_MAX = 10;             // track bar range 0..BAR_MAX
 inline constexpr uint32_t SLICE_MS = 10;       // slice below full power
 inline constexpr uint32_t FULL_SLICE_MS = 50;  // slice at full power
 inline constexpr unsigned REDRAW_EVERY = 16;   // slices per redraw when sparing the view
+inline constexpr int HELD_WAIT_MS = 100;       // the wait while the search is held
 
 class TRunControl {
 public:
@@ -41,6 +42,16 @@ public:
     // Step: one slice of length 0 (at least one driver step), a redraw, and
     // position 0 again.
     void StepCommand();
+
+    // While held (a command's dialog is open) no slice runs, whatever the
+    // position, and the position stays; WaitBeforeSlice then answers
+    // HELD_WAIT_MS, so that the run goes on by itself once released. Holds
+    // nest.
+    void Hold() { ++mHeld; }
+    void Release() {
+        if (mHeld > 0) --mHeld;
+    }
+    bool Held() const { return mHeld > 0; }
 
     // When ticked, only every REDRAW_EVERY-th slice redraws.
     void SetSparingView(bool on) { mSparingView = on; }
@@ -74,6 +85,7 @@ private:
     CGeneFiber& mFiber;
     std::function<void()> mRedraw;
     int mPosition = 0;
+    int mHeld = 0;
     bool mSparingView = false;
     uint32_t mBusyTime = 1;       // ms of the last slice and its redraw
     uint32_t mRedrawCounter = 0;  // slices since the last redraw when sparing the view

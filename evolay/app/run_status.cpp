@@ -3,7 +3,9 @@
 TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunControl& run,
                                    uint32_t nowMs) {
     const uint64_t steps = driver.Steps();
-    const bool running = run.Position() > 0;
+    const bool running = run.Position() > 0 && !run.Held();
+    // Another run (New, Open, a resumed snapshot): its own time starts at 0.
+    if (mHasLast && (driver.mSeed != mLastSeed || driver.mYear < mLastYear)) mRunMs = 0;
     if (mHasLast) {
         const uint32_t dt = nowMs - mLastMs;
         if (mWasRunning) mRunMs += dt;
@@ -17,9 +19,12 @@ TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunContro
     mWasRunning = running;
     mLastMs = nowMs;
     mLastSteps = steps;
+    mLastSeed = driver.mSeed;
+    mLastYear = driver.mYear;
 
     TRunStatus s;
     s.running = running;
+    s.held = run.Position() > 0 && run.Held();
     s.neverStarted = steps == 0 && !running;
     s.powerPercent = run.Position() * 100 / BAR_MAX;
     s.year = driver.mYear;

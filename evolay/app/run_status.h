@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "corelib/str.h"
 #include "evolay/app/run_control.h"
 #include "evolay/app/window_driver.h"
 
 struct TRunStatus {
     bool running = false;
+    bool held = false;         // the search waits while a command's dialog is open
     bool neverStarted = true;  // no slice has run since the window opened
     int powerPercent = 0;
     uint32_t year = 0;
@@ -26,8 +28,10 @@ struct TRunStatus {
     uint64_t bestScore = 0;
     uint32_t bestAge = 0;  // generations since the best was born
     double stepsPerSecond = 0;
-    double runSeconds = 0;  // time the search ran since the window opened
+    double runSeconds = 0;  // time this run searched since it was started or opened
     uint32_t seed = 0;
+    bool clockSeed = false;  // the seed came from the clock: the text given was not a number
+    str seedText;            // that text
 };
 
 // Samples the run from time to time (every status bar update) and keeps
@@ -42,6 +46,8 @@ private:
     bool mWasRunning = false;
     uint32_t mLastMs = 0;
     uint64_t mLastSteps = 0;
+    uint32_t mLastSeed = 0;
+    uint32_t mLastYear = 0;
     double mRunMs = 0;
     double mRate = 0;
 };

@@ -331,6 +331,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    Command([&] { mayClose = mLogic.MayClose(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     mSliceTimer->stop();
     mLogic.CloseCommand();
     QMainWindow::closeEvent(event);
@@ -343,7 +349,9 @@ void TForm1::PositionChanged(int position) {
 }
 
 void TForm1::UpdateStatus() {
-    const TRunStatus status = mStatusMeter.Sample(mLogic.Driver(), mLogic.Run(), timeGetTime());
+    TRunStatus status = mStatusMeter.Sample(mLogic.Driver(), mLogic.Run(), timeGetTime());
+    status.clockSeed = mLogic.ClockSeed();
+    status.seedText = mLogic.ClockSeedText();
     mStatusText->setText(StatusBarText(status));
     mScoreHistory.Note(status);
     if (mChartWindow && mChartWindow->isVisible()) mChartWindow->update();
@@ -360,7 +368,9 @@ QString StatusBarText(const TRunStatus& s) {
     const char* phase = s.state <= ST_CHILDREN ? phases[s.state]
                         : s.state == ST_END    ? phases[5]
                                                : phases[6];
-    QString text = (s.running ? TForm1::tr("実行中") : TForm1::tr("停止中")) +
+    QString text = (s.held      ? TForm1::tr("ダイアログの間は待機中")
+                    : s.running ? TForm1::tr("実行中")
+                                : TForm1::tr("停止中")) +
                    TForm1::tr("  Power %1 %").arg(s.powerPercent) +
                    TForm1::tr("  世代 %1 %2").arg(s.year).arg(TForm1::tr(phase));
     if (s.hasProgress) text += QStringLiteral(" %1/%2").arg(s.progress).arg(GENE_MAX);
@@ -372,7 +382,12 @@ QString StatusBarText(const TRunStatus& s) {
                 .arg(seconds / 3600)
                 .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                 .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    text += TForm1::tr("  seed %1").arg(s.seed);
+    if (s.clockSeed)
+        text += TForm1::tr("  seed %1 (時計から: \"%2\" は数ではありません)")
+                    .arg(s.seed)
+                    .arg(ToQString(AnsiString(s.seedText)));
+    else
+        text += TForm1::tr("  seed %1").arg(s.seed);
     return text;
 }
 

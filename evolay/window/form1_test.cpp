@@ -37,15 +37,15 @@
 #include <string>
 #include <vector>
 
+#include "corelib/scripted_prompts.h"
 #include "engine/settings.h"
-#include "evolay/app/scripted_prompts.h"
 #include "evolay/search/snapshot_folder.h"
-#include "evolay/window/qt_prompts.h"
 #include "evolay/window/window_main.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/qt_canvas.h"
+#include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"
@@ -341,7 +341,7 @@ TEST_F(Form1Test, DisplayNumberKeysAndTheFollowViewMarks) {
     EXPECT_FALSE(marked());
 }
 
-TEST_F(Form1Test, ImportAndTestPauseTheRunAndWriteIntoTheMemo) {
+TEST_F(Form1Test, ImportKeepsThePowerAndTestWritesIntoTheMemo) {
     while (driver->mState != ST_IMPROVE) driver->Step();
     driver->Save("run.vy1");
     testsupport::WriteFile("text.txt", "\xb1\xb2\xb3\r\n");
@@ -349,7 +349,8 @@ TEST_F(Form1Test, ImportAndTestPauseTheRunAndWriteIntoTheMemo) {
     prompts.files = {{true, "run.vy1"}, {true, "text.txt"}};
     memo->clear();
     Trigger("Import1");
-    EXPECT_EQ(bar->value(), 0);  // the run is paused
+    EXPECT_EQ(bar->value(), 5);  // the Power as it was
+    EXPECT_FALSE(form->Logic().Run().Held());
     std::string text = Memo();
     EXPECT_EQ(text.rfind("######## run.vy1 ########\n", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 3), "ok\n");
@@ -375,12 +376,16 @@ TEST_F(Form1Test, EnterInTheKeyTimeBoxPricesTheText) {
     EXPECT_EQ(text, " = 0\nao = " + std::to_string(dvorak.StrokeTime("ao")) + "\n");
 }
 
-TEST_F(Form1Test, ClosingTheWindowWritesASnapshot) {
+TEST_F(Form1Test, ClosingAChangedRunAsksAndThenWritesASnapshot) {
     driver->Step();
     const uint32_t year = driver->mYear, state = driver->mState;
     testsupport::TStreamCapture report;
     form->Logic().mReport = report.File();
-    form->close();
+    prompts.saveChoices = {TSaveChoice::Cancel, TSaveChoice::Discard};
+    EXPECT_FALSE(form->close());  // Cancel: the window stays, nothing written
+    EXPECT_EQ(report.Text(), "");
+    EXPECT_TRUE(form->close());  // Discard: closes, and the snapshot still keeps the run
+    EXPECT_EQ(prompts.saveQuestions.size(), 2u);
     const std::string snapshot =
         ws / "snaps/" + std::string(SnapshotFileName(driver->mSeed, year, state));
     EXPECT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
@@ -748,6 +753,15 @@ TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
     EXPECT_EQ(StatusBarText(s),
               QString::fromUtf8("実行中  Power 90 %  世代 12 子の生成 40/256  最良 98765 (3 世代前)"
                                 "  1234 steps/s  1:02:05  seed 4711"));
+    // Held by a dialog, with a clock seed: the status says both.
+    s.held = true;
+    s.clockSeed = true;
+    s.seedText = "abc";
+    EXPECT_EQ(
+        StatusBarText(s),
+        QString::fromUtf8("ダイアログの間は待機中  Power 90 %  世代 12 子の生成 40/256  最良 98765 "
+                          "(3 世代前)  1234 steps/s  1:02:05  seed 4711 (時計から: \"abc\" は数"
+                          "ではありません)"));
 }
 
 // The memo filter, off at first, hides the per-layout lines from then on.

@@ -24,9 +24,9 @@
 
 #include "corelib/channels.h"
 #include "evolay/window/form1.h"
-#include "evolay/window/qt_prompts.h"
 #include "formlib/memo.h"
 #include "formlib/qt/qt_canvas.h"
+#include "formlib/qt/qt_prompts.h"
 
 namespace {
 

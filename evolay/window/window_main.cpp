@@ -11,9 +11,9 @@
 #include "corelib/program_dir.h"
 #include "corelib/terminal.h"
 #include "evolay/window/form1.h"
-#include "evolay/window/qt_prompts.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/translation.h"
 
 namespace {

@@ -3,10 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <algorithm>
@@ -42,7 +39,8 @@ QString CaptionText(const AnsiString& caption) {
     return out;
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mMemo(nullptr) {
+TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
+    : QMainWindow(parent), mMemo(nullptr), mQtPrompts(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(WindowTitle(QStringLiteral("Tapclock")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
@@ -72,8 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mMemo(nullptr) {
     mLabel1->setText(tr("Space で開始"));
     setFocusProxy(mEdit1);
 
-    mSession = std::make_unique<CTapclockSession>(*this);
-    mSession->SetErrorHandler([](const std::exception& e) { ShowErrorBox(e); });
+    mSession = std::make_unique<CTapclockSession>(*this, prompts ? *prompts : mQtPrompts);
     CDrill& drill = mSession->Drill();
 
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
@@ -81,25 +78,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mMemo(nullptr) {
     auto run = [](auto action) { return [action] { RunOrShowError(action); }; };
     connect(AddItem(file, "New1", tr("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, run([this] {
-                if (MayDropUnsaved()) mSession->New();
+                mSession->NewCommand();
                 UpdateProgress();
             }));
     connect(AddItem(file, "Open1", tr("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, run([this] {
-                if (!MayDropUnsaved()) return;
-                const QString path = mAskOpenFile();
-                if (path.isEmpty()) return;
-                mSession->Open(str(path.toLocal8Bit().toStdString()));
+                mSession->OpenCommand();
                 UpdateProgress();
             }));
     connect(AddItem(file, "Save1", tr("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, run([this] { mSession->Save(); }));
+            &QAction::triggered, this, run([this] { mSession->SaveCommand(); }));
     connect(AddItem(file, "SaveAs1", tr("名前をつけて保存(&A)..."),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-            &QAction::triggered, this, run([this] {
-                const QString path = mAskSaveFile();
-                if (!path.isEmpty()) mSession->SaveAs(str(path.toLocal8Bit().toStdString()));
-            }));
+            &QAction::triggered, this, run([this] { mSession->SaveAsCommand(); }));
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     connect(AddItem(file, "Start1", tr("開始(&R)"), QKeySequence(Qt::Key_Space)),
             &QAction::triggered, this, run([&drill] { drill.Start(); }));
@@ -130,16 +121,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mMemo(nullptr) {
     mMissTimer.setSingleShot(true);
     mMissTimer.setInterval(250);
     connect(&mMissTimer, &QTimer::timeout, this, [this] { mEdit1->setStyleSheet(QString()); });
-
-    mAskOpenFile = [this] {
-        return QFileDialog::getOpenFileName(this, tr("打鍵時間の表を開く"), QString(),
-                                            tr("打鍵時間の表 (*.log);;すべてのファイル (*)"));
-    };
-    mAskSaveFile = [this] {
-        return QFileDialog::getSaveFileName(this, tr("名前をつけて保存"),
-                                            QStringLiteral("save.log"),
-                                            tr("打鍵時間の表 (*.log);;すべてのファイル (*)"));
-    };
 
     connect(mEdit1, &TTypingBox::Keystroke, this,
             [this, &drill](const QString& text, quint64 timestamp) {
@@ -176,30 +157,9 @@ void TForm1::showEvent(QShowEvent* e) {
     mEdit1->setFocus();
 }
 
-bool TForm1::MayDropUnsaved() {
-    const uint64_t unsaved = mSession->Unsaved();
-    if (unsaved == 0) return true;
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    tr("%1 measured samples are not saved in %2.")
-                        .arg(unsaved)
-                        .arg(QString::fromLocal8Bit(mSession->TableFile().c_str())),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("UnsavedBox"));
-    box.setInformativeText(tr("Save them before they are dropped?"));
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-        case QMessageBox::Save:
-            return mSession->Save();
-        case QMessageBox::Discard:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void TForm1::closeEvent(QCloseEvent* e) {
     bool mayClose = false;
-    RunOrShowError([&] { mayClose = MayDropUnsaved(); });
+    RunOrShowError([&] { mayClose = mSession->MayDropUnsaved(); });
     if (!mayClose) {
         e->ignore();
         return;

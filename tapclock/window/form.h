@@ -1,8 +1,10 @@
 // Tapclock's window: the drill's labels, the typing box, the fixed pair box,
 // the AutoSave check box and the memo at their places, the File menu with its
 // shortcuts, and the 33 ms display tick. It only forwards events to the
-// session (tapclock/session.h) and shows what the drill tells it. Closing it,
-// New and Open ask first when measured samples are not saved.
+// session (tapclock/session.h) and shows what the drill tells it; the
+// session decides the questions and messages, which come through the
+// window's prompts. Closing it, New and Open ask first when measured samples
+// are not saved.
 #pragma once
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 
 #include "corelib/channels.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/qt_prompts.h"
 #include "tapclock/drill.h"
 #include "tapclock/session.h"
 #include "tapclock/window/typing_box.h"
@@ -25,7 +28,9 @@ class QAction;
 class TForm1 : public QMainWindow, public TDrillView {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // prompts: the window's dialogs, Qt's own when null (tests pass scripted
+    // ones); they must outlive the window.
+    explicit TForm1(QWidget* parent = nullptr, TWindowPrompts* prompts = nullptr);
     ~TForm1() override;
 
     CTapclockSession& Session() { return *mSession; }
@@ -48,9 +53,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // With unsaved samples: asks Save / Discard / Cancel; true when the
-    // caller may go on (saved, or discarded on purpose).
-    bool MayDropUnsaved();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut);
     // The progress line below the boxes follows every change of the table.
@@ -58,12 +60,6 @@ private:
     // The progress line wraps: it is kept as high as its lines need at the
     // window's width, however narrow, so that none is cut off.
     void FitProgressHeight();
-    // The file dialogs of Open and Save As; tests replace them.
-public:
-    std::function<QString()> mAskOpenFile;
-    std::function<QString()> mAskSaveFile;
-
-private:
     QLabel* mLabel1;
     QLabel* mLabel2;
     QLabel* mLabel3;
@@ -79,6 +75,7 @@ private:
     std::optional<TMemoBinding> mMemoBinding;
     QTimer mDisplayTimer;
     bool mShown = false;
+    TQtPrompts mQtPrompts;
     std::unique_ptr<CTapclockSession> mSession;
 };
 

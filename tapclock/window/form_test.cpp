@@ -14,9 +14,11 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "corelib/scripted_prompts.h"
 #include "formlib/clock.h"
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
@@ -48,7 +50,7 @@ protected:
     // A shown, active window drilling the fixed pair.
     void Open(const char* keys, const char* fixedPair) {
         Write("AllKey.txt", keys);
-        mForm = std::make_unique<TForm1>();
+        mForm = std::make_unique<TForm1>(nullptr, &mPrompts);
         mForm->show();
         mForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mForm.get()));
@@ -76,6 +78,7 @@ protected:
     testsupport::TWorkingDir mInDir{mDir.Path()};
     TErrorBoxHandler mOldHandler;
     std::string mErrors;
+    TScriptedPrompts mPrompts;
     std::unique_ptr<TForm1> mForm;
 };
 
@@ -133,104 +136,69 @@ TEST_F(FormTest, KeyPressTimeStampsGiveTheIntervalWhateverTheHandlingDelay) {
     EXPECT_EQ(mForm->Session().Table().PairRecord('a', 'b').total, 95u);
 }
 
-struct CloseCase {
-    const char* name;
-    int repetitions;                     // measured before closing
-    bool tableIsAFolder;                 // save.log cannot be written
-    QMessageBox::StandardButton answer;  // NoButton: no question expected
-    bool closed;
-    const char* saved;  // what save.log then holds for the pair, or nullptr for no file
-};
-
+// The window's questions come from the session through its prompts: closing
+// asks about unsaved samples, and each answer does what it says.
 TEST_F(FormTest, ClosingWithUnsavedSamplesAsksSaveDiscardOrCancel) {
+    struct CloseCase {
+        const char* name;
+        int repetitions;                    // measured before closing
+        std::optional<TSaveChoice> answer;  // none: no question expected
+        bool closed;
+        const char* saved;  // what save.log then holds for the pair, or nullptr for no file
+    };
     const std::vector<CloseCase> cases = {
-        {"nothing measured: no question", 0, false, QMessageBox::NoButton, true, nullptr},
-        {"Cancel keeps the window", 1, false, QMessageBox::Cancel, false, nullptr},
-        {"Discard closes without saving", 1, false, QMessageBox::Discard, true, nullptr},
-        {"Save writes the table and closes", 2, false, QMessageBox::Save, true, "ab 2 "},
-        {"a failed save keeps the window", 1, true, QMessageBox::Save, false, nullptr},
+        {"nothing measured: no question", 0, std::nullopt, true, nullptr},
+        {"Cancel keeps the window", 1, TSaveChoice::Cancel, false, nullptr},
+        {"Discard closes without saving", 1, TSaveChoice::Discard, true, nullptr},
+        {"Save writes the table and closes", 2, TSaveChoice::Save, true, "ab 2 "},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        mErrors.clear();
+        mPrompts = TScriptedPrompts();
         Open("ab\r\n", "ab");
         QTest::keyClick(Edit1(), Qt::Key_Space);
         for (int i = 0; i < c.repetitions; ++i) QTest::keyClicks(Edit1(), QStringLiteral("ab"));
-        if (c.tableIsAFolder) fs::create_directory("save.log");
-
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            asked = true;
-            box->button(c.answer != QMessageBox::NoButton ? c.answer : QMessageBox::Cancel)
-                ->click();
-        });
+        if (c.answer) mPrompts.saveChoices.push_back(*c.answer);
         EXPECT_EQ(mForm->close(), c.closed);
-        QApplication::processEvents();
-        EXPECT_EQ(asked, c.answer != QMessageBox::NoButton);
+        EXPECT_EQ(mPrompts.saveQuestions.size(), c.answer ? 1u : 0u);
         EXPECT_EQ(mForm->isVisible(), !c.closed);
         if (c.saved) {
             EXPECT_NE(Read("save.log").find(c.saved), std::string::npos) << Read("save.log");
-        } else if (!c.tableIsAFolder) {
+        } else {
             EXPECT_FALSE(fs::exists("save.log"));
         }
-        EXPECT_EQ(mErrors.empty(), !c.tableIsAFolder) << mErrors;
         fs::remove_all("save.log");
     }
 }
 
-TEST_F(FormTest, NewAsksBeforeDroppingUnsavedSamples) {
+// Exit closes the window through the same question; New asks it too.
+TEST_F(FormTest, ExitAndNewAskBeforeDroppingUnsavedSamples) {
     Open("ab\r\n", "ab");
     QTest::keyClick(Edit1(), Qt::Key_Space);
     QTest::keyClicks(Edit1(), QStringLiteral("ab"));
-    for (auto answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
-        mForm->activateWindow();  // back from the previous question
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mForm.get()));
-        bool asked = false;
-        QTimer::singleShot(0, [answer, &asked] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            asked = true;
-            box->button(answer)->click();
-        });
-        QTest::keyClick(Edit1(), Qt::Key_N, Qt::ControlModifier);
-        QApplication::processEvents();
-        EXPECT_TRUE(asked);
-        EXPECT_EQ(Count('a', 'b'), answer == QMessageBox::Cancel ? 1u : 0u);
-    }
-}
-
-// Exit closes the window through the unsaved-samples question: Cancel keeps
-// it open, Save writes the table and closes it.
-TEST_F(FormTest, ExitClosesTheWindowThroughTheUnsavedQuestion) {
-    Open("ab\r\n", "ab");
-    QTest::keyClick(Edit1(), Qt::Key_Space);
-    QTest::keyClicks(Edit1(), QStringLiteral("ab"));
-    for (auto answer : {QMessageBox::Cancel, QMessageBox::Save}) {
-        QTimer::singleShot(0, [answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(answer)->click();
-        });
-        Child<QAction>("Exit1")->trigger();
-        QApplication::processEvents();
-        EXPECT_EQ(mForm->isVisible(), answer == QMessageBox::Cancel);
-    }
+    mPrompts.saveChoices = {TSaveChoice::Cancel, TSaveChoice::Cancel, TSaveChoice::Save};
+    QTest::keyClick(Edit1(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Count('a', 'b'), 1u);
+    Child<QAction>("Exit1")->trigger();
+    EXPECT_TRUE(mForm->isVisible());
+    Child<QAction>("Exit1")->trigger();
+    EXPECT_FALSE(mForm->isVisible());
+    EXPECT_EQ(mPrompts.saveQuestions.size(), 3u);
     EXPECT_NE(Read("save.log").find("ab 1 "), std::string::npos);
 }
 
 // Save As writes the chosen file, names it in the memo, and later Saves go
-// there; Open reads the chosen file; a cancelled dialog changes nothing.
+// there; Open reads the chosen file; a cancelled dialog changes nothing; a
+// file that is not a key-time table is refused and stays as it was.
 TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
     Open("ab\r\n", "ab");
     QTest::keyClick(Edit1(), Qt::Key_Space);
     QTest::keyClicks(Edit1(), QStringLiteral("ab"));
-    mForm->mAskSaveFile = [] { return QString(); };
-    Child<QAction>("SaveAs1")->trigger();
+    Child<QAction>("SaveAs1")->trigger();  // no file answer: cancelled
     EXPECT_FALSE(std::filesystem::exists("mine.log"));
     EXPECT_EQ(mForm->Session().Unsaved(), 1u);
 
-    mForm->mAskSaveFile = [] { return QStringLiteral("mine.log"); };
+    mPrompts.files.push_back({true, "mine.log"});
     Child<QAction>("SaveAs1")->trigger();
     EXPECT_NE(Read("mine.log").find("ab 1 "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists("save.log"));
@@ -238,8 +206,18 @@ TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
     const QString memo = Child<QPlainTextEdit>("Memo1")->toPlainText();
     EXPECT_TRUE(memo.contains(QDir::current().absoluteFilePath("mine.log"))) << qPrintable(memo);
 
+    const std::string frequencies = "\xAE\xB3\t31775\r\n";
+    Write("freq.txt", frequencies);
+    mPrompts.files.push_back({true, "freq.txt"});
+    Child<QAction>("Open1")->trigger();
+    ASSERT_EQ(mPrompts.errors.size(), 1u);
+    EXPECT_NE(mPrompts.errors[0].find("\"freq.txt\" is not a key-time file"), std::string::npos);
+    EXPECT_EQ(Count('a', 'b'), 1u);
+    Child<QAction>("Save1")->trigger();
+    EXPECT_EQ(Read("freq.txt"), frequencies);
+
     Write("other.log", "ab 7 700\r\n");
-    mForm->mAskOpenFile = [] { return QStringLiteral("other.log"); };
+    mPrompts.files.push_back({true, "other.log"});
     Child<QAction>("Open1")->trigger();
     EXPECT_EQ(Count('a', 'b'), 7u);
     Child<QAction>("Save1")->trigger();

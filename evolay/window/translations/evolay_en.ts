@@ -45,6 +45,14 @@
         <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Cannot create file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed on disk since it was opened or saved; it is left as it is.</source>
+        <translation>&quot;%1&quot; was changed on disk since it was opened or saved; it is left as it is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a run file; it is left as it is.</source>
+        <translation>&quot;%1&quot; is not a run file; it is left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -263,6 +271,14 @@ Working folder: %1</translation>
     <message>
         <source>← 指の組・左右 %</source>
         <translation>← finger pairs, hands %</translation>
+    </message>
+    <message>
+        <source>ダイアログの間は待機中</source>
+        <translation>Waiting while a dialog is open</translation>
+    </message>
+    <message>
+        <source>  seed %1 (時計から: &quot;%2&quot; は数ではありません)</source>
+        <translation>  seed %1 (from the clock: &quot;%2&quot; is not a number)</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,14 @@
         <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>ファイル「%1」を作れません: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed on disk since it was opened or saved; it is left as it is.</source>
+        <translation>&quot;%1&quot; は開いたか保存した後にディスク上で変わりました。そのままにします。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a run file; it is left as it is.</source>
+        <translation>&quot;%1&quot; は実行ファイル (vy1) ではありません。そのままにします。</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -263,6 +271,14 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
     <message>
         <source>← 指の組・左右 %</source>
         <translation>← 指の組・左右 %</translation>
+    </message>
+    <message>
+        <source>ダイアログの間は待機中</source>
+        <translation>ダイアログの間は待機中</translation>
+    </message>
+    <message>
+        <source>  seed %1 (時計から: &quot;%2&quot; は数ではありません)</source>
+        <translation>  seed %1 (時計から: &quot;%2&quot; は数ではありません)</translation>
     </message>
 </context>
 <context>

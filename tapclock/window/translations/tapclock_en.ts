@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CTapclockSession</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Cannot read &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key-time file: line %2 is not two keys and two numbers.</source>
+        <translation>&quot;%1&quot; is not a key-time file: line %2 is not two keys and two numbers.</translation>
+    </message>
+    <message>
+        <source>The table in use is kept.</source>
+        <translation>The table in use is kept.</translation>
+    </message>
+    <message>
+        <source>The file is left as it is; save the table with Save As under another name.</source>
+        <translation>The file is left as it is; save the table with Save As under another name.</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Cannot create file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed on disk since it was loaded or saved.</source>
+        <translation>&quot;%1&quot; was changed on disk since it was loaded or saved.</translation>
+    </message>
+    <message>
+        <source>%1 measured samples are not saved in %2.</source>
+        <translation>%1 measured samples are not saved in %2.</translation>
+    </message>
+    <message>
+        <source>Save them before they are dropped?</source>
+        <translation>Save them before they are dropped?</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;AutoSave</source>
@@ -54,26 +95,6 @@
 Working folder: %1</translation>
     </message>
     <message>
-        <source>打鍵時間の表を開く</source>
-        <translation>Open a key-time table</translation>
-    </message>
-    <message>
-        <source>打鍵時間の表 (*.log);;すべてのファイル (*)</source>
-        <translation>Key-time tables (*.log);;All files (*)</translation>
-    </message>
-    <message>
-        <source>名前をつけて保存</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>%1 measured samples are not saved in %2.</source>
-        <translation>%1 measured samples are not saved in %2.</translation>
-    </message>
-    <message>
-        <source>Save them before they are dropped?</source>
-        <translation>Save them before they are dropped?</translation>
-    </message>
-    <message>
         <source>?</source>
         <translation>?</translation>
     </message>
@@ -112,6 +133,25 @@ Working folder: %1</translation>
     <message>
         <source>中止</source>
         <translation>stopped</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>打鍵時間の表を開く</source>
+        <translation>Open a key-time table</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>打鍵時間の表</source>
+        <translation>Key-time tables</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>All files</translation>
     </message>
 </context>
 </TS>

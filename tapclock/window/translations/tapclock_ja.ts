@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CTapclockSession</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot; を読めません: %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key-time file: line %2 is not two keys and two numbers.</source>
+        <translation>&quot;%1&quot; は打鍵時間の表ではありません: %2 行目がキー2つと数2つではありません。</translation>
+    </message>
+    <message>
+        <source>The table in use is kept.</source>
+        <translation>使っている表はそのままです。</translation>
+    </message>
+    <message>
+        <source>The file is left as it is; save the table with Save As under another name.</source>
+        <translation>ファイルはそのままにしました。表は「名前をつけて保存」で別の名前に保存してください。</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>ファイル &quot;%1&quot; を作れません: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed on disk since it was loaded or saved.</source>
+        <translation>&quot;%1&quot; は読み込みまたは保存の後にディスク上で変わりました。</translation>
+    </message>
+    <message>
+        <source>%1 measured samples are not saved in %2.</source>
+        <translation>測った %1 個の打鍵が %2 に保存されていません。</translation>
+    </message>
+    <message>
+        <source>Save them before they are dropped?</source>
+        <translation>捨てる前に保存しますか?</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;AutoSave</source>
@@ -54,26 +95,6 @@
 作業フォルダ: %1</translation>
     </message>
     <message>
-        <source>打鍵時間の表を開く</source>
-        <translation>打鍵時間の表を開く</translation>
-    </message>
-    <message>
-        <source>打鍵時間の表 (*.log);;すべてのファイル (*)</source>
-        <translation>打鍵時間の表 (*.log);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>名前をつけて保存</source>
-        <translation>名前をつけて保存</translation>
-    </message>
-    <message>
-        <source>%1 measured samples are not saved in %2.</source>
-        <translation>測った %1 個の打鍵が %2 に保存されていません。</translation>
-    </message>
-    <message>
-        <source>Save them before they are dropped?</source>
-        <translation>捨てる前に保存しますか?</translation>
-    </message>
-    <message>
         <source>?</source>
         <translation>?</translation>
     </message>
@@ -112,6 +133,25 @@
     <message>
         <source>中止</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>打鍵時間の表を開く</source>
+        <translation>打鍵時間の表を開く</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>名前をつけて保存</translation>
+    </message>
+    <message>
+        <source>打鍵時間の表</source>
+        <translation>打鍵時間の表</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 </TS>

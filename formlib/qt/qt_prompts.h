@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "evolay/app/prompts.h"
+#include "corelib/prompts.h"
 
 class QWidget;
 
@@ -28,6 +28,7 @@ public:
     void ShowError(const TUiText& message) override;
     TSaveChoice AskSaveChanges(const TUiText& question) override;
     bool Confirm(const TUiText& question) override;
+    bool Closing() const override { return mClosing; }
 
     // The window is closing on its own (a signal): every dialog open now is
     // closed, and from now on every prompt answers at once, without a

@@ -1,4 +1,4 @@
-#include "evolay/app/prompts.h"
+#include "corelib/prompts.h"
 
 std::vector<std::pair<str, str>> FilterItems(const str& filter) {
     std::vector<std::pair<str, str>> items;

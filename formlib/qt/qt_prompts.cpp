@@ -1,4 +1,4 @@
-#include "evolay/window/qt_prompts.h"
+#include "formlib/qt/qt_prompts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,19 +16,6 @@ namespace {
 QString FromFileSystem(const str& path) { return QFile::decodeName(QByteArray(path.c_str())); }
 str ToFileSystem(const QString& path) { return str(QFile::encodeName(path).toStdString()); }
 
-// The texts the window logic asks with (dialog titles, the seed question, the
-// names of the file kinds), listed for lupdate; the logic passes them in
-// Shift-JIS and they are looked up by their Unicode text.
-[[maybe_unused]] const char* const PROMPT_TEXTS[] = {
-    QT_TRANSLATE_NOOP("TQtPrompts", "配列ファイル"),
-    QT_TRANSLATE_NOOP("TQtPrompts", "評価に使うテキスト"),
-    QT_TRANSLATE_NOOP("TQtPrompts", "Init"),
-    QT_TRANSLATE_NOOP("TQtPrompts", "RandomSeed"),
-    QT_TRANSLATE_NOOP("TQtPrompts", "vy1"),
-    QT_TRANSLATE_NOOP("TQtPrompts", "text"),
-    QT_TRANSLATE_NOOP("TQtPrompts", "all"),
-};
-
 // Counts a running dialog for InDialog.
 class TDialogDepth {
 public:
@@ -41,11 +28,20 @@ private:
     int& mDepth;
 };
 
-// A text of the logic in the window's language.
+// A text of the logic in the window's language. Each program lists the
+// texts its logic asks with (dialog titles, names of file kinds) in the
+// context "TQtPrompts" of its own translation files.
 QString Translated(const str& text) {
     const QString unicode = ToQString(AnsiString(text));
     if (unicode.isEmpty()) return unicode;
     return QCoreApplication::translate("TQtPrompts", unicode.toUtf8().constData());
+}
+
+// The caption of the message boxes: the program's name.
+QString BoxTitle(QWidget* parent) {
+    const QString name = QCoreApplication::applicationName();
+    if (!name.isEmpty()) return name;
+    return parent ? parent->windowTitle() : QString();
 }
 
 }  // namespace
@@ -118,7 +114,7 @@ TSaveChoice TQtPrompts::AskSaveChanges(const TUiText& question) {
     if (mClosing) return TSaveChoice::Cancel;
     TDialogDepth depth(mDepth);
     const QMessageBox::StandardButton b = QMessageBox::question(
-        mParent, QStringLiteral("Evolay"), WindowText(question),
+        mParent, BoxTitle(mParent), WindowText(question),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (mClosing) return TSaveChoice::Cancel;
     if (b == QMessageBox::Save) return TSaveChoice::Save;
@@ -129,7 +125,7 @@ TSaveChoice TQtPrompts::AskSaveChanges(const TUiText& question) {
 bool TQtPrompts::Confirm(const TUiText& question) {
     if (mClosing) return false;
     TDialogDepth depth(mDepth);
-    const bool yes = QMessageBox::question(mParent, QStringLiteral("Evolay"), WindowText(question),
+    const bool yes = QMessageBox::question(mParent, BoxTitle(mParent), WindowText(question),
                                            QMessageBox::Yes | QMessageBox::No,
                                            QMessageBox::Yes) == QMessageBox::Yes;
     return yes && !mClosing;

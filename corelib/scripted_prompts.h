@@ -1,6 +1,6 @@
-// For tests: the window's prompts answered from a script, with what they
-// were asked kept. Header-only; the Qt-free tests of the window logic and the
-// form's offscreen test share it.
+// For tests: a window's prompts answered from a script, with what they were
+// asked kept. Header-only; the Qt-free tests of the windows' logic and the
+// forms' offscreen tests share it.
 #pragma once
 
 #include <deque>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "evolay/app/prompts.h"
+#include "corelib/prompts.h"
 
 class TScriptedPrompts : public TWindowPrompts {
 public:
@@ -20,10 +20,13 @@ public:
         std::string title;
         int filterIndex;
         bool save;
+        std::string fileName;    // what the dialog showed at first
+        std::string initialDir;  // where it started without a file
     };
     // The next file answer; with none left the dialog is cancelled.
     bool Execute(TFileDialog& dialog, bool save) override {
-        asked.push_back({dialog.title, dialog.filterIndex, save});
+        asked.push_back(
+            {dialog.title, dialog.filterIndex, save, dialog.fileName, dialog.initialDir});
         if (files.empty()) return false;
         FileAnswer a = files.front();
         files.pop_front();
@@ -57,11 +60,14 @@ public:
         return yes;
     }
 
+    bool Closing() const override { return closing; }
+
     std::deque<FileAnswer> files;
     std::deque<std::pair<bool, std::string>> inputs;
     std::vector<Asked> asked;
     std::deque<TSaveChoice> saveChoices;
     std::deque<bool> confirms;
+    bool closing = false;
     // What was asked and shown, as Plain() texts.
     std::vector<std::string> queries, errors, saveQuestions, confirmQuestions;
 };

@@ -1,8 +1,10 @@
-// What the window asks of the user, behind a seam: the file dialogs with
-// their remembered state, the one-line input box and the error box. The Qt
-// window shows real dialogs; tests answer them from a script. Texts are
-// Shift-JIS; the questions and errors are TUiText, which the window shows in
-// its language.
+// What a window asks of the user, behind a seam shared by every window
+// program: the file dialogs with their remembered state, the one-line input
+// box, the error box and the questions. The window's logic decides what to
+// ask and what the answer does; formlib/qt shows real dialogs
+// (qt_prompts.h), tests answer them from a script (scripted_prompts.h).
+// Texts are Shift-JIS; the questions and errors are TUiText, which the
+// window shows in its language.
 #pragma once
 
 #include <utility>
@@ -21,7 +23,7 @@ struct TFileDialog {
     str defaultExt;       // added to a typed name without an extension
 };
 
-// The answers to "the run has changed: save it first?".
+// The answers to "the work has changed: save it first?".
 enum class TSaveChoice { Save, Discard, Cancel };
 
 // The (name, patterns) pairs of a filter; patterns as written ("*.vy1;*.key").
@@ -37,9 +39,12 @@ public:
     virtual bool InputQuery(const str& caption, const str& prompt, str& text) = 0;
     // The error box.
     virtual void ShowError(const TUiText& message) = 0;
-    // The question asked before a changed run is replaced: Save, Discard or Cancel.
+    // The question asked before changed work is dropped: Save, Discard or Cancel.
     virtual TSaveChoice AskSaveChanges(const TUiText& question) = 0;
     // A yes/no question; true for yes. No must leave everything as it is
     // (a window that closes on its own answers No).
     virtual bool Confirm(const TUiText& question) = 0;
+    // True while the window closes on its own (a signal): the logic then asks
+    // nothing more and keeps the user's work the way closing does.
+    virtual bool Closing() const { return false; }
 };
