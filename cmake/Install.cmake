@@ -3,12 +3,13 @@
 # does not touch this file; a target this build does not make (the windows
 # without Qt) is left out.
 #
-#   <prefix>/bin                               every program
+#   <prefix>/bin                               every program, and the workspace
+#                                              builder kana-new-workspace
 #   <prefix>/share/man/man1                    one manual page per program
 #   <prefix>/share/applications                the windows' desktop entries
 #   <prefix>/share/icons/hicolor/scalable/apps their icons
 #   <prefix>/share/metainfo                    the AppStream metainfo
-#   <prefix>/share/bash-completion/completions Evolay, kanaexport
+#   <prefix>/share/bash-completion/completions Evolay, kanaexport, kana-new-workspace, keymodel
 #   <prefix>/share/kana-workbench/demo         the demo workspace
 #   <prefix>/share/kana-workbench/layouts      reference layouts (when present)
 #   <prefix>/share/kana-workbench/scripts      search-seeds.sh and its job
@@ -23,7 +24,7 @@ set(WB_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${WB_PACKAGE})
 
 set(WB_PROGRAMS
     Evolay Tapclock tapview Kanadojo
-    strokecost tapgrid tapjoin
+    strokecost tapgrid tapjoin keymodel
     foldfix foldfix2 gramsub narrowconv pickslice gramcount
     kanaexport)
 # Programs with a window, and the target that holds that window.
@@ -36,13 +37,17 @@ foreach(program ${WB_PROGRAMS})
   endif()
 endforeach()
 install(TARGETS ${installed} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The workspace builder: the script of the sources, which finds the key lists,
+# the documents and the programs of an installation beside itself.
+set(WB_BUILDER kana-new-workspace)
+install(PROGRAMS scripts/new-workspace.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${WB_BUILDER})
 
 # Manual pages, made at build time from man/<program>.1.scd and compressed
 # (gzip without a time stamp, so that a rebuild gives the same bytes).
 find_program(WB_SCDOC scdoc)
 set(pages)
 if(WB_SCDOC)
-  foreach(program ${installed})
+  foreach(program ${installed} ${WB_BUILDER})
     set(source ${PROJECT_SOURCE_DIR}/man/${program}.1.scd)
     if(NOT EXISTS ${source})
       message(FATAL_ERROR "program ${program} has no manual page source man/${program}.1.scd")
@@ -79,7 +84,8 @@ if(TARGET evolay_window)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-install(FILES packaging/completion/Evolay packaging/completion/kanaexport
+install(FILES packaging/completion/Evolay packaging/completion/kanaexport packaging/completion/keymodel
+              packaging/completion/${WB_BUILDER}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 # The demo workspace (without the tools that made its data) and the
@@ -94,6 +100,8 @@ install(PROGRAMS scripts/search-seeds.sh scripts/search-seed-job.sh DESTINATION 
 
 file(GLOB docs ${PROJECT_SOURCE_DIR}/docs/*.md)
 install(FILES README.md ${docs} DESTINATION ${WB_DOCDIR})
+# The input methods' set-up, which the README points to.
+install(FILES kanaexport/README.md DESTINATION ${WB_DOCDIR}/kanaexport)
 
 # Tests of the installation: install into a scratch prefix and run what was
 # installed; build the Debian package and look into it; many machines over
@@ -104,6 +112,15 @@ if(WB_BUILD_TESTS AND NOT WB_SANITIZE)
            COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/install_test.sh
                    ${PROJECT_BINARY_DIR} ${installed})
   set_tests_properties(install_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  # Each manual page's synopsis and each completion against the options --help names.
+  set(named_programs ${WB_BUILDER}=${PROJECT_SOURCE_DIR}/scripts/new-workspace.sh)
+  foreach(program ${installed})
+    list(APPEND named_programs ${program}=$<TARGET_FILE:${program}>)
+  endforeach()
+  add_test(NAME options_doc_test
+           COMMAND python3 ${PROJECT_SOURCE_DIR}/packaging/options_doc_test.py
+                   ${PROJECT_SOURCE_DIR} ${named_programs})
+  set_tests_properties(options_doc_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   add_test(NAME search_seeds_ssh_test
            COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/search_seeds_ssh_test.sh
                    ${PROJECT_BINARY_DIR})

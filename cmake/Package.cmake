@@ -3,7 +3,7 @@
 # prefix /usr, plus the files a Debian package carries in its documentation
 # folder (copyright, the compressed changelog).
 
-set(WB_VERSION 0.1.0)
+set(WB_VERSION ${PROJECT_VERSION})
 
 # changelog.Debian.gz: gzip without a time stamp, so that the package is the
 # same from one build to the next.
@@ -49,5 +49,5 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # pictures draw with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-mincho, fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel, rsync, mozc-server, kakasi")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel, rsync, mozc-server, kakasi, nkf")
 include(CPack)

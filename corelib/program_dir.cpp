@@ -77,3 +77,24 @@ str WorkingFolderNote(const str& programName) {
     return "working folder: " + str(folder) + " (to work in another folder, start " + programName +
            " there: cd FOLDER && " + programName + ")";
 }
+
+namespace {
+
+bool IsBinFolder(const str& folder) {
+    return folder == "/bin" || (folder.size() > 4 && folder.substr(folder.size() - 4) == "/bin");
+}
+
+}  // namespace
+
+str WorkbenchDocumentFor(const str& programFolder, const str& name) {
+    if (!IsBinFolder(programFolder)) return "docs/" + name + " in the workbench's sources";
+    const str prefix = programFolder.substr(0, programFolder.size() - 4);
+    return prefix + "/share/doc/kana-workbench/" + name;
+}
+
+str WorkbenchDocument(const str& name) { return WorkbenchDocumentFor(ProgramFolder(), name); }
+
+str WorkspaceBuilderCommand() {
+    return IsBinFolder(ProgramFolder()) ? str("kana-new-workspace")
+                                        : str("scripts/new-workspace.sh");
+}

@@ -21,6 +21,16 @@ str WritableFolder();
 // named "bin", else the state folder for that program name. Exposed for tests.
 str WritableFolderFor(const str& programFolder, const str& programName);
 
+// Where a document of the workbench is, as a user should be told: for an
+// installed program (in a "bin" folder) the file under the package's
+// documentation folder beside it (/usr/bin -> /usr/share/doc/kana-workbench/NAME),
+// otherwise "docs/NAME in the workbench's sources".
+str WorkbenchDocument(const str& name);
+str WorkbenchDocumentFor(const str& programFolder, const str& name);
+// The command that makes a workspace from the user's text: the installed
+// kana-new-workspace for an installed program, else scripts/new-workspace.sh.
+str WorkspaceBuilderCommand();
+
 // The line a window program shows at start, since from a desktop menu it
 // starts in the home folder: "working folder: /home/ann (to work in another
 // folder, start Evolay there: cd FOLDER && Evolay)". The folder is "?" when

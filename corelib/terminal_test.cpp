@@ -90,6 +90,20 @@ TEST(ProgramDirTest, FallsBackToTheStateFolder) {
               (tmp / "home" / ".local" / "state" / "tool").string());
 }
 
+// An installed program names the installed documents; one in a build tree the sources' docs/.
+TEST(ProgramDir, WorkbenchDocumentFollowsWhereTheProgramIs) {
+    const struct {
+        const char* folder;
+        const char* want;
+    } cases[] = {
+        {"/usr/bin", "/usr/share/doc/kana-workbench/evolay-ini.md"},
+        {"/home/ann/.local/bin", "/home/ann/.local/share/doc/kana-workbench/evolay-ini.md"},
+        {"/work/build/default/evolay/window", "docs/evolay-ini.md in the workbench's sources"},
+        {"/opt/binary", "docs/evolay-ini.md in the workbench's sources"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WorkbenchDocumentFor(c.folder, "evolay-ini.md"), c.want);
+}
+
 TEST(ProgramDirTest, TheWorkingFolderNoteNamesTheFolderAndHowToChooseAnother) {
     testsupport::TScratchDir scratch;
     testsupport::TWorkingDir cwd(scratch.Path());

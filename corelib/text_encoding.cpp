@@ -1,5 +1,7 @@
 #include "corelib/text_encoding.h"
 
+#include "corelib/strs.h"
+
 namespace {
 
 using Byte = unsigned char;
@@ -139,6 +141,18 @@ str ForeignEncodingText(const str& path, TTextEncoding encoding) {
            " text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f " +
            EncodingName(encoding) + " -t CP932 " + ShellQuoted(path) + " > " + ShellQuoted(copy) +
            "\n";
+}
+
+str ForeignEncodingOfLines(const str& path, const strs& lines) {
+    std::string sample;
+    for (const str& line : lines) {
+        if (sample.size() >= ENCODING_SAMPLE_BYTES) break;
+        sample += line;
+        sample += '\n';
+    }
+    const TTextEncoding encoding =
+        GuessTextEncoding(std::string_view(sample).substr(0, ENCODING_SAMPLE_BYTES));
+    return encoding == TTextEncoding::ShiftJis ? str() : ForeignEncodingText(path, encoding);
 }
 
 str EncodeUtf8(char32_t c) {

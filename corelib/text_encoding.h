@@ -49,3 +49,8 @@ bool DecodeUtf8(const str& bytes, std::u32string& out);
 
 // How many bytes the tools look at before they decide.
 inline constexpr std::size_t ENCODING_SAMPLE_BYTES = 1 << 20;
+
+class strs;
+// For the lines a reader loaded from path: ForeignEncodingText when their first
+// ENCODING_SAMPLE_BYTES are clearly not Shift-JIS, empty otherwise.
+str ForeignEncodingOfLines(const str& path, const strs& lines);

@@ -49,7 +49,7 @@ bool LoadPlanWorkspace(const str& dir, TPlanWorkspace& ws, std::FILE* err) {
     }
     ws.keyTimePath = KeyTimeFilePath(iniData.tapclockFile, dir);
     strs lines;
-    const TKeyTimeRead read = ReadKeyTimeFile(ws.keyTimePath, lines, TEstimates::Drop);
+    const TKeyTimeRead read = ReadKeyTimeFile(ws.keyTimePath, lines, TEstimates::AsUnmeasured);
     ws.keyTimeMissing = read.status != 0;
     ws.measured = ReadPairSamples(lines);
     return true;

@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,9 +11,10 @@
 #include "corelib/strs.h"
 #include "corelib/tostr.h"
 #include "corelib/ui_text.h"
+#include "engine/pair_pricing.h"
 #include "engine/text_sample.h"
 #include "formlib/inifile.h"
-#include "keytime/pair_time.h"
+#include "keymodel/key_time_file.h"
 
 TIniData iniData;
 
@@ -49,7 +51,8 @@ void ReadIni(const str& path) {
 }
 
 void ReadIni(const TMemIniFile& ini) {
-    iniData.tapclockFile = str(ini.ReadString(kSection, "Tapclock", ""));
+    iniData.tapclockFile = KeyTimeFileOfIni(ini);
+    iniData.pairEstimate = str(ini.ReadString(kSection, "PairEstimate", ""));
     iniData.StopYear = static_cast<uint32_t>(ini.ReadInteger(kSection, "StopYear", 999));
     const int keep = ini.ReadInteger(kSection, "SnapshotYears", SNAPSHOT_YEARS_DEFAULT);
     iniData.SnapshotYears = keep < 0 ? SNAPSHOT_YEARS_DEFAULT : static_cast<uint32_t>(keep);
@@ -98,6 +101,10 @@ const char* const NO_KEY_TIMES = WB_TRANSLATE_NOOP(
 
 size_t KeyTimeLinesLoaded() { return gKeyTimeLines; }
 
+bool TIniData::PairModel() const {
+    return strcasecmp(pairEstimate.c_str(), PAIR_ESTIMATE_MODEL) == 0;
+}
+
 TSettingsSink SetSettingsSink(TSettingsSink sink) {
     std::swap(gSettingsSink, sink);
     return sink;
@@ -116,9 +123,16 @@ std::vector<str> LoadSettings(const str& iniPath) {
     // cannot be read, so that the start times and the fill-in still apply.
     const str& timeFile = iniData.tapclockFile;
     strs lines;
-    const int timeStatus = timeFile.empty() ? 0 : lines.load(timeFile);
-    const int timeError = errno;
-    const size_t taken = LoadPairTime(pairTime, lines);
+    TKeyTimeRead read;
+    if (!timeFile.empty()) read = ReadKeyTimeFile(timeFile, lines, TEstimates::Keep);
+    const int timeStatus = read.status;
+    const int timeError = read.error;
+    const bool model = iniData.PairModel();
+    if (!model && !iniData.pairEstimate.empty()) {
+        problems.push_back("PairEstimate=" + iniData.pairEstimate + " in " + iniPath +
+                           " is not \"model\": the measured times and the fill-in price");
+    }
+    const size_t taken = LoadPairPricing(lines, model);
     gKeyTimeLines = taken;
     if (timeFile.empty()) {
         // A missing ini file has said why already.
@@ -126,26 +140,31 @@ std::vector<str> LoadSettings(const str& iniPath) {
     } else if (timeStatus != 0) {
         problems.push_back(CannotOpenText(timeFile, timeError) + " (the key-time file named in " +
                            iniPath + ")");
-    } else if (taken == 0) {
+    } else if (taken == 0 && !model) {
         problems.push_back("the key-time file " + timeFile + " holds no valid line");
     }
 
     textSample.Clear();
     for (uint32_t i = 0; i < iniData.sampleCount; ++i) {
         const SampleSpec& s = iniData.sample[i];
-        if (textSample.Add(s.file, s.maxLines, s.weight) != 0) {
-            problems.push_back(CannotOpenText(s.file, errno) + " (a sample file named in " +
-                               iniPath + ")");
+        str refused;
+        if (textSample.Add(s.file, s.maxLines, s.weight, &refused) != 0) {
+            while (!refused.empty() && refused.back() == '\n') refused.pop_back();
+            problems.push_back(refused.empty() ? CannotOpenText(s.file, errno) +
+                                                     " (a sample file named in " + iniPath + ")"
+                                               : refused);
         }
     }
     if (textSample.empty()) problems.push_back(NO_EVALUATION_ENTRY);
 
-    if (!reported) {
-        reported = true;
-        textSample.Report();
-    }
+    // The problems first: with nothing to optimise they are the message, and no
+    // sample table precedes them.
     if (gSettingsSink) {
         for (const str& p : problems) gSettingsSink(p);
+    }
+    if (!reported && !textSample.empty()) {
+        reported = true;
+        textSample.Report();
     }
     return problems;
 }

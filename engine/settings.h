@@ -26,7 +26,12 @@ inline constexpr uint32_t SNAPSHOT_YEARS_DEFAULT = 10;
 
 class TIniData {
 public:
-    str tapclockFile;         // key-time file
+    str tapclockFile;  // key-time file
+    // PairEstimate: "model" prices with the key-time model's estimates
+    // (evolay/engine/pair_pricing.h); empty (or anything else) with the
+    // measured times and the fill-in.
+    str pairEstimate;
+    bool PairModel() const;
     uint32_t StopYear = 999;  // stop distance in generations
     // Generations of the current run whose snapshots are kept (0: all).
     uint32_t SnapshotYears = SNAPSHOT_YEARS_DEFAULT;
@@ -79,10 +84,12 @@ extern const char* const NO_KEY_TIMES;
 // first).
 size_t KeyTimeLinesLoaded();
 
-// ReadIni(iniPath), then LoadPairTime of the key-time file it names, then
+// ReadIni(iniPath), then the pair times from the key-time file it names
+// (LoadPairPricing: the fill-in, or the model with PairEstimate=model), then
 // textSample cleared and filled from the configured samples in order; the
 // first call in the process also writes textSample's report to mprintf.
 // Returns the problems found, in order (also given to the sink): a missing
 // ini file; a key-time file that is not named, cannot be read or holds no
-// valid line; each sample file that cannot be read; NO_EVALUATION_ENTRY.
+// valid line (under the fill-in); a PairEstimate value that is not "model";
+// each sample file that cannot be read; NO_EVALUATION_ENTRY.
 std::vector<str> LoadSettings(const str& iniPath = "Evolay.ini");

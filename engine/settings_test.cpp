@@ -179,6 +179,9 @@ TEST(LoadSettings, NamesEveryInputItCannotUseAndSaysWhenNothingIsLeftToOptimise)
     const std::string junk = WriteFile("junk-keys.log", "# no pair here\r\nao two 300\r\n");
     const std::string sample = WriteFile("ok-sample.txt", "\xB1 10\n");
     const std::string gone = dir + "gone.txt";
+    // ア 10 in UTF-8 and あい 10 in EUC-JP: read as Shift-JIS they would be kana noise.
+    const std::string utf8 = WriteFile("utf8.txt", "\xEF\xBD\xB1 10\n\xE3\x81\x82 5\n");
+    const std::string eucjp = WriteFile("eucjp.txt", "\xA4\xA2\xA4\xA4 10\n\xA4\xA6 3\n");
     const std::string enoent = ": No such file or directory";
     struct Case {
         std::string ini;  // text of the ini file; "-" for none
@@ -210,6 +213,20 @@ TEST(LoadSettings, NamesEveryInputItCannotUseAndSaysWhenNothingIsLeftToOptimise)
          1},
         {"[Evolay]\nTapclock=" + keys + "\nsample00=" + gone + " 9 1\n",
          {"cannot open " + gone + enoent + " (a sample file named in " + ini + ")",
+          NO_EVALUATION_ENTRY},
+         0},
+        // A sample file in another encoding is refused with the command that converts it.
+        {"[Evolay]\nTapclock=" + keys + "\nsample00=" + utf8 + " 9 1\n" + okSample,
+         {utf8 +
+          " is UTF-8 text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f UTF-8 "
+          "-t CP932 " +
+          utf8 + " > " + dir + "utf8-sjis.txt"},
+         1},
+        {"[Evolay]\nTapclock=" + keys + "\nsample00=" + eucjp + " 9 1\n",
+         {eucjp +
+              " is EUC-JP text, not Shift-JIS (CP932); convert it first:\n  iconv -c -f "
+              "EUC-JP -t CP932 " +
+              eucjp + " > " + dir + "eucjp-sjis.txt",
           NO_EVALUATION_ENTRY},
          0},
     };

@@ -9,6 +9,7 @@
 
 #include "corelib/channels.h"
 #include "corelib/strs.h"
+#include "corelib/text_encoding.h"
 #include "corelib/tostr.h"
 #include "layout/gene.h"
 #include "sub/sub.h"
@@ -143,10 +144,17 @@ void CTextSample::Clear() {
         isFreeCode[CodeOfPart(p)] = fixedKey[p] == NO_KEY ? 1 : 0;
 }
 
-int CTextSample::Add(const str& fileName, uint32_t maxLines, float weight) {
+int CTextSample::Add(const str& fileName, uint32_t maxLines, float weight, str* refused) {
     strs lines;
     const int status = lines.load(fileName);
     const int loadError = errno;
+    // UTF-8 or EUC-JP read as Shift-JIS is noise that looks like kana: refused.
+    str foreign = ForeignEncodingOfLines(fileName, lines);
+    if (!foreign.empty()) {
+        if (refused) *refused = std::move(foreign);
+        errno = 0;
+        return -1;
+    }
     AddLines(std::move(lines), maxLines, weight);
     errno = loadError;
     return status;

@@ -21,9 +21,10 @@ public:
     void Clear();
     // Appends the entries of one sample file (at most maxLines non-comment
     // lines), counts multiplied by weight, then sorts the whole list. Returns
-    // 0; -1 when the file cannot be read (errno then tells why), which adds
-    // nothing.
-    int Add(const str& fileName, uint32_t maxLines, float weight);
+    // 0; -1 when the file cannot be read (errno then tells why) or is clearly
+    // not Shift-JIS (refused then says so, with the command that converts it,
+    // and errno is 0), which adds nothing.
+    int Add(const str& fileName, uint32_t maxLines, float weight, str* refused = nullptr);
     // The same with the lines of a sample file already read.
     void AddLines(strs lines, uint32_t maxLines, float weight);
     // Writes the list and the use of every kana part to mprintf.

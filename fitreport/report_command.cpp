@@ -6,6 +6,7 @@
 #include "corelib/channels.h"
 #include "corelib/strutil.h"
 #include "corelib/terminal.h"
+#include "engine/pair_pricing.h"
 #include "engine/settings.h"
 #include "engine/text_sample.h"
 #include "fitreport/report_format.h"
@@ -46,10 +47,12 @@ bool ReadReportText(const std::string& path, std::string& text, std::string& pro
     return true;
 }
 
-void LoadReportTable(CKeyStringTable& table) {
-    strs lines;
-    lines.load(iniData.tapclockFile);
-    table.Load(lines);
+void LoadReportTable(CKeyStringTable& table) { table.Load(PricingLines()); }
+
+str ReportPricingLine(Gene& layout) {
+    if (!PairPricing().model) return PricingText();
+    return PricingText() +
+           strfmt("; the score is uncertain by +-%.1f %%", ScoreUncertaintyPercent(layout));
 }
 
 TFitReport MakeReport(const str& name, const Gene& layout, const CKeyStringTable& table,
@@ -61,7 +64,12 @@ TFitReport MakeReport(const str& name, const Gene& layout, const CKeyStringTable
 }
 
 strs ReportLines(const str& name, const Gene& layout, const str& textPath) {
-    if (textPath.empty()) return ReportText(MakeReport(name, layout, CKeyStringTable(), {}));
+    if (textPath.empty()) {
+        strs lines = ReportText(MakeReport(name, layout, CKeyStringTable(), {}));
+        Gene priced = layout;
+        lines.push_back(ReportPricingLine(priced));
+        return lines;
+    }
     std::string bytes, problem;
     if (!ReadReportText(textPath, bytes, problem)) {
         strs out;
@@ -72,7 +80,9 @@ strs ReportLines(const str& name, const Gene& layout, const str& textPath) {
     LoadReportTable(table);
     TFitReport r = MakeReport(name, layout, table, {{FileNameOf(textPath), bytes}});
     r.corpora.erase(r.corpora.begin());  // the samples were reported with the layout
-    return ReportText(r);
+    strs lines = ReportText(r);
+    lines.push_back(PricingText());
+    return lines;
 }
 
 int RunFitReport(const TReportRequest& request, std::FILE* out, std::FILE* err) {
@@ -137,8 +147,10 @@ int RunFitReport(const TReportRequest& request, std::FILE* out, std::FILE* err) 
                 for (size_t i = 0; i < reports.size(); ++i) {
                     if (i != 0) lines.push_back("");
                     for (const str& line : ReportText(reports[i])) lines.push_back(line);
+                    lines.push_back(ReportPricingLine(reports[i].layout));
                 }
             }
+            if (request.compare) lines.push_back(PricingText());
             for (const str& line : lines) TerminalPrintf(out, "%s\n", line.c_str());
             return code;
         }

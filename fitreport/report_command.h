@@ -32,8 +32,13 @@ bool ReadReportText(const std::string& path, std::string& text, std::string& pro
 TFitReport MakeReport(const str& name, const Gene& layout, const CKeyStringTable& table,
                       const std::vector<std::pair<str, std::string>>& texts);
 
-// The key-time file of the loaded settings as strokecost reads it.
+// The pair times of the loaded settings as strokecost reads them: the
+// key-time file's lines, or the model's estimates under PairEstimate=model.
 void LoadReportTable(CKeyStringTable& table);
+
+// The line that says which pricing the report used and how many pairs were
+// measured; under the model also how uncertain the layout's score is.
+str ReportPricingLine(Gene& layout);
 
 // The text lines of the report of layout on the loaded samples, or on the
 // text file textPath when it is not empty (then the samples are left out):

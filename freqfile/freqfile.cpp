@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "corelib/input_file.h"
+#include "corelib/program_dir.h"
+#include "corelib/text_encoding.h"
 #include "sub/sub.h"
 
 namespace {
@@ -44,6 +46,12 @@ bool ReadFreqFile(const str& path, FreqList& list, std::FILE* err) {
     strs lines;
     if (lines.load(path) != 0) {
         if (err) ReportCannotOpen(err, path, errno);
+        return false;
+    }
+    // UTF-8 or EUC-JP read as Shift-JIS is noise that looks like kana: refused.
+    const str foreign = ForeignEncodingOfLines(path, lines);
+    if (!foreign.empty()) {
+        if (err) std::fputs((ProgramName() + ": " + foreign).c_str(), err);
         return false;
     }
     ReadFreqLines(std::move(lines), list);

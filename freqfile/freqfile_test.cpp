@@ -7,6 +7,7 @@
 #include "formlib/fcreate_error.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
+#include "testsupport/streams.h"
 
 namespace {
 
@@ -72,6 +73,20 @@ TEST(ReadFreqFile, SkipsCommentsBlankAndBadLines) {
 
     EXPECT_FALSE(ReadFreqFile(dir / "missing.txt", list));
     EXPECT_TRUE(list.empty());
+}
+
+// UTF-8 read as Shift-JIS would be counts of kana noise: the file is refused, named with the
+// command that converts it.
+TEST(ReadFreqFile, RefusesATextInAnotherEncoding) {
+    TScratchDir dir;
+    WriteFile(dir / "u.txt", "\xEF\xBD\xB1\xEF\xBD\xB2 12\r\n\xE3\x81\x82 3\r\n");
+    testsupport::TStreamCapture err;
+    FreqList list = {{"x", 1}};
+    EXPECT_FALSE(ReadFreqFile(dir / "u.txt", list, err.File()));
+    EXPECT_TRUE(list.empty());
+    EXPECT_NE(err.Text().find(str(dir / "u.txt") + " is UTF-8 text, not Shift-JIS"), str::npos)
+        << err.Text();
+    EXPECT_NE(err.Text().find("iconv -c -f UTF-8 -t CP932 "), str::npos) << err.Text();
 }
 
 TEST(WriteFreqFile, WritesSortedLimitedCrLfLines) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "corelib/text_encoding.h"
 #include "freqfile/freqfile.h"
 #include "fuzz/fuzz_support.h"
 #include "gramsub/gramsub.h"
@@ -54,17 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fuzz::Thorough()) {
         nPath = fuzz::WriteTemp("n.txt", nText);
         mPath = fuzz::WriteTemp("m.txt", mText);
-        FreqList fromFile;
-        FUZZ_CHECK(ReadFreqFile(nPath, fromFile));
-        FUZZ_CHECK(Same(fromFile, nlist));
-        FUZZ_CHECK(ReadFreqFile(mPath, fromFile));
-        FUZZ_CHECK(Same(fromFile, mlist));
+        // A file in another encoding is refused; any other reads as from memory.
+        const auto readsAs = [](const str& path, std::string_view text, const FreqList& want) {
+            FreqList fromFile;
+            const bool foreign = !ForeignEncodingOfLines(path, fuzz::LoadLines(text)).empty();
+            FUZZ_CHECK(ReadFreqFile(path, fromFile) == !foreign);
+            FUZZ_CHECK(foreign ? fromFile.empty() : Same(fromFile, want));
+        };
+        readsAs(nPath, nText, nlist);
+        readsAs(mPath, mText, mlist);
         const str written = fuzz::TempDir() + "/written.txt";
         FreqList toWrite = nlist;
         WriteFreqFile(written, toWrite);
         FUZZ_CHECK(testsupport::ReadFile(written) == writtenText);
-        FUZZ_CHECK(ReadFreqFile(written, fromFile));
-        FUZZ_CHECK(Same(fromFile, sorted));
+        readsAs(written, writtenText, sorted);
     }
 
     FreqList subtracted = nlist;

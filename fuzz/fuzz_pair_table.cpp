@@ -1,4 +1,4 @@
-// The drill's pair table: any key-time file loads (LoadLines; LoadTable in
+// The drill's pair table: any key-time file loads (LoadLines; LoadPairTableFile in
 // the thorough pass), saves and loads back to the same table; any key list
 // makes a table of every ordered pair of its distinct keys (NewTableOf;
 // NewTable), whose coverage, samples and least-measured pairs stay
@@ -6,6 +6,7 @@
 #include <set>
 
 #include "fuzz/fuzz_support.h"
+#include "keymodel/pair_table_file.h"
 #include "pairtable/pair_table.h"
 
 namespace {
@@ -43,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fresh.NewTableOf(fuzz::LoadLines(keyList), seed);
     if (fuzz::Thorough()) {
         CPairTable fromFile;
-        FUZZ_CHECK(fromFile.LoadTable(fuzz::WriteTemp("save.log", timeText)) == 0);
+        FUZZ_CHECK(LoadPairTableFile(fromFile, fuzz::WriteTemp("save.log", timeText)) == 0);
         FUZZ_CHECK(Same(fromFile.Table(), table.Table()));
         FUZZ_CHECK(fromFile.UnreadLines() == table.UnreadLines());
         const str saved = fuzz::TempDir() + "/saved.log";
-        table.SaveTable(saved);
+        SavePairTableFile(table, saved);
         FUZZ_CHECK(testsupport::ReadFile(saved) == savedText);
         CPairTable keys;
         FUZZ_CHECK(keys.NewTable(fuzz::WriteTemp("AllKey.txt", keyList), seed) == 0);

@@ -40,9 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const str path = fuzz::WriteTemp("sample.txt", text);
         CTextSample fromFile;
         fromFile.Clear();
-        FUZZ_CHECK(fromFile.Add(path, maxLines, weight) == 0);
-        FUZZ_CHECK(fromFile.Add(path, maxLines, 1.0f) == 0);
-        FUZZ_CHECK(fromFile.Entries() == samples.Entries());
+        // A text in another encoding is refused whole; any other is read as from memory.
+        str refused;
+        const int status = fromFile.Add(path, maxLines, weight, &refused);
+        if (refused.empty()) {
+            FUZZ_CHECK(status == 0);
+            FUZZ_CHECK(fromFile.Add(path, maxLines, 1.0f) == 0);
+            FUZZ_CHECK(fromFile.Entries() == samples.Entries());
+        } else {
+            FUZZ_CHECK(status != 0 && fromFile.empty());
+        }
     }
 
     Gene g = HomeLayout();

@@ -10,6 +10,9 @@
 #include "corelib/channels.h"
 #include "corelib/input_file.h"
 #include "corelib/strs.h"
+#include "formlib/fcreate_error.h"
+#include "keymodel/key_time_file.h"
+#include "keymodel/pair_table_file.h"
 #include "keytime/pair_key.h"
 #include "layout/read_layout.h"
 
@@ -37,6 +40,19 @@ bool ReadText(const str& path, str& bytes, str& problem) {
         bytes.resize(end == str::npos ? PRACTICE_TEXT_MAX : end + 1);
     }
     return !failed;
+}
+
+// The whole file, "" when missing or unreadable.
+std::string FileBytes(const char* path) {
+    const TKeyTimeFileCheck c = CheckKeyTimeFile(path);
+    return c.bytes;
+}
+
+// Throws, leaving the file as it is, when it no longer holds what was read
+// or last written.
+void LeaveIfChanged(const char* path, const std::string& known) {
+    if (FileBytes(path) == known) return;
+    throw EFCreateError(path, 0, "it changed on disk since Kanadojo read it; it is left as it is");
 }
 
 }  // namespace
@@ -136,7 +152,8 @@ bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimeP
     mLesson = std::make_unique<CLesson>(mText, KanaByFrequency(mText));
     if (!keyTimePath.empty()) {
         strs lines;
-        if (std::filesystem::is_directory(keyTimePath.c_str()) || lines.load(keyTimePath) != 0) {
+        if (std::filesystem::is_directory(keyTimePath.c_str()) ||
+            ReadKeyTimeFile(keyTimePath, lines, TEstimates::Keep).status != 0) {
             problem = keyTimePath + ": cannot be read";
             return false;
         }
@@ -166,8 +183,11 @@ void CDojo::Start(std::time_t now) {
     mStart = LocalTime(now);
     mSessionLines.clear();
     mHistory.clear();
+    mSessionsBytes.clear();
+    mLogBytes.clear();
     if (std::filesystem::exists(SESSIONS_FILE)) {
         strs lines;
+        mSessionsBytes = FileBytes(SESSIONS_FILE);
         if (lines.load(SESSIONS_FILE) != 0) {
             mprintf("cannot read %s: it is left as it is and this session is not kept\n",
                     SESSIONS_FILE);
@@ -179,9 +199,21 @@ void CDojo::Start(std::time_t now) {
             if (ParseSessionLine(line, r)) mHistory.push_back(r);
         }
     }
-    if (std::filesystem::exists(PRACTICE_LOG_FILE) && mBaseLog.LoadTable(PRACTICE_LOG_FILE) != 0) {
+    const TKeyTimeFileCheck log = CheckKeyTimeFile(PRACTICE_LOG_FILE);
+    if (log.kind == TKeyTimeFileCheck::TKind::KeyTimes) {
+        strs lines = SplitLines(log.bytes);
+        FilterEstimates(lines, TEstimates::AsUnmeasured);
+        mBaseLog.LoadLines(lines);
+        mLogBytes = log.bytes;
+    } else if (log.kind == TKeyTimeFileCheck::TKind::Unreadable) {
         mprintf("cannot read %s: it is left as it is and no key times are kept\n",
                 PRACTICE_LOG_FILE);
+        mLogWritable = false;
+    } else if (log.kind == TKeyTimeFileCheck::TKind::Other) {
+        mprintf(
+            "%s is not a key-time file (line %d): it is left as it is and no key times are "
+            "kept\n",
+            PRACTICE_LOG_FILE, log.badLine);
         mLogWritable = false;
     }
     NextLine();
@@ -216,8 +248,31 @@ bool CDojo::Advance() {
 }
 
 void CDojo::SetMode(TPracticeMode mode) {
+    // A session is recorded with the mode its lines were typed in: what was
+    // typed in the other mode is saved and kept as a session of its own.
+    if (mode != mMode && Session().keys > 0) {
+        Save();
+        const CFigures session = Session();
+        mBaseLog = PracticeLog(session);
+        const TSessionRecord r{mStart, ModeName(), session};
+        mSessionLines.push_back(SessionLine(r));
+        mHistory.push_back(r);
+        mSession = CFigures();
+        mLastLine = CFigures();
+    }
     mMode = mode;
     NextLine();
+}
+
+const char* CDojo::ModeName() const { return mMode == TPracticeMode::Lesson ? "lesson" : "free"; }
+
+CPairTable CDojo::PracticeLog(const CFigures& session) const {
+    CPairTable table = mBaseLog;
+    for (const auto& [pair, t] : session.pairTimes)
+        table.AddPairSample(static_cast<unsigned char>(pair.first),
+                            static_cast<unsigned char>(pair.second), static_cast<uint32_t>(t.count),
+                            static_cast<uint32_t>(t.total));
+    return table;
 }
 
 CFigures CDojo::Session() const {
@@ -234,19 +289,18 @@ CFigures CDojo::Session() const {
 void CDojo::Save() {
     const CFigures session = Session();
     if (mLogWritable && !session.pairTimes.empty()) {
-        CPairTable table = mBaseLog;
-        for (const auto& [pair, t] : session.pairTimes)
-            table.AddPairSample(static_cast<unsigned char>(pair.first),
-                                static_cast<unsigned char>(pair.second),
-                                static_cast<uint32_t>(t.count), static_cast<uint32_t>(t.total));
-        table.SaveTable(PRACTICE_LOG_FILE);
+        LeaveIfChanged(PRACTICE_LOG_FILE, mLogBytes);
+        SavePairTableFile(PracticeLog(session), PRACTICE_LOG_FILE);
+        mLogBytes = FileBytes(PRACTICE_LOG_FILE);
     }
     if (mSessionsWritable && session.keys > 0) {
         str text;
         for (const str& line : mSessionLines) text += line + "\r\n";
-        TSessionRecord r{mStart, mMode == TPracticeMode::Lesson ? "lesson" : "free", session};
+        TSessionRecord r{mStart, ModeName(), session};
         text += SessionLine(r) + "\r\n";
+        LeaveIfChanged(SESSIONS_FILE, mSessionsBytes);
         WriteFileAtomic(SESSIONS_FILE, text);
+        mSessionsBytes = text;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "corelib/str.h"
@@ -64,8 +65,9 @@ public:
     bool Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem);
     // Reads the sessions file and the key-time file of the practice from
     // the working folder and starts the first line (the window does, once
-    // its memo shows what this prints). A file that exists but
-    // cannot be read is named on mprintf and is then never written over.
+    // its memo shows what this prints). A file that exists but cannot be
+    // read, or a practice.log that is not a key-time file, is named on
+    // mprintf and is then never written over.
     void Start(std::time_t now);
 
     TKeyOutcome Key(char key, uint32_t ms);
@@ -75,12 +77,16 @@ public:
     // cannot be written (the line is counted all the same).
     bool Advance();
     // Starts the free mode or the lessons with a new line; the unfinished
-    // line is dropped.
+    // line is dropped. When the mode changes, what was typed so far is saved
+    // (Save; its error is thrown and the mode stays) and kept as a session of
+    // the old mode; a new session of the new mode begins.
     void SetMode(TPracticeMode mode);
     TPracticeMode Mode() const { return mMode; }
     // Writes both files; the measurements of the unfinished line count too.
-    // Throws EFCreateError naming a file that could not be written; the old
-    // file is then intact and the figures are kept for the next try.
+    // A file that changed on disk since it was read or written (another
+    // program wrote it) is left as it is. Throws EFCreateError naming a file
+    // that could not be written or was left; the old file is then intact and
+    // the figures are kept for the next try.
     void Save();
 
     const Gene& Layout() const { return mGene; }
@@ -100,6 +106,9 @@ public:
 
 private:
     void NextLine();
+    const char* ModeName() const;
+    // The key-time file as read at the start with the session's pair times added.
+    CPairTable PracticeLog(const CFigures& session) const;
 
     Gene mGene;
     std::unique_ptr<TKanaTyper> mTyper;
@@ -117,6 +126,9 @@ private:
     std::vector<str> mSessionLines;  // the sessions file's lines before this session
     std::vector<TSessionRecord> mHistory;
     bool mSessionsWritable = true;
-    CPairTable mBaseLog;  // the key-time file as read at the start
+    CPairTable mBaseLog;  // the key-time file as read at the start (and earlier sessions)
     bool mLogWritable = true;
+    // What the two files held when read or last written ("" when missing):
+    // a file changed on disk since is never written over.
+    std::string mSessionsBytes, mLogBytes;
 };

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "formlib/fcreate_error.h"
 #include "kanatype/kana_test_layout.h"
+#include "keymodel/pair_table_file.h"
 #include "testsupport/files.h"
 #include "testsupport/memo_capture.h"
 #include "testsupport/scratch_dir.h"
@@ -15,6 +17,7 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::TScratchDir;
 using testsupport::TWorkingDir;
+using testsupport::WriteFile;
 
 // A working folder with the test layout as a bare layout section and a text.
 class DojoTest : public ::testing::Test {
@@ -90,6 +93,51 @@ TEST_F(DojoTest, ALineWritesTheSessionAndThePairTimes) {
     EXPECT_EQ(second.figures.keys, 5u);
 }
 
+// The sessions file names the mode each session's lines were typed in; a
+// change of mode keeps what came before as a session of its own, and the
+// key-pair times of both are kept.
+TEST_F(DojoTest, EachSessionRecordsTheModeItsLinesWereTypedIn) {
+    testsupport::TMemoCapture memo;
+    const struct {
+        TPracticeMode first, second;
+        const char *firstName, *secondName;
+    } cases[] = {{TPracticeMode::Free, TPracticeMode::Lesson, "free", "lesson"},
+                 {TPracticeMode::Lesson, TPracticeMode::Free, "lesson", "free"}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(SESSIONS_FILE);
+        std::filesystem::remove(PRACTICE_LOG_FILE);
+        CDojo dojo;
+        str problem;
+        ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem)) << problem;
+        dojo.Start(0);
+        dojo.SetMode(c.first);
+        TypeLine(dojo, 1000, 100);
+        ASSERT_TRUE(dojo.Advance());
+        dojo.SetMode(c.first);  // the same mode again: still one session
+        dojo.SetMode(c.second);
+        TypeLine(dojo, 5000, 100);
+        ASSERT_TRUE(dojo.Advance());
+        dojo.Save();
+        const str sessions = ReadFile(SESSIONS_FILE);
+        ASSERT_EQ(std::count(sessions.begin(), sessions.end(), '\n'), 2) << sessions;
+        const size_t cut = sessions.find("\r\n");
+        TSessionRecord first, second;
+        ASSERT_TRUE(ParseSessionLine(sessions.substr(0, cut), first)) << sessions;
+        ASSERT_TRUE(ParseSessionLine(sessions.substr(cut + 2), second)) << sessions;
+        EXPECT_EQ(first.mode, c.firstName);
+        EXPECT_EQ(first.figures.lines, 1);
+        EXPECT_EQ(second.mode, c.secondName);
+        EXPECT_EQ(second.figures.lines, 1);
+        ASSERT_EQ(dojo.History().size(), 1u);
+        // Every key pair of both lines is in the key-time file.
+        CPairTable log;
+        ASSERT_EQ(LoadPairTableFile(log, PRACTICE_LOG_FILE), 0);
+        uint64_t pairs = 0;
+        for (const str& line : log.TableLines()) pairs += std::stoull(line.substr(3));
+        EXPECT_EQ(pairs, first.figures.keys - 1 + second.figures.keys - 1) << c.firstName;
+    }
+}
+
 TEST_F(DojoTest, FilesThatCannotBeUsedAreNamed) {
     const str folder = mDir.Path();
     const str latin = mDir.Write("latin.txt", "no kana here\n");
@@ -145,6 +193,42 @@ TEST_F(DojoTest, AnUnreadableSessionsFileIsNeverWrittenOver) {
     TypeLine(dojo, 0, 100);
     EXPECT_NO_THROW(dojo.Advance());
     EXPECT_TRUE(std::filesystem::is_directory(SESSIONS_FILE));
+}
+
+// A practice.log that is not a key-time file, and files another program
+// changed on disk since the start, are left byte for byte as they are.
+TEST_F(DojoTest, FilesItDidNotReadWholeAreNeverWrittenOver) {
+    const str notes = "my notes about practice\r\nab 1 2\r\n";
+    WriteFile(PRACTICE_LOG_FILE, notes);
+    {
+        testsupport::TMemoCapture memo;
+        CDojo dojo;
+        str problem;
+        ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem));
+        dojo.Start(0);
+        EXPECT_NE(memo.Text().find("practice.log is not a key-time file (line 1)"),
+                  std::string::npos)
+            << memo.Text();
+        TypeLine(dojo, 0, 100);
+        EXPECT_NO_THROW(dojo.Advance());
+        EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE), notes);
+    }
+    std::filesystem::remove(PRACTICE_LOG_FILE);
+    CDojo dojo;
+    str problem;
+    ASSERT_TRUE(dojo.Load(mLayout, mText, "", problem));
+    dojo.Start(0);
+    TypeLine(dojo, 0, 100);
+    ASSERT_TRUE(dojo.Advance());
+    for (const char* file : {SESSIONS_FILE, PRACTICE_LOG_FILE}) {
+        SCOPED_TRACE(file);
+        const str theirs = ReadFile(file) + "zz 1 1\r\n";
+        WriteFile(file, theirs);
+        dojo.Key('a', 90000);
+        dojo.Key('o', 90100);
+        EXPECT_THROW(dojo.Save(), EFCreateError);
+        EXPECT_EQ(ReadFile(file), theirs);
+    }
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ const char USAGE[] =
     "  --format anthy  kana style file (.sty) for fcitx5-anthy\n"
     "  --format svg    picture of the layout as SVG\n"
     "  --format png    the same picture as PNG (needs -o FILE)\n"
-    "  --compare OTHER the picture shows LAYOUT above the layout of OTHER and rings\n"
-    "                  every kana that sits on another key in the other one\n"
+    "  --compare OTHER the picture shows the layout of OTHER (A) above LAYOUT (B) and\n"
+    "                  rings every kana that sits on another key in the other one;\n"
+    "                  A and B as in Evolay --rank --compare OTHER LAYOUT\n"
     "  --heat TEXT     the picture tints every key by how often it is struck when\n"
     "                  TEXT (half-width kana in Shift-JIS, as narrowconv writes it)\n"
     "                  is typed with the layout\n"
@@ -173,7 +174,8 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
                 TerminalPrint(err, (other.problem + "\n").c_str());
                 return 1;
             }
-            picture = CompareSvg(gene, FileNameOf(o.layout), other.gene, FileNameOf(o.compare));
+            // The first layout named is A, as in Evolay --rank --compare A B.
+            picture = CompareSvg(other.gene, FileNameOf(o.compare), gene, FileNameOf(o.layout));
         } else if (!o.heat.empty()) {
             std::string text;
             std::string why;

@@ -74,6 +74,20 @@ TEST_F(KanaexportTest, ExportsTheBestSectionOfARunOrABareSection) {
     EXPECT_EQ(ReadFile(Path("out.sty")), AnthyStyle(layout, "kanaexport bare.txt"));
 }
 
+// kanaexport --compare A B names A the layout of the option's file, as Evolay --rank --compare A B
+// names A the first file: A above B in the picture.
+TEST_F(KanaexportTest, CompareNamesTheFirstLayoutAAsEvolayDoes) {
+    Write(Path("first.txt"), Body(HomeLayout()));
+    Write(Path("second.txt"), Body(ExportTestLayout()));
+    ASSERT_EQ(Run({"--format", "svg", "--compare", Path("first.txt"), Path("second.txt")}), 0)
+        << err;
+    const size_t a = out.find("A: first.txt");
+    const size_t b = out.find("B: second.txt");
+    ASSERT_NE(a, str::npos) << out;
+    ASSERT_NE(b, str::npos) << out;
+    EXPECT_LT(a, b);
+}
+
 TEST_F(KanaexportTest, ALayoutStoredAsDeadIsExportedWhenConsistent) {
     strs body = Body(ExportTestLayout());
     body[0] = "alive = 0";

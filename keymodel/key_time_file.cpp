@@ -1,15 +1,24 @@
 #include "keymodel/key_time_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "corelib/atomic_file.h"
+#include "corelib/input_file.h"
+#include "formlib/inifile.h"
+#include "keytime/key_time_line.h"
 
 str KeyTimeFilePath(const str& named, const str& dir) {
     if (!named.empty()) return named;
     if (dir.empty()) return KEY_TIME_FILE;
     return dir + "/" + KEY_TIME_FILE;
+}
+
+str KeyTimeFileOfIni(const TMemIniFile& ini) {
+    return str(ini.ReadString("Evolay", "Tapclock", ""));
 }
 
 bool IsEstimateLine(std::string_view line) {
@@ -26,12 +35,14 @@ bool IsEstimateLine(std::string_view line) {
 }
 
 size_t FilterEstimates(strs& lines, TEstimates estimates) {
-    const size_t n = static_cast<size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const str& l) { return IsEstimateLine(l); }));
-    if (estimates == TEstimates::Drop && n != 0)
-        lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                   [](const str& l) { return IsEstimateLine(l); }),
-                    lines.end());
+    size_t n = 0;
+    for (str& line : lines) {
+        if (!IsEstimateLine(line)) continue;
+        ++n;
+        if (estimates == TEstimates::AsUnmeasured)
+            line = MeasuredLine(static_cast<unsigned char>(line[0]),
+                                static_cast<unsigned char>(line[1]), 0, 0);
+    }
     return n;
 }
 
@@ -42,6 +53,13 @@ TKeyTimeRead ReadKeyTimeFile(const str& path, strs& lines, TEstimates estimates)
     r.error = r.status != 0 ? errno : 0;
     r.estimates = FilterEstimates(lines, estimates);
     return r;
+}
+
+bool ReadKeyTimeInput(const str& path, strs& lines, TEstimates estimates, std::FILE* err) {
+    const TKeyTimeRead r = ReadKeyTimeFile(path, lines, estimates);
+    if (r.status == 0) return true;
+    ReportCannotOpen(err, path, r.error);
+    return false;
 }
 
 str MeasuredLine(unsigned char first, unsigned char second, uint64_t count, uint64_t total) {
@@ -62,3 +80,34 @@ str KeyTimeText(const strs& lines) {
 }
 
 void WriteKeyTimeFile(const str& path, std::string_view bytes) { WriteFileAtomic(path, bytes); }
+
+TKeyTimeFileCheck CheckKeyTimeFile(const str& path) {
+    TKeyTimeFileCheck c;
+    std::error_code ec;
+    if (!std::filesystem::exists(path.c_str(), ec) && !ec) return c;  // Missing
+    if (std::filesystem::is_directory(path.c_str(), ec)) {
+        c.kind = TKeyTimeFileCheck::TKind::Unreadable;
+        c.error = EISDIR;
+        return c;
+    }
+    errno = 0;
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (in) c.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+        c.kind = TKeyTimeFileCheck::TKind::Unreadable;
+        c.error = errno != 0 ? errno : EIO;
+        c.bytes.clear();
+        return c;
+    }
+    c.kind = TKeyTimeFileCheck::TKind::KeyTimes;
+    int number = 0;
+    for (const str& line : SplitLines(c.bytes)) {
+        ++number;
+        TPairLine64 pair;
+        if (line.find_first_not_of(" \t\r") == str::npos || ScanPairLine64(line, pair)) continue;
+        c.kind = TKeyTimeFileCheck::TKind::Other;
+        c.badLine = number;
+        break;
+    }
+    return c;
+}

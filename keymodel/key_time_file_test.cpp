@@ -44,10 +44,11 @@ TEST(KeyTimeFile, ReadsKeepOrDropEstimatesAndWriteCrLf) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.estimates, 1u);
     EXPECT_EQ(read.size(), 2u);
-    r = ReadKeyTimeFile(path, read, TEstimates::Drop);
+    r = ReadKeyTimeFile(path, read, TEstimates::AsUnmeasured);
     EXPECT_EQ(r.estimates, 1u);
-    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0], "ao 3 600");
+    EXPECT_EQ(read[1], "ae 0 0");
 
     r = ReadKeyTimeFile(dir / "missing.log", read, TEstimates::Keep);
     EXPECT_EQ(r.status, -1);

@@ -456,9 +456,9 @@ std::vector<double> CPairModel::Draw(uint64_t seed) const {
 TPairSamples ReadPairSamples(const strs& lines) {
     TPairSamples table;
     for (const str& line : lines) {
-        if (IsEstimateLine(line)) continue;
         TPairLine64 f;
         if (!ScanPairLine64(line, f)) continue;
+        if (IsEstimateLine(line)) f.count = f.total = 0;
         table.try_emplace(PairKey(f.first, f.second), TSecond{f.count, f.total});
     }
     return table;

@@ -154,6 +154,6 @@ private:
 };
 
 // The pairs of a key-time file's lines as the drill's table reads them
-// ("%c%c %Ld %Ld" lines, the first line for a pair wins); estimated lines are
-// left out.
+// ("%c%c %Ld %Ld" lines, the first line for a pair wins); an estimated line
+// reads as an unmeasured pair (count and total 0).
 TPairSamples ReadPairSamples(const strs& lines);

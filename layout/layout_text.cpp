@@ -1,5 +1,6 @@
 #include "layout/layout_text.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,5 +63,22 @@ str ScoreLine(const Gene& gene) {
 }
 
 void PrintLayoutText(std::FILE* out, const Gene& gene) {
-    for (const str& line : LayoutText(gene)) TerminalPrint(out, ("  " + line + "\n").c_str());
+    strs lines = LayoutText(gene);
+    // The summary lines end the text; each gets what it holds beside it, in one column (a
+    // Shift-JIS line is as wide on the terminal as it has bytes).
+    static const char* const LABELS[] = {
+        "<- score, generation of birth : fixed-key flags of the first 16 keys (hex)",
+        "<- share of strokes per finger, left hand 4..1 / right hand 1..4, %",
+        "<- both hands' fingers 1..4 / left, right / finger penalty of the score, %"};
+    constexpr size_t LABEL_COUNT = sizeof LABELS / sizeof *LABELS;
+    if (lines.size() >= LABEL_COUNT) {
+        const size_t first = lines.size() - LABEL_COUNT;
+        size_t width = 0;
+        for (size_t i = first; i < lines.size(); ++i) width = std::max(width, lines[i].size());
+        for (size_t i = first; i < lines.size(); ++i) {
+            lines[i].resize(width + 2, ' ');
+            lines[i] += LABELS[i - first];
+        }
+    }
+    for (const str& line : lines) TerminalPrint(out, ("  " + line + "\n").c_str());
 }

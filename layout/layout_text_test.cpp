@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "corelib/terminal.h"
 #include "layout/gene.h"
 #include "layout/test_layout.h"
+#include "testsupport/streams.h"
 
 namespace {
 
@@ -44,6 +46,31 @@ TEST(LayoutText, DeadRecordWithNoLoadsPrintsZeroShares) {
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_NE(lines[7].find("4: 0 3: 0"), std::string::npos) << lines[7];
     EXPECT_NE(lines[8].find("罰0.00%"), std::string::npos) << lines[8];
+}
+
+// The terminal's text names what each summary line holds, beside the line.
+TEST(LayoutText, PrintedSummaryLinesCarryTheirLabels) {
+    Gene g = HomeLayout();
+    g.score = 43973500;
+    g.birth = 15;
+    testsupport::TStreamCapture out;
+    PrintLayoutText(out.File(), g);
+    strs shown;
+    std::string text = out.Text();
+    for (size_t at; (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
+        shown.push_back(text.substr(0, at));
+    const strs plain = LayoutText(g);
+    ASSERT_EQ(shown.size(), plain.size());
+    const size_t summary = shown.size() - 3;
+    for (size_t i = 0; i < summary; ++i) EXPECT_EQ(shown[i], TerminalText("  " + plain[i]));
+    const char* const labels[] = {"<- score, generation of birth : fixed-key flags",
+                                  "<- share of strokes per finger", "<- both hands' fingers"};
+    for (size_t i = 0; i < 3; ++i) {
+        const str& line = shown[summary + i];
+        EXPECT_EQ(line.rfind(TerminalText("  " + plain[summary + i]), 0), 0u) << line;
+        EXPECT_NE(line.find(labels[i]), str::npos) << line;
+    }
+    EXPECT_NE(shown[summary].find("43973500   15 : "), str::npos) << shown[summary];
 }
 
 }  // namespace

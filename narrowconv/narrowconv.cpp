@@ -153,8 +153,8 @@ const char* const NARROWCONV_HELP =
     "into readings first (kakasi -isjis -osjis -JH), or they are lost.\n"
     "Text in UTF-8 or EUC-JP is refused with the command that converts it.\n"
     "On a terminal it shows its progress on standard error.\n"
-    "Exit code 0; 1 without both files, for text in another encoding, or when\n"
-    "outfile cannot be written.\n";
+    "Exit code 0; 1 without both files, when infile cannot be read (nothing is\n"
+    "written), for text in another encoding, or when outfile cannot be written.\n";
 
 std::string EncodingSample(const strs& lines) {
     std::string sample;
@@ -170,10 +170,10 @@ int RunNarrowconv(int argc, char** argv, std::FILE* err, std::FILE* progress) {
         TerminalPrint(err, "narrowconv infile.txt outfile.txt\n");
         return 1;
     }
-    // An input that cannot be read gives an empty output file. The input is
-    // read once, so that a pipe (narrowconv <(...) out.txt) works too.
+    // An input that cannot be read is named and no output file is made. The
+    // input is read once, so that a pipe (narrowconv <(...) out.txt) works too.
     strs in;
-    LoadInput(in, argv[1], err);
+    if (!LoadInput(in, argv[1], err)) return 1;
     // Text in another encoding would come out as plausible half-width noise.
     const TTextEncoding encoding = GuessTextEncoding(EncodingSample(in));
     if (encoding != TTextEncoding::ShiftJis) {

@@ -116,10 +116,9 @@ TEST_F(NarrowconvRun, MissingArgumentsPrintUsageAndFail) {
     EXPECT_FALSE(std::filesystem::exists(dir / "in.txt"));
 }
 
-TEST_F(NarrowconvRun, MissingInputGivesEmptyOutput) {
-    EXPECT_EQ(Run({"narrowconv", dir / "absent.txt", dir / "out.txt"}), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir / "out.txt"));
-    EXPECT_EQ(ReadFile(dir / "out.txt"), "");
+TEST_F(NarrowconvRun, MissingInputIsNamedAndMakesNoOutput) {
+    EXPECT_EQ(Run({"narrowconv", dir / "absent.txt", dir / "out.txt"}), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.txt"));
     EXPECT_NE(err.Text().find("absent.txt"), std::string::npos);
 }
 

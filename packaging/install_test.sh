@@ -6,8 +6,11 @@
 # - the desktop entries pass desktop-file-validate, start a program of the
 #   prefix and have their icon; the metainfo passes appstreamcli validate and
 #   names only desktop entries that were installed;
-# - the demo workspace, README and the bash completions are in place, and the
-#   completions complete Evolay's and kanaexport's options.
+# - the demo workspace, README, layouts and documents and the bash completions
+#   are in place, and the completions complete Evolay's, kanaexport's and keymodel's options;
+# - Evolay --help and the installed workspace builder name the installed
+#   documents, and the builder makes a workspace with the programs of the
+#   prefix in which the command it prints searches.
 # Skipped (exit 77) when the validators are missing.
 #
 #   bash install_test.sh BUILD-FOLDER PROGRAM...
@@ -91,14 +94,53 @@ else
 fi
 
 for f in share/kana-workbench/demo/Evolay.ini share/kana-workbench/demo/save.log \
-         share/doc/kana-workbench/README.md; do
+         share/doc/kana-workbench/README.md share/doc/kana-workbench/evolay-ini.md \
+         share/doc/kana-workbench/kanaexport/README.md \
+         share/kana-workbench/layouts/gojuon.vy1 share/kana-workbench/layouts/jis-kana.vy1; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
+
+# The paths the installed programs name are those of the installation.
+doc=$prefix/share/doc/kana-workbench/evolay-ini.md
+installed_env=(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$scratch/home" LANG=C.UTF-8)
+evolay_help=$("${installed_env[@]}" "$prefix/bin/Evolay" --help 2>&1)
+grep -qF -- "$doc" <<<"$evolay_help" || fail "Evolay --help does not name $doc"
+grep -qF -- "kana-new-workspace --help" <<<"$evolay_help" ||
+  fail "Evolay --help does not name the installed workspace builder"
+grep -q "in the workbench's sources\|scripts/" <<<"$evolay_help" &&
+  fail "Evolay --help names the sources: $(grep "sources\|scripts/" <<<"$evolay_help")"
+
+# The workspace builder as installed: a workspace from a small UTF-8 text with the programs of
+# the prefix, as the README says, and a short search there with the command it prints.
+builder=$prefix/bin/kana-new-workspace
+if [ ! -x "$builder" ]; then
+  fail "kana-new-workspace is not installed"
+elif ! command -v nkf >/dev/null || ! command -v kakasi >/dev/null; then
+  echo "note: nkf or kakasi is missing, the workspace builder was not run"
+else
+  builder_help=$("${installed_env[@]}" "$builder" --help 2>&1)
+  grep -qF -- "$doc" <<<"$builder_help" || fail "kana-new-workspace --help does not name $doc"
+  grep -qF -- "default: $prefix/bin" <<<"$builder_help" ||
+    fail "kana-new-workspace --help does not look for the programs in $prefix/bin"
+  work=$scratch/builder
+  mkdir -p "$work"
+  printf 'かなのはいれつをさがす。\nにほんごのぶんしょうをうつ。\nカタカナもひらがなもある。\n' >"$work/text.txt"
+  out=$(cd "$work" && "${installed_env[@]}" kana-new-workspace \
+          --key-times "$prefix/share/kana-workbench/demo/save.log" text.txt ws 2>&1) ||
+    fail "kana-new-workspace: $out"
+  [ -f "$work/ws/AllKey.txt" ] || fail "the workspace has no AllKey.txt"
+  grep -qF -- "$doc" "$work/ws/Evolay.ini" || fail "the workspace's Evolay.ini does not name $doc"
+  search=$(tail -n 1 <<<"$out")
+  [ "$search" = "cd ws && Evolay --batch --seed 1 --generations 50 --save run.vy1" ] ||
+    fail "kana-new-workspace ends with \"$search\", not the installed Evolay's command"
+  out=$(cd "$work/ws" && "${installed_env[@]}" Evolay --batch --seed 1 --generations 0 2>&1) ||
+    fail "Evolay in the built workspace: $out"
+fi
 
 # Bash completion, as an interactive shell runs it.
 completions=/usr/share/bash-completion/bash_completion
 dir=$prefix/share/bash-completion/completions
-for name in Evolay kanaexport; do
+for name in Evolay kanaexport kana-new-workspace keymodel; do
   [ -f "$dir/$name" ] || fail "no bash completion for $name"
 done
 # expect_completion WANT WORD...: the candidates for the last WORD of the line.
@@ -126,6 +168,8 @@ if [ -f "$completions" ]; then
   expect_completion "" Evolay --batch --seed ""
   expect_completion "anthy mozc png svg" kanaexport --format ""
   expect_completion "--format" kanaexport --fo
+  expect_completion "fill" keymodel fi
+  expect_completion "-o" keymodel fill save.log -
 else
   echo "note: bash-completion is missing, the completions were not tried"
 fi

@@ -46,9 +46,12 @@ wanted=(/usr/share/doc/kana-workbench/copyright /usr/share/doc/kana-workbench/ch
         /usr/share/metainfo/io.github.kanaworkbench.metainfo.xml
         /usr/share/bash-completion/completions/Evolay
         /usr/share/bash-completion/completions/kanaexport)
-for p in "${programs[@]}"; do
+for p in "${programs[@]}" kana-new-workspace; do
   wanted+=("/usr/bin/$p" "/usr/share/man/man1/$p.1.gz")
 done
+wanted+=(/usr/share/bash-completion/completions/kana-new-workspace
+         /usr/share/doc/kana-workbench/kanaexport/README.md
+         /usr/share/doc/kana-workbench/evolay-ini.md /usr/share/kana-workbench/layouts/gojuon.vy1)
 for p in Evolay Tapclock tapview; do
   wanted+=("/usr/share/applications/io.github.kanaworkbench.$p.desktop"
            "/usr/share/icons/hicolor/scalable/apps/io.github.kanaworkbench.$p.svg")

@@ -30,13 +30,6 @@ void CPairTable::NewTableOf(const strs& lines, uint32_t seed) {
                 PairKey(static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
 }
 
-int CPairTable::LoadTable(const str& path) {
-    strs lines;
-    const int status = lines.load(path);
-    LoadLines(lines);
-    return status;
-}
-
 void CPairTable::LoadLines(const strs& lines) {
     mTable.clear();
     mUnreadLines = 0;
@@ -77,14 +70,6 @@ strs CPairTable::TableLines() const {
                                rec.count, rec.total));
     }
     return lines;
-}
-
-str CPairTable::SaveTable(const str& path) const {
-    TableLines().save(path);
-    const TCoverage c = Coverage();
-    const str report = strfmt("filled %d / %d (nmin=%d)\n", c.filled, c.entries, c.atMin);
-    mprintf("%s", report.c_str());
-    return report;
 }
 
 double CPairTable::AddSample(unsigned char first, unsigned char second, uint32_t count,

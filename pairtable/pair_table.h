@@ -56,21 +56,13 @@ public:
 
     // Replaces the table by the "%c%c %Ld %Ld" lines of a key-time file (the
     // first line for a pair wins; lines that do not read, or whose numbers do
-    // not fit 64 bits unsigned, are skipped). A missing file gives an empty
-    // table. The key list is kept. Returns 0, or -1 when the file could not
-    // be read.
-    int LoadTable(const str& path);
-    // The same with the lines of the key-time file already read.
+    // not fit 64 bits unsigned, are skipped). The key list is kept. The file
+    // itself is read and written by keymodel/pair_table_file.h.
     void LoadLines(const strs& lines);
-    // The lines of the last LoadTable that held text but did not read as a pair.
+    // The lines of the last LoadLines that held text but did not read as a pair.
     int UnreadLines() const { return mUnreadLines; }
 
-    // Writes every entry in table order as "%c%c count total" with CR LF,
-    // replacing the file atomically (on failure EFCreateError is raised and
-    // the old file is intact), then writes "filled %d / %d (nmin=%d)\n" to
-    // mprintf. Returns that coverage line.
-    str SaveTable(const str& path) const;
-    // The lines SaveTable writes (without their line ends).
+    // The lines of the table's key-time file (without their line ends).
     strs TableLines() const;
 
     // Adds count samples of ms in all to the pair; returns its new average,

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The first thing to run: installs what is missing (as root on Debian 12),
-# builds everything, copies the demo workspace demo/ to a scratch folder and
-# runs the optimizer there in batch mode for a few generations (about two
-# minutes of one core), ending with the best layout it found.
+# builds the one program it runs (Evolay and the libraries under it, not the
+# tests or the other programs: scripts/test.sh builds those), copies the demo
+# workspace demo/ to a scratch folder and runs the optimizer there in batch
+# mode for a few generations (about two minutes of one core), ending with the
+# best layout it found.
 #
 # Usage: scripts/demo.sh [GENERATIONS]   (default 3)
 # The demo's key times are synthetic (see demo/README.md).
@@ -13,8 +15,10 @@ generations=${1:-3}
 cd "$root"
 
 bash scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default
+started=$(date +%s)
+cmake --preset default >/dev/null
+cmake --build --preset default --target Evolay
+echo "demo.sh: built Evolay in $(( $(date +%s) - started )) s"
 
 evolay=$root/build/default/evolay/window/Evolay
 [ -x "$evolay" ] || { echo "demo.sh: $evolay was not built" >&2; exit 1; }

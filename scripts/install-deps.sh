@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
@@ -14,6 +14,7 @@ PACKAGES=(
   locales libc-bin
   manpages-ja kakasi nkf
   python3 parallel
+  linux-perf valgrind
   clang-format
   xvfb xauth xdotool imagemagick openbox
   libx11-6 libxtst6

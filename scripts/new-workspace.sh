@@ -3,6 +3,10 @@
 #
 #   scripts/new-workspace.sh [--key-times FILE] [--tools DIR] TEXT... DIR
 #
+# Installed, the same script is the program kana-new-workspace: it then takes
+# the key lists from <prefix>/share/kana-workbench/demo, names the installed
+# documents and finds the programs beside itself.
+#
 # Each TEXT may be UTF-8, EUC-JP or Shift-JIS (nkf tells which). The texts are
 # converted to Shift-JIS (iconv), their kanji turned into hiragana readings
 # (kakasi), narrowed to half-width kana (narrowconv), counted (gramcount) and
@@ -15,11 +19,29 @@
 # never through eval or a shell string.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+if [ -f "$root/demo/AllKey.txt" ] && [ -f "$root/docs/evolay-ini.md" ]; then
+  # In the sources: scripts/ beside demo/ and docs/, the programs in the build.
+  me=scripts/new-workspace.sh
+  keylists=$root/demo
+  ini_doc=$root/docs/evolay-ini.md
+  default_tools=$root/build/default
+  default_tools_text="build/default of the sources"
+  install_hint="run scripts/install-deps.sh as root"
+else
+  # Installed in <prefix>/bin beside the programs.
+  me=$(basename "$0")
+  keylists=$root/share/kana-workbench/demo
+  ini_doc=$root/share/doc/kana-workbench/evolay-ini.md
+  default_tools=$here
+  default_tools_text=$here
+  install_hint="install it as root: apt-get install nkf kakasi libc-bin"
+fi
 
 usage() {
-  cat <<'EOF'
-Usage: scripts/new-workspace.sh [--key-times FILE] [--tools DIR] TEXT... DIR
+  cat <<EOF
+Usage: $me [--key-times FILE] [--tools DIR] TEXT... DIR
 
 Makes the Evolay workspace DIR (a new or empty folder) from Japanese text:
   TEXT...           text files in UTF-8, EUC-JP or Shift-JIS (detected with
@@ -29,23 +51,22 @@ Makes the Evolay workspace DIR (a new or empty folder) from Japanese text:
   --key-times FILE  your measured key times (save.log of Tapclock), copied to
                     DIR/save.log; without it DIR/KEY-TIMES.txt says how to
                     measure them, and Evolay refuses to search until you do
-  --tools DIR       where the built programs are: a build folder
-                    (build/default, the default) or a folder holding them;
+  --tools DIR       where the programs are: a build folder or a folder
+                    holding them (default: $default_tools_text);
                     otherwise they are looked up in PATH
 
 DIR gets Evolay.ini (sample lines sized to the text; every key is explained
-in docs/evolay-ini.md), freq01_dk.txt, freq02_foldfix.txt,
+in $ini_doc), freq01_dk.txt, freq02_foldfix.txt,
 freq03_fxrk.txt .. freq06_fxrk.txt, text-hw.txt (the half-width kana text,
 for Evolay's Import) and the key lists AllKey.txt, AllL.txt, AllR.txt,
-AllHomeL.txt and AllHomeR.txt. Needs nkf, iconv and kakasi
-(scripts/install-deps.sh installs them).
+AllHomeL.txt and AllHomeR.txt. Needs nkf, iconv and kakasi ($install_hint).
 Exit code 0; 1 for a bad command line, a text in another encoding, a text
 without kana, or a tool that fails.
 EOF
 }
 
 die() {
-  echo "new-workspace.sh: $*" >&2
+  echo "$me: $*" >&2
   exit 1
 }
 
@@ -73,7 +94,7 @@ texts=("${args[@]:0:${#args[@]}-1}")
 
 # The programs: in a build folder (<tools>/<name>/<name>), in a plain folder,
 # or in PATH.
-[ -n "$tools" ] || tools=$root/build/default
+[ -n "$tools" ] || tools=$default_tools
 find_tool() {
   local name=$1 sub=$2
   if [ -f "$tools/$sub/$name" ] && [ -x "$tools/$sub/$name" ]; then
@@ -91,7 +112,7 @@ gramcount=$(find_tool gramcount gramcount)
 foldfix=$(find_tool foldfix foldfix)
 evolay=$(find_tool Evolay evolay/window)
 for cmd in nkf iconv kakasi; do
-  command -v "$cmd" >/dev/null || die "$cmd is missing; run scripts/install-deps.sh as root"
+  command -v "$cmd" >/dev/null || die "$cmd is missing; $install_hint"
 done
 
 for t in "${texts[@]}"; do
@@ -149,11 +170,11 @@ for f in "${samples[@]}" text-hw.txt; do
   cp -- "$work/$f" "$dir/$f"
 done
 for f in AllKey.txt AllL.txt AllR.txt AllHomeL.txt AllHomeR.txt; do
-  cp -- "$root/demo/$f" "$dir/$f"
+  cp -- "$keylists/$f" "$dir/$f"
 done
 {
-  echo "; Workspace made by scripts/new-workspace.sh from: ${texts[*]}"
-  echo "; Every key is explained in docs/evolay-ini.md."
+  echo "; Workspace made by $me from: ${texts[*]}"
+  echo "; Every key is explained in $ini_doc"
   echo "[Evolay]"
   echo "; the key-time file (Tapclock writes save.log)"
   echo "Tapclock=save.log"
@@ -184,8 +205,20 @@ done
   echo "fingerPenaltyDenominator=100000"
 } | sed 's/$/\r/' > "$dir/Evolay.ini"
 
+# A program is named as the user types it: by its name when that is the one on
+# the PATH, else by its path.
+as_typed() {
+  if [ "$(command -v "$(basename "$1")" 2>/dev/null)" = "$1" ]; then
+    basename "$1"
+  else
+    printf '%s\n' "$1"
+  fi
+}
 tapclock=$tools/tapclock/window/Tapclock
+[ -x "$tapclock" ] || tapclock=$tools/Tapclock
 [ -x "$tapclock" ] || tapclock=Tapclock
+tapclock=$(as_typed "$tapclock")
+evolay=$(as_typed "$evolay")
 if [ -n "$key_times" ]; then
   cp -- "$key_times" "$dir/save.log"
   echo "key times: $key_times copied to save.log"

@@ -5,6 +5,7 @@
 
 #include "corelib/input_file.h"
 #include "corelib/terminal.h"
+#include "keymodel/key_time_file.h"
 #include "keytime/step_rule.h"
 
 namespace {
@@ -125,10 +126,10 @@ int RunStrokecost(int argc, const char* const* argv, std::FILE* in, std::FILE* o
         std::fputs(TerminalText(USAGE).c_str(), out);
         return 1;
     }
-    // A file that cannot be read prices every key string as 0, as before;
-    // the message tells the user why.
+    // Without the key times there is nothing to price with: the file is named
+    // and nothing is printed.
     strs lines;
-    LoadInput(lines, argv[1], err);
+    if (!ReadKeyTimeInput(argv[1], lines, TEstimates::Keep, err)) return 1;
     auto cost = std::make_unique<CStrokecost>();
     return RunStrokecostWith(lines, *cost, argc, argv, in, out, err);
 }

@@ -187,10 +187,10 @@ TEST_F(StrokecostProgram, ReadsStandardInputWithoutKeyString) {
     EXPECT_EQ(r.out, "390\n190\n");
 }
 
-TEST_F(StrokecostProgram, AMissingTimeFilePricesEverythingZeroAndIsNamed) {
+TEST_F(StrokecostProgram, AMissingTimeFileIsNamedAndPricesNothing) {
     const TRun r = RunProgram({"/nonexistent/save.log", "xyz"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "0\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(": cannot open /nonexistent/save.log: No such file or directory\n"),
               std::string::npos)
         << r.err;

@@ -26,8 +26,15 @@ str CDrill::Instruction(const str& current, const str& next) {
     return strfmt(" %c %c を連打 (次 %c %c )", current[0], current[1], next[0], next[1]);
 }
 
-void CDrill::Start() {
+void CDrill::Refill() {
+    if (mQueue.size() >= 2) return;
+    mQueue = mSource ? mSource() : str();
+    // A source that has nothing to offer leaves the choice to the table.
     if (mQueue.size() < 2) mQueue = mTable.LeastMeasuredPairs();
+}
+
+void CDrill::Start() {
+    Refill();
     mView.StopDisplayTimer();
     mTimed = false;
     mStrokes = 0;
@@ -49,7 +56,7 @@ void CDrill::Start() {
     mQueue.erase(0, 2);
     // A table replaced by an empty one after this pair was queued leaves no
     // preview; the queued pair is still drilled.
-    if (mQueue.size() < 2) mQueue = mTable.LeastMeasuredPairs();
+    Refill();
     mNext = mQueue.size() < 2 ? str() : str(mQueue.substr(0, 2));
     const str fixed = mView.FixedPair();
     if (fixed.size() >= 2) mCurrent = mNext = fixed.substr(0, 2);

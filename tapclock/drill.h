@@ -42,6 +42,13 @@ public:
     // completed with AutoSave checked, before the next drill starts.
     CDrill(CPairTable& table, TDrillView& view, std::function<void()> autoSave);
 
+    // Where the queue of pairs to drill comes from when it runs short: the
+    // pairs the source returns, two bytes each. Without a source (the
+    // default, and after an empty one is set) the table's least measured
+    // pairs in random order.
+    using TPairSource = std::function<str()>;
+    void SetPairSource(TPairSource source) { mSource = std::move(source); }
+
     // Starts the next drill (Space, and after every completed drill). With
     // no pair to drill it shows the idle instruction and stays idle.
     void Start();
@@ -73,10 +80,13 @@ public:
 
 private:
     void RepetitionEnds(std::optional<uint32_t> eventMs);
+    // Refills the queue from the source when it holds less than a pair.
+    void Refill();
 
     CPairTable& mTable;
     TDrillView& mView;
     std::function<void()> mAutoSave;
+    TPairSource mSource;
 
     str mQueue;
     str mCurrent;  // two bytes while drilling

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formlib/clock.h"
+#include "keymodel/pair_table_file.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 
@@ -46,7 +47,7 @@ protected:
         const str path = mDir / "save.log";
         testsupport::WriteFile(path, lines);
         mTable.NewTable(mDir / "none.txt", seed);
-        mTable.LoadTable(path);
+        LoadPairTableFile(mTable, path);
     }
     void Type(const std::vector<Key>& keys) {
         for (const Key& k : keys) {
@@ -148,7 +149,7 @@ TEST_F(DrillTest, ShowsTheQueueInOrderAndRefillsItForThePreview) {
     // The same table drawn with the same seed gives the drill's batches.
     CPairTable twin;
     twin.NewTable(mDir / "none.txt", 77);
-    twin.LoadTable(mDir / "save.log");
+    LoadPairTableFile(twin, mDir / "save.log");
     const str first = twin.LeastMeasuredPairs();
     ASSERT_EQ(first.size(), 6u);
     auto instruction = [](const str& cur, const str& next) {

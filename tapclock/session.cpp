@@ -6,15 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "corelib/channels.h"
 #include "corelib/ui_text.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
-#include "keytime/key_time_line.h"
 
 namespace {
 
@@ -72,48 +69,18 @@ const char OPEN_TITLE[] = "打鍵時間の表を開く";
 const char SAVE_TITLE[] = "名前をつけて保存";
 const char TABLE_FILTER[] = "打鍵時間の表|*.log|すべてのファイル|*.*";
 
-// The lines of a key-time file that are samples: estimated lines are not.
+// The lines of a key-time file as samples: an estimated line is an unmeasured pair.
 strs TableLines(const std::string& bytes) {
     strs lines = SplitLines(bytes);
-    FilterEstimates(lines, TEstimates::Drop);
+    FilterEstimates(lines, TEstimates::AsUnmeasured);
     return lines;
 }
 
 }  // namespace
 
-TTableFileCheck CheckTableFile(const str& path) {
-    TTableFileCheck c;
-    std::error_code ec;
-    if (!std::filesystem::exists(path.c_str(), ec) && !ec) return c;  // Missing
-    if (std::filesystem::is_directory(path.c_str(), ec)) {
-        c.kind = TTableFileCheck::TKind::Unreadable;
-        c.error = EISDIR;
-        return c;
-    }
-    errno = 0;
-    std::ifstream in(path.c_str(), std::ios::binary);
-    if (in) c.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) {
-        c.kind = TTableFileCheck::TKind::Unreadable;
-        c.error = errno != 0 ? errno : EIO;
-        c.bytes.clear();
-        return c;
-    }
-    c.kind = TTableFileCheck::TKind::KeyTimes;
-    int number = 0;
-    for (const str& line : SplitLines(c.bytes)) {
-        ++number;
-        TPairLine64 pair;
-        if (line.find_first_not_of(" \t\r") == str::npos || ScanPairLine64(line, pair)) continue;
-        c.kind = TTableFileCheck::TKind::Other;
-        c.badLine = number;
-        break;
-    }
-    return c;
-}
-
 CTapclockSession::CTapclockSession(TDrillView& view, TWindowPrompts& prompts)
-    : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }) {
+    : mPrompts(prompts), mDrill(mTable, view, [this] { AutoSave(); }), mPlan(mTable) {
+    SetFewestFirst(false);
     mOpenDialog.title = OPEN_TITLE;
     mOpenDialog.filter = TABLE_FILTER;
     mSaveDialog.title = SAVE_TITLE;
@@ -140,22 +107,22 @@ void CTapclockSession::Show() {
     // A first start has no key-time file yet: keep the unmeasured table of
     // the key list rather than an empty one, so that the drill can begin.
     mOpenDialog.initialDir = mSaveDialog.initialDir = WorkingFolder();
-    const TTableFileCheck file = CheckTableFile(KEY_TIME_FILE);
+    const TKeyTimeFileCheck file = CheckKeyTimeFile(KEY_TIME_FILE);
     TakeTableFile(KEY_TIME_FILE, std::nullopt);
     switch (file.kind) {
-        case TTableFileCheck::TKind::KeyTimes:
+        case TKeyTimeFileCheck::TKind::KeyTimes:
             mTable.LoadLines(TableLines(file.bytes));
             mTableBytes = file.bytes;
             break;
-        case TTableFileCheck::TKind::Missing:
+        case TKeyTimeFileCheck::TKind::Missing:
             errno = ENOENT;
             ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
             break;
-        case TTableFileCheck::TKind::Unreadable:
+        case TKeyTimeFileCheck::TKind::Unreadable:
             errno = file.error;
             ReportUnreadable(KEY_TIME_FILE, "starting from an unmeasured table");
             break;
-        case TTableFileCheck::TKind::Other:
+        case TKeyTimeFileCheck::TKind::Other:
             mprintf(
                 "%s in %s is not a key-time file (line %d); it is left as it is, starting "
                 "from an unmeasured table\n",
@@ -175,17 +142,17 @@ void CTapclockSession::New() {
 bool CTapclockSession::Open() { return Open(mTableFile); }
 
 bool CTapclockSession::Open(const str& path) {
-    const TTableFileCheck file = CheckTableFile(path);
+    const TKeyTimeFileCheck file = CheckKeyTimeFile(path);
     switch (file.kind) {
-        case TTableFileCheck::TKind::KeyTimes:
+        case TKeyTimeFileCheck::TKind::KeyTimes:
             break;
-        case TTableFileCheck::TKind::Missing:
+        case TKeyTimeFileCheck::TKind::Missing:
             mPrompts.ShowError(Both(NotReadable(path, ENOENT), KeptTable()));
             return false;
-        case TTableFileCheck::TKind::Unreadable:
+        case TKeyTimeFileCheck::TKind::Unreadable:
             mPrompts.ShowError(Both(NotReadable(path, file.error), KeptTable()));
             return false;
-        case TTableFileCheck::TKind::Other:
+        case TKeyTimeFileCheck::TKind::Other:
             mPrompts.ShowError(Both(NotKeyTimes(path, file.badLine), KeptTable()));
             return false;
     }
@@ -200,8 +167,9 @@ bool CTapclockSession::Save() { return SaveTo(mTableFile, false); }
 
 bool CTapclockSession::SaveAs(const str& path) { return SaveTo(path, true); }
 
-bool CTapclockSession::MayReplace(const str& path, const TTableFileCheck& now, bool chosen) const {
-    using TKind = TTableFileCheck::TKind;
+bool CTapclockSession::MayReplace(const str& path, const TKeyTimeFileCheck& now,
+                                  bool chosen) const {
+    using TKind = TKeyTimeFileCheck::TKind;
     if (now.kind == TKind::Missing) return true;
     if (now.kind == TKind::Unreadable) {
         mPrompts.ShowError(Both(NotReadable(path, now.error), LeftAsItIs()));
@@ -225,16 +193,16 @@ bool CTapclockSession::MayReplace(const str& path, const TTableFileCheck& now, b
 
 bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     const uint64_t measured = mDrill.SamplesStored();
-    if (!MayReplace(path, CheckTableFile(path), chosen)) return false;
+    if (!MayReplace(path, CheckKeyTimeFile(path), chosen)) return false;
     try {
-        mTable.SaveTable(path);
+        SavePairTableFile(mTable, path);
     } catch (const EFileStreamError& e) {
         mPrompts.ShowError(WriteProblem(e));
         return false;
     }
     mSavedAt = measured;
-    const TTableFileCheck written = CheckTableFile(path);
-    TakeTableFile(path, written.kind == TTableFileCheck::TKind::KeyTimes
+    const TKeyTimeFileCheck written = CheckKeyTimeFile(path);
+    TakeTableFile(path, written.kind == TKeyTimeFileCheck::TKind::KeyTimes
                             ? std::optional<std::string>(written.bytes)
                             : std::nullopt);
     mprintf("save\n");
@@ -312,9 +280,19 @@ TProgress CTapclockSession::Progress() {
     return p;
 }
 
-void CTapclockSession::Test() {
+str CTapclockSession::Test() {
     const int n = 80;
     double exponent = 0;
     for (int k = n; k >= 2; --k) exponent += std::log10(static_cast<double>(k));
-    dprintf("%d! = 10^%.0f\n", n, exponent);
+    const str line = strfmt("%d! = 10^%.0f", n, exponent);
+    dprintf("%s\n", line.c_str());
+    return line;
+}
+
+void CTapclockSession::SetFewestFirst(bool fewestFirst) {
+    mFewestFirst = fewestFirst;
+    if (fewestFirst)
+        mDrill.SetPairSource(nullptr);
+    else
+        mDrill.SetPairSource([this] { return mPlan.Next(); });
 }

@@ -13,8 +13,10 @@
 
 #include "corelib/prompts.h"
 #include "keymodel/key_time_file.h"
+#include "keymodel/pair_table_file.h"
 #include "pairtable/pair_table.h"
 #include "tapclock/drill.h"
+#include "tapclock/plan_source.h"
 
 // How far the measuring is: measured of pairs have a sample, samples in all,
 // and the minutes the pairs left take at the typist's pace (-1: not known
@@ -25,18 +27,6 @@ struct TProgress {
     uint64_t samples = 0;
     long minutesLeft = -1;
 };
-
-// A file as the drill finds it before reading or replacing it.
-struct TTableFileCheck {
-    enum class TKind { Missing, Unreadable, KeyTimes, Other };
-    TKind kind = TKind::Missing;
-    int error = 0;      // errno when Unreadable
-    int badLine = 0;    // Other: the first line (from 1) that is not "ab count total"
-    std::string bytes;  // the whole file when it could be read
-};
-// Reads the file whole: a key-time file holds only lines of two keys and two
-// numbers (and blank lines); an empty file is one too.
-TTableFileCheck CheckTableFile(const str& path);
 
 class CTapclockSession {
 public:
@@ -71,8 +61,9 @@ public:
     // it is a key-time file (the user chose it in the save dialog).
     bool SaveAs(const str& path);
     const str& TableFile() const { return mTableFile; }
-    // Test: "80! = 10^119" from summed logarithms, on dprintf.
-    void Test();
+    // Test: "80! = 10^119" from summed logarithms, on dprintf; returns that line
+    // (without its line end) for the window to show.
+    str Test();
 
     // The menu commands with their dialogs. New and Open first ask about
     // unsaved samples (MayDropUnsaved). Ctrl+S saves; when the table file
@@ -97,6 +88,15 @@ public:
     // first call after the first sample starts the pace clock).
     TProgress Progress();
 
+    // The order of the drills: by default the plan for the workspace in the
+    // working folder (CPlanSource); fewest samples first on request (and
+    // whenever there is nothing to plan for).
+    void SetFewestFirst(bool fewestFirst);
+    bool FewestFirst() const { return mFewestFirst; }
+    // How well the best layout's score is known, from the last plan (empty
+    // before the first, or when drilling fewest samples first).
+    const std::string& PlanStatus() const { return mPlan.Status(); }
+
     CDrill& Drill() { return mDrill; }
     CPairTable& Table() { return mTable; }
     TFileDialog& OpenDialog() { return mOpenDialog; }
@@ -108,12 +108,14 @@ private:
     // chosen: the user picked path in the save dialog.
     bool SaveTo(const str& path, bool chosen);
     // Whether the table may replace the file as it is now; when not, why.
-    bool MayReplace(const str& path, const TTableFileCheck& now, bool chosen) const;
+    bool MayReplace(const str& path, const TKeyTimeFileCheck& now, bool chosen) const;
     void TakeTableFile(const str& path, std::optional<std::string> bytes);
 
     TWindowPrompts& mPrompts;
     CPairTable mTable;
     CDrill mDrill;
+    CPlanSource mPlan;
+    bool mFewestFirst = false;
     uint64_t mSavedAt = 0;
     str mTableFile = KEY_TIME_FILE;
     // What the table file held when it was loaded or last saved; none when

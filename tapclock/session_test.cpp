@@ -332,8 +332,9 @@ TEST_F(SessionTest, UnsavedSamplesAskSaveDiscardOrCancel) {
 TEST_F(SessionTest, TestWritesEightyFactorialAsAPowerOfTen) {
     // The debugger channel writes to standard error.
     testing::internal::CaptureStderr();
-    mSession.Test();
+    const str shown = mSession.Test();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "80! = 10^119\n");
+    EXPECT_EQ(shown, "80! = 10^119");  // what the window shows
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 
 #include "corelib/terminal.h"
 #include "corelib/tool_help.h"
+#include "keymodel/key_time_file.h"
 #include "tapgrid/tapgrid.h"
 
 int main(int argc, char** argv) {
     if (AsksForHelp(argc, argv)) return PrintHelp(stdout, TAPGRID_HELP);
-    return ConsoleMain([] { return RunTapgrid("../save.log", "zOut.txt", stderr); });
+    return ConsoleMain([] { return RunTapgrid(KeyTimeFilePath("", ".."), "zOut.txt", stderr); });
 }

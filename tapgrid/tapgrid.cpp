@@ -6,6 +6,7 @@
 #include "corelib/atomic_file.h"
 #include "corelib/input_file.h"
 #include "corelib/strutil.h"
+#include "keymodel/key_time_file.h"
 #include "keytime/key_time_line.h"
 
 str TapgridText(const strs& lines) {
@@ -55,7 +56,7 @@ const char* const TAPGRID_HELP =
 int RunTapgrid(const str& inPath, const str& outPath, std::FILE* err) {
     // The log is required: a missing one is an error, not an empty table.
     strs lines;
-    if (!LoadInput(lines, inPath, err)) return 1;
+    if (!ReadKeyTimeInput(inPath, lines, TEstimates::Keep, err)) return 1;
     try {
         WriteFileAtomic(outPath, TapgridText(lines));
     } catch (const EFCreateError& e) {

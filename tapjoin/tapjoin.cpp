@@ -6,6 +6,7 @@
 #include "corelib/atomic_file.h"
 #include "corelib/input_file.h"
 #include "corelib/terminal.h"
+#include "keymodel/key_time_file.h"
 #include "keytime/key_time_line.h"
 
 TJoinTable ReadJoinTable(const strs& lines) {
@@ -75,8 +76,11 @@ const char* const TAPJOIN_HELP =
     "  --sum    counts and totals are added: for joining two measuring sessions\n"
     "           that each measured new samples, so that no sample is lost.\n"
     "An input that cannot be read counts as empty and is named on standard\n"
-    "error. Exit code 0; 1 with fewer than three files or when outfile cannot\n"
-    "be written.\n";
+    "error; when neither can be read, nothing is written. A pair that keymodel\n"
+    "fill estimated (\"<key><key> 1 <ms> estimate\") is no sample: it is read as\n"
+    "unmeasured (count and total 0), so neither mode counts it. Exit code 0; 1\n"
+    "with fewer than three files, when neither input can be read or when outfile\n"
+    "cannot be written.\n";
 
 int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
     const bool sum = argc >= 2 && std::strcmp(argv[1], "--sum") == 0;
@@ -88,10 +92,17 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
         std::fputs(TerminalText("tapjoin (file1) (file2) (outfile)\n").c_str(), err);
         return 1;
     }
-    // An input that cannot be read counts as empty; it is named on err.
+    // An input that cannot be read counts as empty; it is named on err. With
+    // neither there is nothing to join: a mistyped name must not pass as an
+    // empty result.
     strs lines1, lines2;
-    LoadInput(lines1, argv[1], err);
-    LoadInput(lines2, argv[2], err);
+    // An estimated pair (keymodel fill) reads as unmeasured: never a sample.
+    const bool read1 = ReadKeyTimeInput(argv[1], lines1, TEstimates::AsUnmeasured, err);
+    const bool read2 = ReadKeyTimeInput(argv[2], lines2, TEstimates::AsUnmeasured, err);
+    if (!read1 && !read2) {
+        std::fprintf(err, "tapjoin: neither input could be read; %s was not written\n", argv[3]);
+        return 1;
+    }
     std::vector<str> clipped;
     const TJoinTable table1 = ReadJoinTable(lines1), table2 = ReadJoinTable(lines2);
     const TJoinTable merged =
@@ -102,7 +113,7 @@ int RunTapjoin(int argc, const char* const* argv, std::FILE* err) {
                      "total were halved together (the mean time is kept)\n",
                      pair.c_str());
     try {
-        WriteFileAtomic(argv[3], JoinText(merged));
+        WriteKeyTimeFile(argv[3], JoinText(merged));
     } catch (const EFCreateError& e) {
         const int code = e.ErrorNumber();
         if (code != 0) {

@@ -118,11 +118,41 @@ TEST_F(TapjoinProgram, SumJoinsTwoSessionsAndKeepsTheUsageForTooFewFiles) {
     EXPECT_EQ(err, "tapjoin (file1) (file2) (outfile)\n");
 }
 
-TEST_F(TapjoinProgram, MissingInputsGiveAnEmptyOutput) {
+TEST_F(TapjoinProgram, EstimatedPairsAreNeverCountedAsSamples) {
+    // A table filled by keymodel fill: its estimates read as unmeasured pairs.
+    testsupport::WriteFile(P("a.log"), "ab 3 300\r\n");
+    testsupport::WriteFile(P("full.log"), "ab 1 150 estimate\r\nba 1 120 estimate\r\ncd 2 400\r\n");
     std::string err;
-    EXPECT_EQ(Run({P("none1"), P("none2"), P("out.log")}, err), 0);
-    EXPECT_TRUE(fs::exists(P("out.log")));
-    EXPECT_EQ(Read("out.log"), "");
+    for (const char* mode : {"--sum", ""}) {
+        std::vector<std::string> args{P("a.log"), P("full.log"), P("out.log")};
+        if (*mode) args.insert(args.begin(), mode);
+        EXPECT_EQ(Run(args, err), 0);
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(Read("out.log"), "ab 3 300\r\nba 0 0\r\ncd 2 400\r\n") << mode;
+    }
+    // Summing the filled file with itself adds its measured pairs only.
+    EXPECT_EQ(Run({"--sum", P("full.log"), P("full.log"), P("out.log")}, err), 0);
+    EXPECT_EQ(Read("out.log"), "ab 0 0\r\nba 0 0\r\ncd 4 800\r\n");
+}
+
+// One missing input counts as empty: the other is taken over. With both missing nothing is
+// written, not even over an existing output.
+TEST_F(TapjoinProgram, AMissingInputCountsAsEmptyButBothMissingFail) {
+    testsupport::WriteFile(P("a.log"), "ab 3 300\r\n");
+    std::string err;
+    for (const bool sum : {false, true}) {
+        std::vector<std::string> args = {P("a.log"), P("none"), P("out.log")};
+        if (sum) args.insert(args.begin(), "--sum");
+        EXPECT_EQ(Run(args, err), 0) << sum;
+        EXPECT_NE(err.find("cannot open " + P("none")), std::string::npos) << err;
+        EXPECT_EQ(Read("out.log"), "ab 3 300\r\n");
+    }
+    EXPECT_EQ(Run({P("none1"), P("none2"), P("out.log")}, err), 1);
+    EXPECT_NE(err.find("cannot open " + P("none1")), std::string::npos) << err;
+    EXPECT_NE(err.find("cannot open " + P("none2")), std::string::npos) << err;
+    EXPECT_EQ(Read("out.log"), "ab 3 300\r\n");
+    EXPECT_EQ(Run({"--sum", P("none1"), P("none2"), P("new.log")}, err), 1);
+    EXPECT_FALSE(fs::exists(P("new.log")));
 }
 
 TEST_F(TapjoinProgram, FewerThanThreeArgumentsPrintTheUsage) {
@@ -134,6 +164,7 @@ TEST_F(TapjoinProgram, FewerThanThreeArgumentsPrintTheUsage) {
 
 TEST_F(TapjoinProgram, AnOutputThatCannotBeOpenedIsReported) {
     const std::string out = P("no/dir/out.log");
+    testsupport::WriteFile(P("a"), "ab 1 100\r\n");
     std::string err;
     EXPECT_EQ(Run({P("a"), P("b"), out}, err), 1);
     EXPECT_NE(err.find("\ncant open " + out + ": "), std::string::npos) << err;

@@ -49,7 +49,7 @@ void CKeyView::Reload() {
     mHomeRight = ReadKeySet(RIGHT_HOME_FILE);
     mLeft = ReadKeySet(LEFT_KEYS_FILE);
     mRight = ReadKeySet(RIGHT_KEYS_FILE);
-    if (mTable.LoadTable(PathOf(KEY_TIME_FILE)) != 0) mMissing.push_back(KEY_TIME_FILE);
+    if (LoadPairTableFile(mTable, PathOf(KEY_TIME_FILE)) != 0) mMissing.push_back(KEY_TIME_FILE);
     ComputeStatistics();
 }
 

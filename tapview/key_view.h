@@ -14,6 +14,7 @@
 #include "corelib/strs.h"
 #include "formlib/canvas.h"
 #include "keymodel/key_time_file.h"
+#include "keymodel/pair_table_file.h"
 #include "pairtable/pair_table.h"
 
 enum class TMove { Next, Prev, Up, Down };

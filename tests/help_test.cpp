@@ -33,7 +33,7 @@ std::vector<Program> Programs() {
         {FOLDFIX2_BINARY, "foldfix2"},     {GRAMSUB_BINARY, "gramsub"},
         {NARROWCONV_BINARY, "narrowconv"}, {PICKSLICE_BINARY, "pickslice"},
         {GRAMCOUNT_BINARY, "gramcount"},   {KANAEXPORT_BINARY, "kanaexport"},
-        {EVOLAY_BINARY, "Evolay"},
+        {EVOLAY_BINARY, "Evolay"},         {KEYMODEL_BINARY, "keymodel"},
     };
 #ifdef TAPCLOCK_BINARY
     programs.push_back({TAPCLOCK_BINARY, "Tapclock"});

@@ -1,6 +1,7 @@
 // A missing input is never a silent success: every console tool names each
-// input file it cannot read on standard error, with the reason, and otherwise
-// behaves as it always has (the same standard output, files and exit code).
+// input file it cannot read on standard error, with the reason. A tool that
+// cannot do its job without the input ends with code 1 and writes nothing;
+// the others go on with the input as empty.
 // The programs run as a user runs them, in a scratch folder holding nothing.
 #include <gtest/gtest.h>
 
@@ -59,20 +60,30 @@ const std::vector<std::string> FOLD_OUTPUTS = {
 
 TEST(MissingInput, EveryToolNamesTheFileAndKeepsItsOutputAndExitCode) {
     const Case cases[] = {
+        // Without its key times it has nothing to price with.
         {STROKECOST_BINARY,
          {"nofile.log", "abc"},
-         0,
-         "0\n",
+         1,
+         "",
          "strokecost: cannot open nofile.log" + ENOENT_TEXT,
          {}},
+        // Both inputs missing: each named, nothing written (one missing is joined as empty).
         {TAPJOIN_BINARY,
          {"a", "b", "c"},
-         0,
+         1,
          "",
-         "tapjoin: cannot open a" + ENOENT_TEXT + "tapjoin: cannot open b" + ENOENT_TEXT,
-         EmptyFiles({"c"})},
+         "tapjoin: cannot open a" + ENOENT_TEXT + "tapjoin: cannot open b" + ENOENT_TEXT +
+             "tapjoin: neither input could be read; c was not written\n",
+         {}},
         // The only tool that needs its input: it ends with code 1 and writes nothing.
         {TAPGRID_BINARY, {}, 1, "", "tapgrid: cannot open ../save.log" + ENOENT_TEXT, {}},
+        // Nothing to show or fill without key times: code 1, nothing written.
+        {KEYMODEL_BINARY,
+         {"fill", "nofile.log", "-o", "out.log"},
+         1,
+         "",
+         "keymodel: cannot open nofile.log" + ENOENT_TEXT,
+         {}},
         {FOLDFIX_BINARY, {}, 0, "", NoFreq("foldfix"), EmptyFiles(FOLD_OUTPUTS)},
         {FOLDFIX2_BINARY, {}, 0, "", NoFreq("foldfix2"), EmptyFiles(FOLD_OUTPUTS)},
         {GRAMSUB_BINARY,
@@ -84,10 +95,10 @@ TEST(MissingInput, EveryToolNamesTheFileAndKeepsItsOutputAndExitCode) {
         // Standard error is no terminal here: no progress display.
         {NARROWCONV_BINARY,
          {"in.txt", "out.txt"},
-         0,
+         1,
          "",
          "narrowconv: cannot open in.txt" + ENOENT_TEXT,
-         EmptyFiles({"out.txt"})},
+         {}},
         {GRAMCOUNT_BINARY, {"in.txt"}, 1, "", "gramcount: cannot open in.txt" + ENOENT_TEXT, {}},
     };
     testsupport::TScratchDir base("missing-input");

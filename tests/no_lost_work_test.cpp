@@ -29,6 +29,7 @@
 #include "formlib/fcreate_error.h"
 #include "formlib/memo.h"
 #include "freqfile/freqfile.h"
+#include "keymodel/pair_table_file.h"
 #include "narrowconv/narrowconv.h"
 #include "pairtable/pair_table.h"
 #include "tapgrid/tapgrid.h"
@@ -149,12 +150,12 @@ std::vector<WriterCase> Cases() {
              main->SaveLog();  // reports on mprintf and goes on
              return memo.Text();
          }},
-        {"key-time file save.log (CPairTable::SaveTable)", "save.log",
+        {"key-time file save.log (SavePairTableFile)", "save.log",
          [](const fs::path& dir, const fs::path& target) {
              CPairTable table;
-             table.LoadTable((dir / "input.log").string());
+             LoadPairTableFile(table, (dir / "input.log").string());
              TMemoCapture memo;
-             return Caught([&] { table.SaveTable(target.string()); });
+             return Caught([&] { SavePairTableFile(table, target.string()); });
          }},
         {"frequency file (WriteFreqFile)", "freq01_dk.txt",
          [](const fs::path&, const fs::path& target) {

@@ -75,6 +75,26 @@ class XKeyboard:
         self.x11.XCloseDisplay(self.display)
 
 
+def window_env(**extra):
+    """The environment for a window program under the virtual X server: the xcb platform, a
+    UTF-8 locale, and LeakSanitizer told about the leaks of the system's X11 and D-Bus
+    libraries (lsan_x11.supp), so that in the asan build only a leak of our own fails."""
+    supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_x11.supp")
+    return dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
+                LSAN_OPTIONS="suppressions=" + supp, **extra)
+
+
+def stop_program(program):
+    """Ends a window program that a failed test left running: SIGTERM first (it saves and
+    closes), SIGKILL when it has not ended within 10 s."""
+    if program and program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
 def find_window(pid, name, timeout=30):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:

@@ -11,6 +11,8 @@
 
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
+#include "corelib/text_encoding.h"
+#include "engine/pair_pricing.h"
 #include "engine/settings.h"
 #include "engine/text_sample.h"
 #include "evolay/app/batch_output.h"
@@ -106,13 +108,16 @@ int RunBatch(const TEvolayOptions& opt) {
         return 1;
     }
     // The settings' problems named the key-time file and what is wrong with it.
-    if (KeyTimeLinesLoaded() == 0 && !opt.allowDefaultTimes) {
+    if (KeyTimeLinesLoaded() == 0 && !PairPricing().model && !opt.allowDefaultTimes) {
         TerminalPrintf(stderr,
                        "Evolay: %s; or start with --allow-default-times to search anyway.\n"
                        "Evolay: stopping before the search; nothing was saved\n",
                        NO_KEY_TIMES);
         return 1;
     }
+
+    // The model searches on whatever was measured, and says how much that is.
+    if (PairPricing().model) TerminalPrintf(stderr, "Evolay: %s\n", PricingText().c_str());
 
     // One process writes a snapshot folder: a second one is refused before
     // it searches, so that two runs never replace each other's snapshots.
@@ -160,7 +165,23 @@ int RunBatch(const TEvolayOptions& opt) {
             code = 1;
         }
     }
-    if (interrupted) TerminalPrint(stdout, "Stopped by signal.\n");
+    if (interrupted) {
+        // A stopped run is never lost: without --save it goes into a snapshot, and the
+        // message names the file that continues it.
+        str continueFrom = opt.saveFile;
+        if (continueFrom.empty()) {
+            try {
+                continueFrom = m->SaveSnapshot();
+            } catch (const std::exception& e) {
+                TerminalPrintf(stderr, "Evolay: %s\n", e.what());
+                code = 1;
+            }
+        }
+        TerminalPrint(stdout, "Stopped by signal.\n");
+        if (code == 0 && !continueFrom.empty())
+            TerminalPrintf(stdout, "Continue the run with: Evolay --batch --load %s\n",
+                           ShellQuoted(continueFrom).c_str());
+    }
     if (opt.hasRuns && m->RunsEnded() >= opt.runs)
         PrintBest(lastEndBest, lastEndSeed, lastEndYear);
     else

@@ -56,6 +56,16 @@ unsigned SavedYear(const std::string& file) {
                                    : unsigned(std::strtoul(file.c_str() + at + 10, nullptr, 10));
 }
 
+// Signals the run while the search is under way: after the first snapshot of the improve phase
+// (firstSnapshot), a little into the phase; the run must end with exit code 0.
+void StopInTheImprovePhase(testsupport::TProcess& run, const fs::path& firstSnapshot, int sig) {
+    for (int i = 0; i < 2400 && !fs::exists(firstSnapshot); ++i) usleep(50 * 1000);
+    ASSERT_TRUE(fs::exists(firstSnapshot)) << run.Out();
+    usleep(200 * 1000);
+    ASSERT_TRUE(run.Signal(sig));
+    ASSERT_EQ(run.Wait(), 0) << run.Out() << run.Err();
+}
+
 class BatchSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
@@ -66,20 +76,17 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
     testsupport::TProcess stopped(
         Evolay({"--batch", "--seed", "5", "--save", "stopped.vy1", "--snapshot-dir", "snaps"}),
         {dir});
-    // Signal while the search is under way: after the first snapshot of the
-    // improve phase, a little into the phase.
-    for (int i = 0; i < 2400 && !fs::exists(dir / "snaps" / "save000005_0000_02.log"); ++i)
-        usleep(50 * 1000);
-    ASSERT_TRUE(fs::exists(dir / "snaps" / "save000005_0000_02.log")) << stopped.Out();
-    usleep(200 * 1000);
-    ASSERT_TRUE(stopped.Signal(sig));
-    ASSERT_EQ(stopped.Wait(), 0) << stopped.Out() << stopped.Err();
+    StopInTheImprovePhase(stopped, dir / "snaps" / "save000005_0000_02.log", sig);
+    if (HasFatalFailure()) return;
 
     const std::string saved = ReadFile(dir / "stopped.vy1");
     ASSERT_EQ(saved.rfind("<MAIN>\r\n", 0), 0u);
     ASSERT_NE(saved.find("</GENE000000FF>\r\n"), std::string::npos)
         << "the saved run is not complete";
     EXPECT_NE(stopped.Out().find("Stopped by signal."), std::string::npos);
+    EXPECT_NE(stopped.Out().find("Continue the run with: Evolay --batch --load stopped.vy1\n"),
+              std::string::npos)
+        << stopped.Out();
 
     const std::string until = std::to_string(SavedYear(saved) + 1);
     const testsupport::TProcessResult resumed =
@@ -96,6 +103,31 @@ TEST_P(BatchSignal, StopsCleanlySavesAndResumesToTheUninterruptedRun) {
     EXPECT_FALSE(full.empty());
     EXPECT_TRUE(ReadFile(dir / "resumed.vy1") == full)
         << "the resumed run differs from the uninterrupted one";
+}
+
+// Without --save the stopped run goes into a snapshot, which the last lines name and which
+// continues it.
+TEST(BatchSignalWithoutSave, NamesTheSnapshotThatContinuesTheRun) {
+    DemoWorkspace ws;
+    const fs::path& dir = ws.Dir();
+    testsupport::TProcess stopped(Evolay({"--batch", "--seed", "6", "--snapshot-dir", "snaps"}),
+                                  {dir});
+    StopInTheImprovePhase(stopped, dir / "snaps" / "save000006_0000_02.log", SIGINT);
+    if (HasFatalFailure()) return;
+
+    const std::string lead = "Continue the run with: Evolay --batch --load ";
+    const std::string out = stopped.Out();
+    const size_t at = out.find(lead);
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string named = out.substr(at + lead.size(), out.find('\n', at) - at - lead.size());
+    EXPECT_EQ(fs::path(named).parent_path(), fs::canonical(dir / "snaps")) << named;
+    const std::string snapshot = ReadFile(named);
+    EXPECT_NE(snapshot.find("</GENE000000FF>\r\n"), std::string::npos) << named;
+    const testsupport::TProcessResult resumed = testsupport::RunProgram(
+        Evolay({"--batch", "--load", named, "--generations",
+                std::to_string(SavedYear(snapshot) + 1), "--snapshot-dir", "snaps2"}),
+        {dir});
+    EXPECT_EQ(resumed.code, 0) << resumed.out << resumed.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, BatchSignal, ::testing::Values(SIGINT, SIGTERM),

@@ -11,6 +11,7 @@
 #include "corelib/channels.h"
 #include "corelib/strutil.h"
 #include "corelib/terminal.h"
+#include "engine/pair_pricing.h"
 #include "engine/settings.h"
 #include "engine/text_sample.h"
 #include "evolay/app/analysis.h"
@@ -196,9 +197,9 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
         }
         // Without texts nothing is optimised; without key times every pair
         // costs the same and the search learns nothing of the typist.
-        const char* refusal = textSample.empty()          ? NO_EVALUATION_ENTRY
-                              : KeyTimeLinesLoaded() == 0 ? NO_KEY_TIMES
-                                                          : nullptr;
+        const char* refusal = textSample.empty() ? NO_EVALUATION_ENTRY
+                              : KeyTimeLinesLoaded() == 0 && !PairPricing().model ? NO_KEY_TIMES
+                                                                                  : nullptr;
         if (!refusal) return true;
         mprintf("%s\n", refusal);
         mPrompts.ShowError(TUiText("TSettings", refusal));

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "corelib/program_dir.h"
+
 namespace {
 
 // A whole decimal number 0..4294967295, nothing else.
@@ -50,9 +52,13 @@ std::string EvolayUsage() {
            "key times, plus the finger penalty: lower is better.\n"
            "\n"
            "Every key of Evolay.ini (its meaning, unit, default and effect), the kana\n"
-           "fixed on their keys and how the score is made: docs/evolay-ini.md in the\n"
-           "workbench's sources. scripts/new-workspace.sh makes a workspace from your\n"
-           "own text.\n"
+           "fixed on their keys and how the score is made:\n"
+           "  " +
+           WorkbenchDocument("evolay-ini.md") +
+           "\n"
+           "A workspace from your own text: " +
+           WorkspaceBuilderCommand() +
+           " --help.\n"
            "\n"
            "Progress: when standard output is a terminal, one status line there shows\n"
            "the generation, the phase and how far into it, the best score and its age\n"
@@ -112,8 +118,9 @@ std::string EvolayUsage() {
            "  --compare           two layouts side by side: every figure of both and\n"
            "                      the difference (second minus first)\n"
            "\n"
-           "Ctrl+C or SIGTERM stops at the next step boundary (saving first with\n"
-           "--save); a second one ends the program at once. A run saved with --save\n"
+           "Ctrl+C or SIGTERM stops at the next step boundary, saving first to the\n"
+           "--save file or else to a snapshot, and names the file that continues the\n"
+           "run; a second one ends the program at once. A run saved with --save\n"
            "and continued with --load writes the same files as the run that never\n"
            "stopped. Exit code 0 after a stop, 1 for a bad command line or a file\n"
            "that cannot be read or written.\n";

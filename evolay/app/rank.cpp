@@ -5,6 +5,7 @@
 #include "corelib/channels.h"
 #include "corelib/terminal.h"
 #include "corelib/tostr.h"
+#include "engine/pair_pricing.h"
 #include "engine/settings.h"
 #include "engine/text_sample.h"
 #include "formlib/memo.h"
@@ -74,17 +75,21 @@ int RunRank(const std::vector<std::string>& files) {
     for (const str& problem : LoadSettings())
         TerminalPrintf(stderr, "Evolay: %s\n", problem.c_str());
     if (textSample.empty()) return 1;  // the last problem printed says so
-    const std::vector<TRankEntry> ranked = RankFiles(files);
+    std::vector<TRankEntry> ranked = RankFiles(files);
     for (const str& line : RankTable(ranked)) TerminalPrintf(stdout, "%s\n", line.c_str());
     TerminalPrintf(stdout, "%s; penalty: the finger penalty's share of the score\n", SCORE_UNIT);
+    TerminalPrintf(stdout, "%s\n", PricingText().c_str());
     if (ranked.empty() || !ranked.front().problem.empty()) {
         TerminalPrint(stderr, "Evolay: none of the files holds a layout\n");
         return 1;
     }
-    const TRankEntry& winner = ranked.front();
+    TRankEntry& winner = ranked.front();
     TerminalPrintf(stdout, "\nWinner: %s\n", winner.file.c_str());
     PrintLayoutText(stdout, winner.best);
     TerminalPrintf(stdout, "%s\n", ScoreLine(winner.best).c_str());
+    if (PairPricing().model)
+        TerminalPrintf(stdout, "score uncertain by +-%.1f %% (the model's estimates)\n",
+                       ScoreUncertaintyPercent(winner.best));
     TerminalPrint(stdout,
                   "\nHow a layout fits (time and strokes per kana, fingers, costliest kana): "
                   "Evolay --rank --report FILE...\n");

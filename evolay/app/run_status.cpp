@@ -1,5 +1,9 @@
 #include "evolay/app/run_status.h"
 
+#include <cmath>
+
+#include "engine/pair_pricing.h"
+
 TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunControl& run,
                                    uint32_t nowMs) {
     const uint64_t steps = driver.Steps();
@@ -40,6 +44,11 @@ TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunContro
     s.stepsPerSecond = mRate;
     s.runSeconds = mRunMs / 1000.0;
     s.seed = driver.mSeed;
+    const TPairPricing& pricing = PairPricing();
+    s.pricingModel = pricing.model;
+    s.measuredPairs = pricing.measuredPairs;
+    s.modelPairs = pricing.modelPairs;
+    s.pairUncertaintyPercent = pricing.model ? (std::exp(pricing.meanSdLog) - 1) * 100 : 0;
     return s;
 }
 

@@ -32,6 +32,11 @@ struct TRunStatus {
     uint32_t seed = 0;
     bool clockSeed = false;  // the seed came from the clock: the text given was not a number
     str seedText;            // that text
+    // The pricing of the loaded settings (evolay/engine/pair_pricing.h).
+    bool pricingModel = false;
+    size_t measuredPairs = 0;
+    size_t modelPairs = 0;
+    double pairUncertaintyPercent = 0;  // the model's mean, 0 under the fill-in
 };
 
 // Samples the run from time to time (every status bar update) and keeps

@@ -187,12 +187,13 @@ void CMain::StepImprove() {
         mMark[(Pivot() + PartnerOffset()) % KEY_MAX] = MARK_PIVOT;
     }
     if (BestPartner() < KEY_MAX) mMark[BestPartner()] = MARK_BEST_PARTNER;
+    // Without branches (this runs on every trial swap, and which keys are
+    // settled is no pattern a branch predictor learns).
     unsigned settledCount = 0;
     for (unsigned k = 0; k < KEY_MAX; ++k) {
-        if (L.settled[k]) {
-            mMark[k] = MARK_SETTLED;
-            ++settledCount;
-        }
+        const bool settled = L.settled[k] != 0;
+        mMark[k] = settled ? MARK_SETTLED : mMark[k];
+        settledCount += settled;
     }
 
     if (!L.alive || settledCount == KEY_MAX) {
@@ -231,7 +232,6 @@ void CMain::StepImprove() {
         if (mSwapPricer.ScoreBelow(L, T, cutoff, textSample)) {
             SetCutoff(T.Score(NO_CUTOFF));
             SetBestPartner(q);
-            RefreshDisplayRank();
         }
     }
 
@@ -245,6 +245,9 @@ void CMain::StepImprove() {
     } else {
         Swap(L, pivot, BestPartner(), false);
         mSwapPricer.Score(L, textSample);  // by difference from L before the swap
+        // The ranking shown changes here, when L takes its best partner; a
+        // better trial alone changes no layout's score.
+        RefreshDisplayRank();
         L.ResetSettled();
         SetPivot(BestPartner());
         SetPartnerOffset(1);

@@ -22,6 +22,7 @@
 
 #include "corelib/channels.h"
 #include "evolay/window/score_chart.h"
+#include "evolay/window/shown_texts.h"
 #include "formlib/clock.h"
 #include "formlib/qt/bitmap_view.h"
 #include "formlib/qt/error_box.h"
@@ -31,6 +32,7 @@
 #include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
+#include "formlib/qt/window_keys.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ QWidget* Labeled(const QString& caption, QWidget* control, QLabel** label = null
 
 TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), mLogic(driver, prompts) {
+    // The memo's lines and the view's texts in the window's language.
+    AddEvolayShownTexts(mShownTexts);
+    InstallShownTexts(&mShownTexts);
     setObjectName("Form1");
     setWindowTitle(WindowTitle(QStringLiteral("Evolay")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
@@ -71,10 +76,9 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     // The layouts are drawn within this width and the bitmap's height; at that
     // size the view shows them pixel for pixel, larger or smaller it scales them.
     mView->SetNaturalSize(QSize(FORM_WIDTH - MEMO_WIDTH, VIEW_HEIGHT));
-    // The figures under each layout are labelled where this width leaves room.
-    mLogic.SetSummaryLabels({FORM_WIDTH - MEMO_WIDTH,
-                             {QStringToSjis(tr("← スコア")), QStringToSjis(tr("← 指ごとの打鍵 %")),
-                              QStringToSjis(tr("← 指の組・左右 %"))}});
+    // The figures under each layout are labelled where this width leaves room
+    // (the labels are drawn in the window's language, see shown_texts.cpp).
+    mLogic.SetSummaryLabels({FORM_WIDTH - MEMO_WIDTH, {}});
     mView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click on the layouts takes the focus out of the key-time box.
     mView->setFocusPolicy(Qt::ClickFocus);
@@ -83,11 +87,14 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
 
     mMemo = new QPlainTextEdit;
     mMemo->setObjectName("Memo1");
+    mMemo->setToolTip(tr("探索の経過と記録"));
     mMemo->setReadOnly(true);
     mMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mMemo->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -12));
     mMemo->setFocusPolicy(Qt::ClickFocus);
     mMemo->setMaximumBlockCount(MEMO_LINES);
+    // A line of the fit report is a table row: it scrolls rather than breaks.
+    mMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     mMemo->setMinimumWidth(MEMO_WIDTH);
     top->addWidget(mMemo, MEMO_WIDTH);
     mMemoSink = std::make_unique<TQtMemo>(mMemo);
@@ -133,6 +140,7 @@ TForm1::~TForm1() {
     mLogic.mClearMemo = nullptr;
     mLogic.mOnTitle = nullptr;
     mMemoBinding.reset();
+    InstallShownTexts(nullptr);
 }
 
 QWidget* TForm1::BuildPanel() {
@@ -151,6 +159,7 @@ QWidget* TForm1::BuildPanel() {
     mMoveBar->setTickPosition(QSlider::TicksBelow);
     mMoveBar->setTickInterval(1);
     mMoveBar->setMinimumWidth(150);
+    mMoveBar->setToolTip(tr("探索に使う CPU の割合 (0 で停止、1/5/9/0 のキーでも)"));
     QLabel* label1 = nullptr;
     row->addWidget(Labeled(tr("CPU使用率(&P)"), mMoveBar, &label1));
     label1->setObjectName("Label1");
@@ -162,6 +171,9 @@ QWidget* TForm1::BuildPanel() {
     mDispRank->setRange(0, static_cast<int>(DISPLAY_MAX));
     mDispRank->setValue(0);
     mDispRank->setWrapping(false);
+    mDispRank->setToolTip(tr("表示する配列の番号 (%1 で最良、%2 で探索中の配列を追う)")
+                              .arg(VIEW_BEST)
+                              .arg(VIEW_FOLLOW));
     row->addWidget(Labeled(tr("表示番号(&V)"), mDispRank));
     connect(mDispRank, &QSpinBox::valueChanged, this, [this](int value) {
         Command([&] { mLogic.SetDisplayNumber(static_cast<uint32_t>(value)); });
@@ -176,6 +188,8 @@ QWidget* TForm1::BuildPanel() {
     mRankBtn->setChecked(true);
     mIdxBtn = new QRadioButton(tr("配列で(&I)"));
     mIdxBtn->setObjectName("IdxBtn");
+    mRankBtn->setToolTip(tr("表示番号をスコアの順位として数えます"));
+    mIdxBtn->setToolTip(tr("表示番号を集団の中の位置として数えます"));
     radioColumn->addWidget(mRankBtn);
     radioColumn->addWidget(mIdxBtn);
     row->addWidget(radios);
@@ -184,12 +198,14 @@ QWidget* TForm1::BuildPanel() {
 
     mDispWaitBox = new QCheckBox(tr("表示控えめ(&D)"));
     mDispWaitBox->setObjectName("DispWaitBox");
+    mDispWaitBox->setToolTip(tr("探索中の表示を減らして探索を速めます"));
     row->addWidget(mDispWaitBox);
     connect(mDispWaitBox, &QCheckBox::toggled, this,
             [this](bool on) { mLogic.Run().SetSparingView(on); });
 
     mTapclockEdit = new QLineEdit;
     mTapclockEdit->setObjectName("TapclockEdit");
+    mTapclockEdit->setToolTip(tr("キー列を打って Enter: 打鍵時間ファイルでの時間をメモに書きます"));
     mTapclockEdit->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -12));
     row->addWidget(Labeled(tr("&Tapclockテスト"), mTapclockEdit));
     connect(mTapclockEdit, &QLineEdit::returnPressed, this, [this] {
@@ -211,15 +227,17 @@ void TForm1::BuildMenus() {
         connect(a, &QAction::triggered, this, [this, action] { Command(action); });
         return a;
     };
+    // The commands every window shares, with their one key and wording.
+    const auto shared = [this](QMenu* menu, TSharedCommand command, std::function<void()> action) {
+        connect(AddSharedCommand(menu, command), &QAction::triggered, this,
+                [this, action] { Command(action); });
+    };
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
-    add(file, QT_TR_NOOP("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), "New1",
-        [this] { mLogic.NewCommand(); });
-    add(file, QT_TR_NOOP("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O), "Open1",
-        [this] { mLogic.OpenCommand(); });
-    add(file, QT_TR_NOOP("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), "Save1",
-        [this] { mLogic.SaveCommand(); });
-    add(file, QT_TR_NOOP("名前を付けて保存(&A)..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-        "SaveAs1", [this] { mLogic.SaveAsCommand(); });
+    file->setObjectName("File1");
+    shared(file, TSharedCommand::New, [this] { mLogic.NewCommand(); });
+    shared(file, TSharedCommand::Open, [this] { mLogic.OpenCommand(); });
+    shared(file, TSharedCommand::Save, [this] { mLogic.SaveCommand(); });
+    shared(file, TSharedCommand::SaveAs, [this] { mLogic.SaveAsCommand(); });
     file->addSeparator();
     add(file, QT_TR_NOOP("Run"), QKeySequence(Qt::Key_F5), "Run1",
         [this] { mLogic.Run().RunCommand(); });
@@ -232,15 +250,18 @@ void TForm1::BuildMenus() {
     add(file, QT_TR_NOOP("Import"), QKeySequence(Qt::CTRL | Qt::Key_I), "Import1",
         [this] { mLogic.ImportCommand(); });
     file->addSeparator();
-    add(file, QT_TR_NOOP("終了(&X)"), QKeySequence(), "Exit1", [this] { close(); });
+    shared(file, TSharedCommand::Close, [this] { close(); });
+    shared(file, TSharedCommand::Quit, [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
+    edit->setObjectName("Edit1");
     add(edit, QT_TR_NOOP("SelectAll"), QKeySequence(Qt::CTRL | Qt::Key_A), "SelectAll1",
         [this] { mMemo->selectAll(); });
     add(edit, QT_TR_NOOP("コピー(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C), "Copy1",
         [this] { mMemo->copy(); });
 
     QMenu* power = menuBar()->addMenu(tr("Power"));
+    power->setObjectName("Power1");
     struct Item {
         const char* caption;
         int tag;
@@ -257,7 +278,8 @@ void TForm1::BuildMenus() {
     }
 
     // The display number's keys, window-wide; the box shows the number they give.
-    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    // (Alt+V belongs to the display number's label.)
+    QMenu* view = menuBar()->addMenu(tr("配列表示(&L)"));
     view->setObjectName("View1");
     struct ViewItem {
         const char* caption;
@@ -297,6 +319,10 @@ void TForm1::BuildMenus() {
             mChartWindow->setWindowFlag(Qt::Window);
             mChartWindow->setWindowTitle(tr("Evolay - スコアの推移"));
             mChartWindow->resize(mChartWindow->sizeHint());
+            // Over the middle of the main window, not wherever the system puts it.
+            QRect area(QPoint(), mChartWindow->size());
+            area.moveCenter(frameGeometry().center());
+            mChartWindow->move(area.topLeft());
         }
         mChartWindow->show();
         mChartWindow->raise();
@@ -388,6 +414,13 @@ QString StatusBarText(const TRunStatus& s) {
                     .arg(ToQString(AnsiString(s.seedText)));
     else
         text += TForm1::tr("  seed %1").arg(s.seed);
+    // Which pair times price the scores, and how much of them was measured.
+    text += s.pricingModel
+                ? TForm1::tr("  モデル推定: 実測 %1/%2 組, ±%3 %")
+                      .arg(s.measuredPairs)
+                      .arg(s.modelPairs)
+                      .arg(s.pairUncertaintyPercent, 0, 'f', 0)
+                : TForm1::tr("  実測時間: %1/%2 組").arg(s.measuredPairs).arg(s.modelPairs);
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "evolay/app/evolay_form.h"
 #include "evolay/app/run_status.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/shown_text.h"
 
 class QAction;
 class QCheckBox;
@@ -37,6 +38,7 @@ public:
     ~TForm1() override;
 
     TEvolayForm& Logic() { return mLogic; }
+    const TShownTexts& ShownTexts() const { return mShownTexts; }
     // The seed of the first run when the window is first shown (default: the
     // tick count at that moment).
     void SetFirstSeed(uint32_t seed) {
@@ -61,6 +63,7 @@ private:
     // Runs a command; an exception it raises goes to the error box.
     void Command(const std::function<void()>& action);
 
+    TShownTexts mShownTexts;
     TEvolayForm mLogic;
     QPlainTextEdit* mMemo = nullptr;
     std::unique_ptr<TQtMemo> mMemoSink;

@@ -50,6 +50,7 @@
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation_check.h"
+#include "formlib/qt/window_keys.h"
 #include "layout/run_file.h"
 #include "testsupport/files.h"
 #include "testsupport/process.h"
@@ -106,6 +107,17 @@ protected:
     QSlider* bar = nullptr;
     QPlainTextEdit* memo = nullptr;
 };
+
+// The keys and wordings every window shares; no key or mnemonic twice (the
+// display number's label keeps Alt+V).
+TEST_F(Form1Test, TheSharedCommandsHaveTheirKeys) {
+    EXPECT_EQ(SharedKeyProblems(
+                  form.get(), {TSharedCommand::New, TSharedCommand::Open, TSharedCommand::Save,
+                               TSharedCommand::SaveAs, TSharedCommand::Close, TSharedCommand::Quit,
+                               TSharedCommand::Keys}),
+              QStringList());
+    EXPECT_EQ(ControlsWithoutToolTip(form.get()), QStringList());
+}
 
 TEST_F(Form1Test, MenusCarryTheirShortcutsAndMoveTheTrackBar) {
     struct Shortcut {
@@ -694,6 +706,50 @@ TEST(Form1Texts, TheLogicsQuestionsAndErrorsAreTranslatedInBothLanguages) {
     EXPECT_EQ(plain.size(), texts.size());
 }
 
+// What the logic writes into the memo and draws in the view passes through
+// the translation system too: a search's steps, the view's headings and
+// summary lines, an import with its analysis and fit report. No Japanese line
+// is left without a pattern, every pattern has its translation, and the
+// English window shows the English texts, the Japanese one the Japanese.
+TEST(Form1Texts, TheMemoAndTheViewSpeakTheWindowsLanguage) {
+    for (const char* language : {"en", "ja"}) {
+        const bool english = language[0] == 'e';
+        testsupport::TScratchWorkspace ws(testsupport::SourcePath("evolay/search/testdata"),
+                                          kFewSamples);
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        TScriptedPrompts prompts;
+        CWindowDriver driver;
+        driver.SetSnapshotFolder(ws / "snaps");
+        TForm1 form(driver, prompts);
+        form.SetFirstSeed(1);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* spin = form.findChild<QSpinBox*>("DispRankUpDown");
+        while (driver.mState != ST_IMPROVE) form.findChild<QAction*>("Step1")->trigger();
+        for (int view : {int(VIEW_BEST), int(VIEW_FOLLOW), 0}) {
+            spin->setValue(view);
+            form.grab();  // draws the view
+        }
+        driver.Save("run.vy1");
+        testsupport::WriteFile("text.txt", "\xb1\xb2\xb3\r\n");
+        prompts.files = {{true, "run.vy1"}, {true, "text.txt"}};
+        form.findChild<QAction*>("Import1")->trigger();
+        form.grab();
+        const QString memo = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        const QStringList unmatched = form.ShownTexts().TakeUnmatched();
+        EXPECT_TRUE(unmatched.isEmpty()) << language << ": " << qPrintable(unmatched.join('\n'));
+        EXPECT_TRUE(check.Missing().isEmpty())
+            << language << ": " << qPrintable(check.Missing().join('\n'));
+        const QStringList expected = english
+                                         ? QStringList{"strokes ", "\nL ", "Fit report: run.vy1"}
+                                         : QStringList{"打鍵数 ", "\n左", "適合レポート: run.vy1"};
+        for (const QString& e : expected)
+            EXPECT_TRUE(memo.contains(e)) << language << ": " << qPrintable(e) << "\n"
+                                          << qPrintable(memo);
+        form.Logic().Run().SetPosition(0);
+    }
+}
+
 // The offer of the newest snapshot as the real dialog asks it, in Japanese
 // and in English.
 TEST(Form1Texts, TheResumeQuestionSpeaksTheWindowsLanguage) {
@@ -750,9 +806,11 @@ TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
     s.stepsPerSecond = 1234.4;
     s.runSeconds = 3725;
     s.seed = 4711;
+    s.measuredPairs = 225;
+    s.modelPairs = 1089;
     EXPECT_EQ(StatusBarText(s),
               QString::fromUtf8("実行中  Power 90 %  世代 12 子の生成 40/256  最良 98765 (3 世代前)"
-                                "  1234 steps/s  1:02:05  seed 4711"));
+                                "  1234 steps/s  1:02:05  seed 4711  実測時間: 225/1089 組"));
     // Held by a dialog, with a clock seed: the status says both.
     s.held = true;
     s.clockSeed = true;
@@ -761,7 +819,13 @@ TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
         StatusBarText(s),
         QString::fromUtf8("ダイアログの間は待機中  Power 90 %  世代 12 子の生成 40/256  最良 98765 "
                           "(3 世代前)  1234 steps/s  1:02:05  seed 4711 (時計から: \"abc\" は数"
-                          "ではありません)"));
+                          "ではありません)  実測時間: 225/1089 組"));
+    // With PairEstimate=model the status says so, with the pairs' uncertainty.
+    s.pricingModel = true;
+    s.pairUncertaintyPercent = 12.4;
+    EXPECT_TRUE(
+        StatusBarText(s).endsWith(QString::fromUtf8("  モデル推定: 実測 225/1089 組, ±12 %")))
+        << qPrintable(StatusBarText(s));
 }
 
 // The memo filter, off at first, hides the per-layout lines from then on.

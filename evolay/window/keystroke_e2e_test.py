@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testsupport"))
-from xtest_keys import (XKeyboard, fail, find_window, run_under_xvfb,  # noqa: E402
+from xtest_keys import (window_env, stop_program, XKeyboard, fail, find_window, run_under_xvfb,  # noqa: E402
                         start_window_manager, type_text)
 
 
@@ -62,7 +62,7 @@ def inside(binary, demo):
             source = os.path.join(demo, name)
             if os.path.isfile(source):
                 shutil.copy(source, workspace)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        env = window_env()
         run1 = os.path.join(workspace, "run1.vy1")
 
         # 1. The close question.
@@ -131,12 +131,7 @@ def inside(binary, demo):
         print("PASS")
         return 0
     finally:
-        if program and program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                program.kill()
+        stop_program(program)
         keyboard.close()
         wm.terminate()
         shutil.rmtree(workspace, ignore_errors=True)

@@ -15,6 +15,7 @@
 #include "formlib/qt/qt_memo.h"
 #include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/translation.h"
+#include "formlib/qt/window_state.h"
 
 namespace {
 
@@ -86,11 +87,13 @@ int RunWindow(int argc, char** argv, const std::string& snapshotDir) {
 
     TOpenNote openNote;
     form.installEventFilter(&openNote);
+    RestoreWindowSize(&form, QStringLiteral("evolay"));
     form.show();
     form.removeEventFilter(&openNote);
     // After show: the memo is bound and names what the settings lacked.
     mprintf("%s\n", WorkingFolderNote("Evolay").c_str());
     const int code = QApplication::exec();
+    SaveWindowSize(&form, QStringLiteral("evolay"));
     SetCanvasFactory(nullptr);
     return code;
 }

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include "formlib/qt/fonts.h"
+#include "formlib/qt/shown_text.h"
 #include "formlib/qt/sjis.h"
 
 namespace {
@@ -49,7 +50,8 @@ const TQtCanvas::TShaped& TQtCanvas::Shaped(const AnsiString& text) {
     if (found != mShaped.end()) return found->second;
     constexpr size_t MAX_SHAPED = 8192;  // a view's texts; the numbers change
     if (mShaped.size() >= MAX_SHAPED) mShaped.clear();
-    const QString q = ToQString(text);
+    // Drawn in the window's language (a view's labels and status lines).
+    const QString q = TranslateShown(ToQString(text));
     TShaped shaped;
     shaped.width = m.horizontalAdvance(q);
     if (!q.isEmpty()) {

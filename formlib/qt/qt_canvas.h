@@ -11,7 +11,8 @@
 //
 // InstallQtCanvas makes every bitmap whose canvas is made from then on use
 // this canvas; text needs a QGuiApplication (without one, text falls back to
-// the software canvas's fixed cell). ToQImage gives a view of a bitmap for
+// the software canvas's fixed cell). Texts are drawn in the window's
+// language (TranslateShown, formlib/qt/shown_text.h). ToQImage gives a view of a bitmap for
 // painting it on a widget; it is valid until the bitmap is resized.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "formlib/dialogs.h"
+#include "formlib/qt/shown_text.h"
 #include "formlib/qt/sjis.h"
 
 namespace {
@@ -136,9 +137,12 @@ void TQtMemo::Flush() const {
 void TQtMemo::InsertAtEnd(const AnsiString& text) const {
     QScrollBar* bar = mEdit->verticalScrollBar();
     bool atEnd = bar->value() == bar->maximum();
+    // Each line in the window's language; the memo's readers get those lines.
+    QStringList lines = WithLf(text).split(QLatin1Char('\n'));
+    for (QString& line : lines) line = TranslateShown(line);
     QTextCursor c(mEdit->document());
     c.movePosition(QTextCursor::End);
-    c.insertText(WithLf(text));
+    c.insertText(lines.join(QLatin1Char('\n')));
     if (atEnd) bar->setValue(bar->maximum());
 }
 

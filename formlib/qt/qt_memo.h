@@ -1,7 +1,9 @@
 // TQtMemo: a window's multi-line text box (QPlainTextEdit) seen as the form
 // library's memo, so that an output channel can append to it. The text is
 // exchanged as Shift-JIS bytes with CR LF line ends; positions count bytes
-// of that form. The edit is not owned and must outlive the memo.
+// of that form. Appended lines are shown in the window's language
+// (TranslateShown, formlib/qt/shown_text.h). The edit is not owned and must
+// outlive the memo.
 #pragma once
 
 #include <QPlainTextEdit>

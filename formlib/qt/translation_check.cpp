@@ -8,8 +8,12 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMutex>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -90,6 +94,22 @@ QStringList WindowTexts(QWidget* window) {
     return out;
 }
 
+QStringList ControlsWithoutToolTip(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control =
+            (qobject_cast<QAbstractButton*>(w) &&
+             !qobject_cast<QDialogButtonBox*>(w->parentWidget())) ||
+            (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) ||
+            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QSlider*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w);
+        // Qt's own parts (the menu bar's extension button) are named "qt_...".
+        if (control && w->toolTip().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            out << w->objectName();
+    }
+    return out;
+}
+
 QStringList UnmarkedTexts(QWidget* window) {
     QStringList out;
     for (const QString& entry : WindowTexts(window)) {
@@ -97,16 +117,6 @@ QStringList UnmarkedTexts(QWidget* window) {
         if (!text.contains(QChar(MARK_OPEN))) out << entry;
     }
     return out;
-}
-
-bool HasJapanese(const QString& text) {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-            (u >= 0xFF00 && u <= 0xFFEF))
-            return true;
-    }
-    return false;
 }
 
 QStringList ModalTexts(const std::function<void()>& open) {

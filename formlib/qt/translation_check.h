@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+#include "formlib/qt/shown_text.h"
+
 class QWidget;
 
 inline constexpr char16_t MARK_OPEN = u'\u27E6', MARK_CLOSE = u'\u27E7';
@@ -39,6 +41,10 @@ private:
 // texts are left out. Each text is "objectName: text".
 QStringList WindowTexts(QWidget* window);
 
+// The object names of the window's controls (buttons, check boxes, text and
+// number boxes, sliders, memos) that have no tooltip.
+QStringList ControlsWithoutToolTip(QWidget* window);
+
 // The texts of WindowTexts without the translation marks.
 QStringList UnmarkedTexts(QWidget* window);
 
@@ -46,6 +52,3 @@ QStringList UnmarkedTexts(QWidget* window);
 // WindowTexts gives them, its title first ("title: ..."); the dialog is
 // then closed (rejected). Empty when no dialog came.
 QStringList ModalTexts(const std::function<void()>& open);
-
-// True when the text holds kana or kanji.
-bool HasJapanese(const QString& text);

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "formlib/qt/window_keys.h"
+
 namespace {
 
 QString Plain(QString caption) {
@@ -31,6 +33,17 @@ void ListMenu(QMenu* menu, QStringList& lines) {
     }
 }
 
+// The key list as a table of two columns, the keys aligned.
+QString KeyTable(QMainWindow* window) {
+    QString html = QStringLiteral("<table cellspacing=\"2\">");
+    for (const QString& line : KeyListText(window).split(QLatin1Char('\n'))) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        html += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;&nbsp;</td><td><b>%2</b></td></tr>")
+                    .arg(line.left(tab).toHtmlEscaped(), line.mid(tab + 1).toHtmlEscaped());
+    }
+    return html + QStringLiteral("</table>");
+}
+
 }  // namespace
 
 QString KeyListText(QMainWindow* window) {
@@ -40,17 +53,18 @@ QString KeyListText(QMainWindow* window) {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString ProgramVersion() { return QStringLiteral(WB_VERSION_TEXT); }
+
 QMenu* AddHelpMenu(QMainWindow* window, const QString& program, const QString& about) {
     QMenu* help =
         window->menuBar()->addMenu(QCoreApplication::translate("WindowHelp", "ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("Help1"));
-    QAction* keys = help->addAction(QCoreApplication::translate("WindowHelp", "キー操作(&K)..."));
-    keys->setObjectName(QStringLiteral("HelpKeys1"));
-    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* keys = AddSharedCommand(help, TSharedCommand::Keys);
     QObject::connect(keys, &QAction::triggered, window, [window, program] {
         QMessageBox box(QMessageBox::Information,
                         QCoreApplication::translate("WindowHelp", "%1 のキー操作").arg(program),
-                        KeyListText(window), QMessageBox::Ok, window);
+                        KeyTable(window), QMessageBox::Ok, window);
+        box.setTextFormat(Qt::RichText);
         box.setObjectName(QStringLiteral("HelpKeysBox"));
         box.exec();
     });
@@ -58,9 +72,12 @@ QMenu* AddHelpMenu(QMainWindow* window, const QString& program, const QString& a
         QCoreApplication::translate("WindowHelp", "%1 について(&A)...").arg(program));
     aboutItem->setObjectName(QStringLiteral("About1"));
     QObject::connect(aboutItem, &QAction::triggered, window, [window, program, about] {
+        const QString text = about + QStringLiteral("\n\n") +
+                             QCoreApplication::translate("WindowHelp", "%1 バージョン %2")
+                                 .arg(program, ProgramVersion());
         QMessageBox box(QMessageBox::Information,
-                        QCoreApplication::translate("WindowHelp", "%1 について").arg(program),
-                        about, QMessageBox::Ok, window);
+                        QCoreApplication::translate("WindowHelp", "%1 について").arg(program), text,
+                        QMessageBox::Ok, window);
         box.setObjectName(QStringLiteral("AboutBox"));
         box.exec();
     });

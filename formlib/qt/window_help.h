@@ -1,12 +1,15 @@
-// The Help menu every window has: "Keys" lists the window's commands with
-// their keys (taken from its menus, so the list follows them), "About" says
-// what the program is.
+// The Help menu every window has: "Keys" (F1) lists the window's commands
+// with their keys in a table (taken from its menus, so the list follows
+// them), "About" says what the program is and its version.
 #pragma once
 
 #include <QString>
 
 class QMainWindow;
 class QMenu;
+
+// The workbench's version ("0.1.0").
+QString ProgramVersion();
 
 // Adds the Help menu at the end of the window's menu bar. about: the
 // program's description (translated by the caller).

@@ -16,6 +16,9 @@
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/start_size.h"
+#include "formlib/qt/translation.h"
+#include "formlib/qt/window_help.h"
+#include "formlib/qt/window_keys.h"
 #include "kanatype/layout_picture.h"
 
 namespace {
@@ -25,6 +28,14 @@ QString Utf8(const str& s) { return QString::fromUtf8(s.data(), qsizetype(s.size
 QString Escaped(const str& s) { return Utf8(s).toHtmlEscaped(); }
 
 QString Rate(double v) { return QString::number(v, 'f', 0); }
+
+// A key as a small grey cap, so that the two keys of a pair ("t" then ",")
+// read apart from each other and from the text around them.
+QString KeyCap(char key) {
+    return QStringLiteral(
+               "<span style=\"background:#e0e0e0;font-family:monospace\">&nbsp;%1&nbsp;</span>")
+        .arg(QString(QChar(key)).toHtmlEscaped());
+}
 
 QString Percent(double v) { return QString::number(100 * v, 'f', 1) + QStringLiteral(" %"); }
 
@@ -115,8 +126,19 @@ void TTypingArea::keyPressEvent(QKeyEvent* e) {
 
 TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     : QMainWindow(parent), mDojo(dojo), mMemo(nullptr) {
+    // The memo's lines in the window's language.
+    mShownTexts.Add("ShownText", {
+                                     QT_TRANSLATE_NOOP("ShownText",
+                                                       "cannot read %1: it is left as it is and "
+                                                       "this session is not kept"),
+                                     QT_TRANSLATE_NOOP("ShownText",
+                                                       "cannot read %1: it is left as it is and "
+                                                       "no key times are kept"),
+                                 });
+    AddSharedShownTexts(mShownTexts);
+    InstallShownTexts(&mShownTexts);
     setObjectName(QStringLiteral("DojoForm"));
-    setWindowTitle(tr("Kanadojo - %1").arg(QDir::currentPath()));
+    setWindowTitle(WindowTitle(QStringLiteral("Kanadojo")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -13));
 
     auto* client = new QWidget(this);
@@ -127,6 +149,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     mModeLabel->setWordWrap(true);
     mLineLabel = new TTypingArea(client);
     mLineLabel->setObjectName(QStringLiteral("LineLabel"));
+    mLineLabel->setProperty("content", true);  // the text to type
     mLineLabel->setFont(FormFont(QStringLiteral("ＭＳ ゴシック"), -30));
     mLineLabel->setTextFormat(Qt::RichText);
     mLineLabel->setMinimumHeight(48);
@@ -146,6 +169,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     mChart->setObjectName(QStringLiteral("Chart"));
     mMemo1 = new QPlainTextEdit(client);
     mMemo1->setObjectName(QStringLiteral("Memo1"));
+    mMemo1->setToolTip(tr("読んだファイルと保存したファイル"));
     mMemo1->setReadOnly(true);
     mMemo1->setFocusPolicy(Qt::NoFocus);
     mMemo1->setMaximumHeight(60);
@@ -168,15 +192,11 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
 
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("File1"));
-    QAction* save = file->addAction(tr("上書き保存(&S)"));
-    save->setObjectName(QStringLiteral("Save1"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* save = AddSharedCommand(file, TSharedCommand::Save);
     connect(save, &QAction::triggered, this, [this] { RunOrShowError([this] { mDojo.Save(); }); });
     file->addSeparator();
-    QAction* quit = file->addAction(tr("終了(&X)"));
-    quit->setObjectName(QStringLiteral("Exit1"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
+        connect(AddSharedCommand(file, c), &QAction::triggered, this, &QWidget::close);
 
     QMenu* mode = menuBar()->addMenu(tr("練習(&P)"));
     mode->setObjectName(QStringLiteral("Practice1"));
@@ -186,7 +206,12 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     QAction* lessons = mode->addAction(tr("レッスン (頻出かな)(&L)"));
     lessons->setObjectName(QStringLiteral("Lesson1"));
     lessons->setShortcut(QKeySequence(Qt::Key_F6));
-    for (QAction* a : {save, quit, freeMode, lessons}) addAction(a);
+    AddHelpMenu(this, QStringLiteral("Kanadojo"),
+                tr("Kanadojo: 配列を自分のテキストで練習します。キーの組の時間は作業フォルダの "
+                   "practice.log に、練習の記録は practice-sessions.txt に書きます。\n"
+                   "作業フォルダ: %1")
+                    .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    for (QAction* a : {freeMode, lessons}) addAction(a);
     connect(freeMode, &QAction::triggered, this, [this] {
         mDojo.SetMode(TPracticeMode::Free);
         Refresh();
@@ -206,7 +231,10 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     Refresh();
 }
 
-TDojoForm::~TDojoForm() { mMemoBinding.reset(); }
+TDojoForm::~TDojoForm() {
+    mMemoBinding.reset();
+    InstallShownTexts(nullptr);
+}
 
 void TDojoForm::Key(char key, quint64 timestamp) {
     // Without a window-system time stamp, the millisecond clock at handling.
@@ -285,10 +313,8 @@ void TDojoForm::Refresh() {
     figures += tr("遅いかな: ") + slow + QStringLiteral("<br>");
     QString pairs;
     for (const auto& [pair, ms] : session.SlowestPairs(5))
-        pairs += QStringLiteral("%1%2 %3 ms  ")
-                     .arg(QChar(pair.first), QChar(pair.second))
-                     .toHtmlEscaped()
-                     .arg(Rate(ms));
+        pairs += KeyCap(pair.first) + KeyCap(pair.second) +
+                 QStringLiteral(" %1 ms&nbsp;&nbsp; ").arg(Rate(ms));
     figures += tr("遅いキーの組: ") + pairs;
     mFiguresLabel->setText(figures);
 

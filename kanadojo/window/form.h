@@ -15,6 +15,7 @@
 
 #include "corelib/channels.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/shown_text.h"
 #include "kanadojo/dojo.h"
 
 class QSvgRenderer;
@@ -80,6 +81,7 @@ private:
     void Key(char key, quint64 timestamp);
     bool SaveOrAsk();
 
+    TShownTexts mShownTexts;
     CDojo& mDojo;
     QLabel* mModeLabel;
     TTypingArea* mLineLabel;

@@ -13,6 +13,9 @@
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/screen_fit_test.h"
+#include "formlib/qt/translation.h"
+#include "formlib/qt/translation_check.h"
+#include "formlib/qt/window_keys.h"
 #include "kanatype/kana_test_layout.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
@@ -100,6 +103,46 @@ TEST_F(DojoFormTest, ClosingMidLineKeepsTheSession) {
     TSessionRecord r;
     ASSERT_TRUE(ParseSessionLine(sessions.substr(0, sessions.find('\r')), r)) << sessions;
     EXPECT_EQ(r.figures.keys, 2u);
+}
+
+// Every caption of the window, its Help boxes and its memo lines go through
+// the translation system, with a translation in both languages: no Japanese
+// is left in English, and the Japanese window shows its Japanese captions.
+TEST_F(DojoFormTest, EveryTextIsTranslatedInBothLanguages) {
+    mForm.reset();
+    {
+        TTranslationCheck marking("kanadojo", "", true);
+        TDojoForm form(mDojo);
+        EXPECT_EQ(UnmarkedTexts(&form), QStringList());
+    }
+    for (const char* language : {"en", "ja"}) {
+        const bool english = language[0] == 'e';
+        TTranslationCheck check("kanadojo", QString::fromLatin1(language), false);
+        TDojoForm form(mDojo);
+        form.show();
+        form.findChild<QAction*>("Lesson1")->trigger();
+        QStringList all = WindowTexts(&form);
+        form.findChild<QAction*>("Free1")->trigger();
+        all += WindowTexts(&form);
+        all += ModalTexts([&] { form.findChild<QAction*>("About1")->trigger(); });
+        all += ModalTexts([&] { form.findChild<QAction*>("HelpKeys1")->trigger(); });
+        EXPECT_TRUE(check.Missing().isEmpty())
+            << language << ": " << qPrintable(check.Missing().join('\n'));
+        EXPECT_TRUE(all.contains(english ? QStringLiteral("Practice1: &Practice")
+                                         : QStringLiteral("Practice1: 練習(&P)")))
+            << qPrintable(all.join('\n'));
+        if (english) {
+            for (const QString& t : all) {
+                // The lesson names its kana, data shown as they are.
+                if (!t.startsWith(QStringLiteral("title: ")) && !t.startsWith("ModeLabel: Lesson"))
+                    EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
+            }
+        }
+        EXPECT_EQ(SharedKeyProblems(&form, {TSharedCommand::Save, TSharedCommand::Close,
+                                            TSharedCommand::Quit, TSharedCommand::Keys}),
+                  QStringList());
+        EXPECT_EQ(ControlsWithoutToolTip(&form), QStringList());
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ KEYS = [("apostrophe", "'", 0), ("q", "q", 120), ("x", "x", 90), ("h", "h", 150)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testsupport"))
-from xtest_keys import XKeyboard, fail, find_window, run_under_xvfb  # noqa: E402
+from xtest_keys import window_env, XKeyboard, fail, find_window, run_under_xvfb  # noqa: E402
 
 
 def read_text(path):
@@ -44,10 +44,7 @@ def inside(binary, layout):
         shutil.copy(layout, os.path.join(workspace, "best.vy1"))
         with open(os.path.join(workspace, "text.txt"), "wb") as f:
             f.write("あたいはれ\r\n".encode("utf-8"))
-        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                            "testsupport", "lsan_x11.supp")
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
-                   LSAN_OPTIONS="suppressions=" + os.path.abspath(supp))
+        env = window_env()
         program = subprocess.Popen([binary, "best.vy1", "text.txt"], cwd=workspace, env=env)
         keyboard = XKeyboard()
         sent = []  # (character, earliest, latest) of each press

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "formlib/qt/translation.h"
+#include "formlib/qt/window_state.h"
 #include "kanadojo/dojo.h"
 #include "kanadojo/window/form.h"
 
@@ -18,7 +20,11 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kanadojo"));
+    InstallTranslations(QStringLiteral("kanadojo"));
     TDojoForm form(dojo);
+    RestoreWindowSize(&form, QStringLiteral("kanadojo"));
     form.show();
-    return app.exec();
+    const int code = app.exec();
+    SaveWindowSize(&form, QStringLiteral("kanadojo"));
+    return code;
 }

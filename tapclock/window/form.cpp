@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGridLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <algorithm>
@@ -17,13 +19,14 @@
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
+#include "formlib/qt/window_keys.h"
 
 namespace {
 
 template <class W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
+W* Sized(W* widget, const char* name, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
+    widget->setMinimumSize(width, height);
     return widget;
 }
 
@@ -46,17 +49,39 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
     const QFont fixed = FormFont(QStringLiteral("FixedSys"), -19);
 
+    // The form's controls at their designed sizes as the least, in a grid that
+    // follows the window: the lines and the memo take the width, the memo
+    // the height.
     auto* client = new QWidget(this);
-    client->setFixedSize(262, 185);
     setCentralWidget(client);
-    mLabel1 = Place(new QLabel(client), "Label1", 8, 8, 250, 22);
-    mLabel4 = Place(new QLabel(client), "Label4", 8, 32, 250, 22);
-    mLabel3 = Place(new QLabel(client), "Label3", 8, 56, 140, 22);
-    mLabel2 = Place(new QLabel(client), "Label2", 152, 56, 60, 22);
-    mEdit2 = Place(new QLineEdit(client), "Edit2", 216, 48, 33, 27);
-    mEdit1 = Place(new TTypingBox(client), "Edit1", 8, 80, 129, 27);
-    mAutoSaveBox = Place(new QCheckBox(tr("&AutoSave"), client), "AutoSaveBox", 160, 88, 97, 17);
-    mMemo1 = Place(new QPlainTextEdit(client), "Memo1", 8, 112, 241, 65);
+    mLabel1 = Sized(new QLabel(client), "Label1", 250, 22);
+    mLabel4 = Sized(new QLabel(client), "Label4", 250, 22);
+    mLabel3 = Sized(new QLabel(client), "Label3", 140, 22);
+    mLabel2 = Sized(new QLabel(client), "Label2", 60, 22);
+    mEdit2 = Sized(new QLineEdit(client), "Edit2", 33, 27);
+    auto* pairLabel = Sized(new QLabel(tr("組(&P)"), client), "PairLabel", 0, 22);
+    pairLabel->setBuddy(mEdit2);
+    mEdit1 = Sized(new TTypingBox(client), "Edit1", 129, 27);
+    mAutoSaveBox = Sized(new QCheckBox(tr("&AutoSave"), client), "AutoSaveBox", 97, 17);
+    mMemo1 = Sized(new QPlainTextEdit(client), "Memo1", 241, 65);
+    auto* grid = new QGridLayout(client);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setSpacing(4);
+    grid->addWidget(mLabel1, 0, 0, 1, 4);
+    grid->addWidget(mLabel4, 1, 0, 1, 4);
+    grid->addWidget(mLabel3, 2, 0);
+    grid->addWidget(mLabel2, 2, 1);
+    grid->addWidget(pairLabel, 2, 2, Qt::AlignRight);
+    grid->addWidget(mEdit2, 2, 3);
+    grid->addWidget(mEdit1, 3, 0, 1, 2);
+    grid->addWidget(mAutoSaveBox, 3, 2, 1, 2);
+    grid->addWidget(mMemo1, 4, 0, 1, 4);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(4, 1);
+    mEdit1->setToolTip(tr("ここで組を打ちます (Space で次のドリル、Esc で中止)"));
+    mEdit2->setToolTip(tr("この組だけを繰り返しドリルします (2 キー。空ならいつもの順)"));
+    mAutoSaveBox->setToolTip(tr("5 回のドリルごとに save.log に保存します"));
+    mMemo1->setToolTip(tr("読んだファイルと保存したファイル"));
     for (QWidget* w : {static_cast<QWidget*>(mLabel1), static_cast<QWidget*>(mLabel2),
                        static_cast<QWidget*>(mLabel3), static_cast<QWidget*>(mLabel4),
                        static_cast<QWidget*>(mEdit1), static_cast<QWidget*>(mEdit2)})
@@ -76,36 +101,41 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("File1"));
     auto run = [](auto action) { return [action] { RunOrShowError(action); }; };
-    connect(AddItem(file, "New1", tr("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, run([this] {
+    connect(AddSharedCommand(file, TSharedCommand::New), &QAction::triggered, this, run([this] {
                 mSession->NewCommand();
                 UpdateProgress();
             }));
-    connect(AddItem(file, "Open1", tr("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, this, run([this] {
+    connect(AddSharedCommand(file, TSharedCommand::Open), &QAction::triggered, this, run([this] {
                 mSession->OpenCommand();
                 UpdateProgress();
             }));
-    connect(AddItem(file, "Save1", tr("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, run([this] { mSession->SaveCommand(); }));
-    connect(AddItem(file, "SaveAs1", tr("名前をつけて保存(&A)..."),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-            &QAction::triggered, this, run([this] { mSession->SaveAsCommand(); }));
+    connect(AddSharedCommand(file, TSharedCommand::Save), &QAction::triggered, this,
+            run([this] { mSession->SaveCommand(); }));
+    connect(AddSharedCommand(file, TSharedCommand::SaveAs), &QAction::triggered, this,
+            run([this] { mSession->SaveAsCommand(); }));
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     connect(AddItem(file, "Start1", tr("開始(&R)"), QKeySequence(Qt::Key_Space)),
             &QAction::triggered, this, run([&drill] { drill.Start(); }));
     connect(AddItem(file, "Esc1", tr("中止(&E)"), QKeySequence(Qt::Key_Escape)),
             &QAction::triggered, this, run([&drill] { drill.Esc(); }));
-    connect(AddItem(file, "Test1", tr("test"), QKeySequence(Qt::Key_F2)), &QAction::triggered, this,
-            run([this] { mSession->Test(); }));
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
-    // Exit closes the window, which asks about unsaved samples first.
-    connect(AddItem(file, "Exit1", tr("終了(&X)"), QKeySequence()), &QAction::triggered, this,
-            [this] { close(); });
-    AddHelpMenu(this, QStringLiteral("Tapclock"),
-                tr("Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に"
-                   "書きます。Space で開始、Esc で中止。\n作業フォルダ: %1")
-                    .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    // Close and Exit close the window, which asks about unsaved samples first.
+    for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
+        connect(AddSharedCommand(file, c), &QAction::triggered, this, [this] { close(); });
+    QMenu* help =
+        AddHelpMenu(this, QStringLiteral("Tapclock"),
+                    tr("Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に"
+                       "書きます。Space で開始、Esc で中止。\n作業フォルダ: %1")
+                        .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    // The arithmetic self-test, its result shown.
+    QAction* test = help->addAction(tr("自己テスト(&T)"));
+    test->setObjectName(QStringLiteral("Test1"));
+    connect(test, &QAction::triggered, this, [this] {
+        QMessageBox box(QMessageBox::Information, tr("自己テスト"),
+                        ToQString(AnsiString(mSession->Test())), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("SelfTestBox"));
+        box.exec();
+    });
 
     // Space starts a drill from either box (a pair is two keys, never a
     // space); the boxes type everything else.

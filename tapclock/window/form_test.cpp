@@ -24,6 +24,7 @@
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/translation_check.h"
+#include "formlib/qt/window_keys.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 
@@ -305,6 +306,21 @@ TEST_F(FormTest, TheProgressLineIsWholeAtTheNarrowestWindow) {
 // Every caption of the window and its dialogs goes through the translation
 // system, and both shipped languages have all of them: in English no
 // Japanese is left; in Japanese the specified captions show.
+// The keys and wordings every window shares; no key or mnemonic twice. The
+// self-test under Help shows its result.
+TEST_F(FormTest, TheSharedCommandsHaveTheirKeysAndTheSelfTestShowsItsResult) {
+    Open("ab\r\n", "");
+    EXPECT_EQ(SharedKeyProblems(
+                  mForm.get(), {TSharedCommand::New, TSharedCommand::Open, TSharedCommand::Save,
+                                TSharedCommand::SaveAs, TSharedCommand::Close, TSharedCommand::Quit,
+                                TSharedCommand::Keys}),
+              QStringList());
+    EXPECT_EQ(ControlsWithoutToolTip(mForm.get()), QStringList());
+    const QStringList shown = ModalTexts([&] { mForm->findChild<QAction*>("Test1")->trigger(); });
+    EXPECT_TRUE(shown.join('\n').contains(QStringLiteral("80! = 10^119")))
+        << qPrintable(shown.join('\n'));
+}
+
 TEST_F(FormTest, EveryTextIsTranslatedInBothLanguages) {
     Write("AllKey.txt", "ab\r\n");
     auto texts = [](TForm1& form) {

@@ -23,7 +23,7 @@ GAPS_MS = [120, 260, 75]  # first key to second key, one per repetition
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testsupport"))
-from xtest_keys import XKeyboard, fail, find_window, run_under_xvfb  # noqa: E402
+from xtest_keys import window_env, XKeyboard, fail, find_window, run_under_xvfb  # noqa: E402
 
 
 def read_ab(path):
@@ -56,7 +56,7 @@ def inside(binary):
         with open(os.path.join(workspace, "save.log"), "wb") as f:
             f.write(b"aa 1 100\r\nba 1 100\r\nab 0 0\r\nbb 1 100\r\n")
         save_log = os.path.join(workspace, "save.log")
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        env = window_env()
         program = subprocess.Popen([binary], cwd=workspace, env=env)
         keyboard = XKeyboard()
         try:

@@ -7,6 +7,7 @@
 #include "corelib/program_dir.h"
 #include "corelib/tool_help.h"
 #include "formlib/qt/translation.h"
+#include "formlib/qt/window_state.h"
 #include "tapclock/window/form.h"
 
 namespace {
@@ -30,8 +31,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tapclock"));
     InstallTranslations(QStringLiteral("tapclock"));
     TForm1 form;
+    RestoreWindowSize(&form, QStringLiteral("tapclock"));
     form.show();
     // After show: the memo is bound and names the files that were missing.
     mprintf("%s\n", WorkingFolderNote("Tapclock").c_str());
-    return app.exec();
+    const int code = app.exec();
+    SaveWindowSize(&form, QStringLiteral("tapclock"));
+    return code;
 }

@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testsupport"))
-from xtest_keys import (XKeyboard, fail, find_window, run_under_xvfb,  # noqa: E402
+from xtest_keys import (window_env, stop_program, XKeyboard, fail, find_window, run_under_xvfb,  # noqa: E402
                         start_window_manager, type_text)
 
 FREQUENCIES = b"\xae\xb3\t31775\r\n\xc3\xb2\t30050\r\n\xbd\xd9\t27184\r\n"
@@ -42,7 +42,7 @@ def inside(binary):
         freq = os.path.join(workspace, "freq.txt")
         with open(freq, "wb") as f:
             f.write(FREQUENCIES)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        env = window_env()
         program = subprocess.Popen([binary], cwd=workspace, env=env)
         window = find_window(program.pid, "Tapclock")
         keyboard.focus(window)
@@ -89,12 +89,7 @@ def inside(binary):
         print("PASS: freq.txt refused and untouched; save.log holds the drill")
         return 0
     finally:
-        if program and program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                program.kill()
+        stop_program(program)
         keyboard.close()
         wm.terminate()
         shutil.rmtree(workspace, ignore_errors=True)

@@ -6,6 +6,7 @@
 #include "corelib/tool_help.h"
 #include "formlib/qt/qt_canvas.h"
 #include "formlib/qt/translation.h"
+#include "formlib/qt/window_state.h"
 #include "tapview/window/view_form.h"
 
 namespace {
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
     InstallTranslations(QStringLiteral("tapview"));
     InstallQtCanvas();
     TViewForm form;
+    RestoreWindowSize(&form, QStringLiteral("tapview"));
     form.show();
-    return app.exec();
+    const int code = app.exec();
+    SaveWindowSize(&form, QStringLiteral("tapview"));
+    return code;
 }

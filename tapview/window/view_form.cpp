@@ -13,6 +13,7 @@
 #include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
+#include "formlib/qt/window_keys.h"
 
 namespace {
 
@@ -52,7 +53,12 @@ TViewForm::TViewForm(const str& folder, QWidget* parent)
     // The numbers at the size of the window's text.
     mView.SetNumberHeight(QFontInfo(font()).pixelSize());
 
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    file->setObjectName(QStringLiteral("File1"));
+    for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
+        connect(AddSharedCommand(file, c), &QAction::triggered, this, [this] { close(); });
     QMenu* menu = menuBar()->addMenu(tr("表示(&V)"));
+    menu->setObjectName(QStringLiteral("View1Menu"));
     struct Item {
         const char* name;
         const char* caption;

@@ -15,6 +15,7 @@
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/translation_check.h"
+#include "formlib/qt/window_keys.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 
@@ -196,6 +197,15 @@ TEST_F(ViewFormTest, ClickSelectsAKeyTheMenuChecksTheViewAndUnreadLinesAreCounte
 
 // Every caption of the window and its dialogs goes through the translation
 // system, and both shipped languages have all of them.
+// The keys and wordings every window shares; no key or mnemonic twice.
+TEST_F(ViewFormTest, TheSharedCommandsHaveTheirKeys) {
+    TViewForm form{str(dir.Path())};
+    EXPECT_EQ(SharedKeyProblems(
+                  &form, {TSharedCommand::Close, TSharedCommand::Quit, TSharedCommand::Keys}),
+              QStringList());
+    EXPECT_EQ(ControlsWithoutToolTip(&form), QStringList());
+}
+
 TEST_F(ViewFormTest, EveryTextIsTranslatedInBothLanguages) {
     auto about = [](TViewForm& f) {
         return ModalTexts([&] { f.findChild<QAction*>(QStringLiteral("About1"))->trigger(); });

@@ -2,6 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ShownText</name>
+    <message>
+        <source>現時点の最高記録</source>
+        <translation>Best so far</translation>
+    </message>
+    <message>
+        <source>自動追尾</source>
+        <translation>Following the search</translation>
+    </message>
+    <message>
+        <source>%1 を初期化</source>
+        <translation>initialising %1</translation>
+    </message>
+    <message>
+        <source>%1 を改良</source>
+        <translation>improving %1</translation>
+    </message>
+    <message>
+        <source>%1 を重複チェック</source>
+        <translation>checking %1 for duplicates</translation>
+    </message>
+    <message>
+        <source>%1 [%2] に子作り (%3, %4)</source>
+        <translation>breeding %1 [%2] (%3, %4)</translation>
+    </message>
+    <message>
+        <source>指 左 4:%1 3:%2 2:%3 1:%4 / 1:%5 2:%6 3:%7 4:%8 右</source>
+        <translation>fingers L 4:%1 3:%2 2:%3 1:%4 / 1:%5 2:%6 3:%7 4:%8 R</translation>
+    </message>
+    <message>
+        <source>   計 1:%1 2:%2 3:%3 4:%4 / 左%5 右%6 / 罰%7%</source>
+        <translation>   sum 1:%1 2:%2 3:%3 4:%4 / L%5 R%6 / penalty %7%</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2 (every setting takes its default)</source>
+        <translation>cannot open %1: %2 (every setting takes its default)</translation>
+    </message>
+    <message>
+        <source>%1 names no key-time file (key Tapclock)</source>
+        <translation>%1 names no key-time file (key Tapclock)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2 (the key-time file named in %3)</source>
+        <translation>cannot open %1: %2 (the key-time file named in %3)</translation>
+    </message>
+    <message>
+        <source>the key-time file %1 holds no valid line</source>
+        <translation>the key-time file %1 holds no valid line</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2 (a sample file named in %3)</source>
+        <translation>cannot open %1: %2 (a sample file named in %3)</translation>
+    </message>
+    <message>
+        <source>文字列サンプル</source>
+        <translation>Text samples</translation>
+    </message>
+    <message>
+        <source>文字列サンプル内のカナ使用数</source>
+        <translation>Kana used in the text samples</translation>
+    </message>
+    <message>
+        <source>未使用の部品がある!!</source>
+        <translation>Some parts are not used!!</translation>
+    </message>
+    <message>
+        <source>%1: seed %2, generation %3</source>
+        <translation>%1: seed %2, generation %3</translation>
+    </message>
+    <message>
+        <source>子 突然変異 %1</source>
+        <translation>child mutation %1</translation>
+    </message>
+    <message>
+        <source>記録更新!! [%1]</source>
+        <translation>New record!! [%1]</translation>
+    </message>
+    <message>
+        <source>%1 [%2] 突然変異 %3</source>
+        <translation>%1 [%2] mutation %3</translation>
+    </message>
+    <message>
+        <source>%1世代で終了、%2に保存</source>
+        <translation>Stopped at generation %1, saved in %2</translation>
+    </message>
+    <message>
+        <source>%1世代で終了、保存できません: %2</source>
+        <translation>Stopped at generation %1, cannot save: %2</translation>
+    </message>
+    <message>
+        <source>%1 スナップショットを保存できません: %2</source>
+        <translation>%1 cannot save the snapshot: %2</translation>
+    </message>
+    <message>
+        <source>打鍵数 %1 , time %2</source>
+        <translation>strokes %1 , time %2</translation>
+    </message>
+    <message>
+        <source>左%1 [人%2 中%3 薬%4 小%5]</source>
+        <translation>L %1 [index %2 middle %3 ring %4 little %5]</translation>
+    </message>
+    <message>
+        <source>右%1 [人%2 中%3 薬%4 小%5]</source>
+        <translation>R %1 [index %2 middle %3 ring %4 little %5]</translation>
+    </message>
+    <message>
+        <source>上段%1 中段%2 下段%3 (良%4)</source>
+        <translation>top row %1 home row %2 bottom row %3 (good %4)</translation>
+    </message>
+    <message>
+        <source>交互%1 同指%2 跳躍%3 (良%4) 和音%5</source>
+        <translation>alternation %1 same finger %2 row jump %3 (good %4) chord %5</translation>
+    </message>
+    <message>
+        <source>Fit report: %1</source>
+        <translation>Fit report: %1</translation>
+    </message>
+    <message>
+        <source>  score %1 = raw time %2 + finger penalty %3 (%4% of the score), as Evolay --rank prints it</source>
+        <translation>  score %1 = raw time %2 + finger penalty %3 (%4% of the score), as Evolay --rank prints it</translation>
+    </message>
+    <message>
+        <source>On the workspace&apos;s samples (each entry typed as often as its count; priced as the score prices it):</source>
+        <translation>On the workspace&apos;s samples (each entry typed as often as its count; priced as the score prices it):</translation>
+    </message>
+    <message>
+        <source>On the text %1 (priced as strokecost prices its lines&apos; key strings):</source>
+        <translation>On the text %1 (priced as strokecost prices its lines&apos; key strings):</translation>
+    </message>
+    <message>
+        <source>  kana                count    share   ms/kana  strokes/kana</source>
+        <translation>  kana                count    share   ms/kana  strokes/kana</translation>
+    </message>
+    <message>
+        <source>  time %1 ms for %2 strokes</source>
+        <translation>  time %1 ms for %2 strokes</translation>
+    </message>
+    <message>
+        <source>  strokes per finger (one-kana entries, as the finger penalty counts them), % of strokes:</source>
+        <translation>  strokes per finger (one-kana entries, as the finger penalty counts them), % of strokes:</translation>
+    </message>
+    <message>
+        <source>  strokes per finger, % of strokes:</source>
+        <translation>  strokes per finger, % of strokes:</translation>
+    </message>
+    <message>
+        <source>              L4    L3    L2    L1  |    R1    R2    R3    R4    left  right</source>
+        <translation>              L4    L3    L2    L1  |    R1    R2    R3    R4    left  right</translation>
+    </message>
+    <message>
+        <source>  share   %1</source>
+        <translation>  share   %1</translation>
+    </message>
+    <message>
+        <source>  target  %1</source>
+        <translation>  target  %1</translation>
+    </message>
+    <message>
+        <source>  hand alternation %1% and same finger %2% (two keys of one finger) of %3 stroke pairs; home row %4% of strokes (one-kana entries)</source>
+        <translation>  hand alternation %1% and same finger %2% (two keys of one finger) of %3 stroke pairs; home row %4% of strokes (one-kana entries)</translation>
+    </message>
+    <message>
+        <source>  hand alternation %1% and same finger %2% (two keys of one finger) of %3 stroke pairs; home row %4% of strokes</source>
+        <translation>  hand alternation %1% and same finger %2% (two keys of one finger) of %3 stroke pairs; home row %4% of strokes</translation>
+    </message>
+    <message>
+        <source>  costliest sample entries (keys priced alone x count):</source>
+        <translation>  costliest sample entries (keys priced alone x count):</translation>
+    </message>
+    <message>
+        <source>  costliest kana pairs (keys priced alone x count):</source>
+        <translation>  costliest kana pairs (keys priced alone x count):</translation>
+    </message>
+    <message>
+        <source>    kana       keys                  count  ms each        ms in all</source>
+        <translation>    kana       keys                  count  ms each        ms in all</translation>
+    </message>
+    <message>
+        <source>← スコア</source>
+        <translation>← score</translation>
+    </message>
+    <message>
+        <source>← 指ごとの打鍵 %</source>
+        <translation>← strokes per finger %</translation>
+    </message>
+    <message>
+        <source>← 指の組・左右 %</source>
+        <translation>← finger pairs, hands %</translation>
+    </message>
+</context>
+<context>
     <name>TEvolayForm</name>
     <message>
         <source>%1 seconds</source>
@@ -85,22 +276,6 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存(&amp;A)...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Run</translation>
     </message>
@@ -119,10 +294,6 @@
     <message>
         <source>Import</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
@@ -155,10 +326,6 @@
     <message>
         <source>100%</source>
         <translation>100%</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
     </message>
     <message>
         <source>表示番号 +10(&amp;U)</source>
@@ -253,6 +420,14 @@ Working folder: %1</translation>
         <translation>  seed %1</translation>
     </message>
     <message>
+        <source>  モデル推定: 実測 %1/%2 組, ±%3 %</source>
+        <translation>  model estimates: %1/%2 pairs measured, ±%3 %</translation>
+    </message>
+    <message>
+        <source>  実測時間: %1/%2 組</source>
+        <translation>  measured times: %1/%2 pairs</translation>
+    </message>
+    <message>
         <source>スコアの推移(&amp;C)...</source>
         <translation>Score &amp;chart...</translation>
     </message>
@@ -261,16 +436,36 @@ Working folder: %1</translation>
         <translation>Evolay - score chart</translation>
     </message>
     <message>
-        <source>← スコア</source>
-        <translation>← score</translation>
+        <source>配列表示(&amp;L)</source>
+        <translation>&amp;Layouts</translation>
     </message>
     <message>
-        <source>← 指ごとの打鍵 %</source>
-        <translation>← strokes per finger %</translation>
+        <source>探索の経過と記録</source>
+        <translation>The search&apos;s progress and records</translation>
     </message>
     <message>
-        <source>← 指の組・左右 %</source>
-        <translation>← finger pairs, hands %</translation>
+        <source>探索に使う CPU の割合 (0 で停止、1/5/9/0 のキーでも)</source>
+        <translation>The share of the CPU the search uses (0 stops it; also the keys 1/5/9/0)</translation>
+    </message>
+    <message>
+        <source>表示する配列の番号 (%1 で最良、%2 で探索中の配列を追う)</source>
+        <translation>The number of the layout shown (%1: the best, %2: follow the layout under work)</translation>
+    </message>
+    <message>
+        <source>表示番号をスコアの順位として数えます</source>
+        <translation>Count the view number as the rank by score</translation>
+    </message>
+    <message>
+        <source>表示番号を集団の中の位置として数えます</source>
+        <translation>Count the view number as the place in the population</translation>
+    </message>
+    <message>
+        <source>探索中の表示を減らして探索を速めます</source>
+        <translation>Draw less while searching, so that the search runs faster</translation>
+    </message>
+    <message>
+        <source>キー列を打って Enter: 打鍵時間ファイルでの時間をメモに書きます</source>
+        <translation>Type keys and press Enter: their time by the key-time file goes into the memo</translation>
     </message>
     <message>
         <source>ダイアログの間は待機中</source>

@@ -2,6 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ShownText</name>
+    <message>
+        <source>現時点の最高記録</source>
+        <translation>現時点の最高記録</translation>
+    </message>
+    <message>
+        <source>自動追尾</source>
+        <translation>自動追尾</translation>
+    </message>
+    <message>
+        <source>%1 を初期化</source>
+        <translation>%1 を初期化</translation>
+    </message>
+    <message>
+        <source>%1 を改良</source>
+        <translation>%1 を改良</translation>
+    </message>
+    <message>
+        <source>%1 を重複チェック</source>
+        <translation>%1 を重複チェック</translation>
+    </message>
+    <message>
+        <source>%1 [%2] に子作り (%3, %4)</source>
+        <translation>%1 [%2] に子作り (%3, %4)</translation>
+    </message>
+    <message>
+        <source>指 左 4:%1 3:%2 2:%3 1:%4 / 1:%5 2:%6 3:%7 4:%8 右</source>
+        <translation>指 左 4:%1 3:%2 2:%3 1:%4 / 1:%5 2:%6 3:%7 4:%8 右</translation>
+    </message>
+    <message>
+        <source>   計 1:%1 2:%2 3:%3 4:%4 / 左%5 右%6 / 罰%7%</source>
+        <translation>   計 1:%1 2:%2 3:%3 4:%4 / 左%5 右%6 / 罰%7%</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2 (every setting takes its default)</source>
+        <translation>%1 を開けません: %2 (設定はすべて既定値になります)</translation>
+    </message>
+    <message>
+        <source>%1 names no key-time file (key Tapclock)</source>
+        <translation>%1 に打鍵時間ファイルの指定がありません (キー Tapclock)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2 (the key-time file named in %3)</source>
+        <translation>%1 を開けません: %2 (%3 で指定された打鍵時間ファイル)</translation>
+    </message>
+    <message>
+        <source>the key-time file %1 holds no valid line</source>
+        <translation>打鍵時間ファイル %1 に有効な行がありません</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2 (a sample file named in %3)</source>
+        <translation>%1 を開けません: %2 (%3 で指定されたサンプルファイル)</translation>
+    </message>
+    <message>
+        <source>文字列サンプル</source>
+        <translation>文字列サンプル</translation>
+    </message>
+    <message>
+        <source>文字列サンプル内のカナ使用数</source>
+        <translation>文字列サンプル内のカナ使用数</translation>
+    </message>
+    <message>
+        <source>未使用の部品がある!!</source>
+        <translation>未使用の部品がある!!</translation>
+    </message>
+    <message>
+        <source>%1: seed %2, generation %3</source>
+        <translation>%1: シード %2、世代 %3</translation>
+    </message>
+    <message>
+        <source>子 突然変異 %1</source>
+        <translation>子 突然変異 %1</translation>
+    </message>
+    <message>
+        <source>記録更新!! [%1]</source>
+        <translation>記録更新!! [%1]</translation>
+    </message>
+    <message>
+        <source>%1 [%2] 突然変異 %3</source>
+        <translation>%1 [%2] 突然変異 %3</translation>
+    </message>
+    <message>
+        <source>%1世代で終了、%2に保存</source>
+        <translation>%1世代で終了、%2に保存</translation>
+    </message>
+    <message>
+        <source>%1世代で終了、保存できません: %2</source>
+        <translation>%1世代で終了、保存できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 スナップショットを保存できません: %2</source>
+        <translation>%1 スナップショットを保存できません: %2</translation>
+    </message>
+    <message>
+        <source>打鍵数 %1 , time %2</source>
+        <translation>打鍵数 %1 , time %2</translation>
+    </message>
+    <message>
+        <source>左%1 [人%2 中%3 薬%4 小%5]</source>
+        <translation>左%1 [人%2 中%3 薬%4 小%5]</translation>
+    </message>
+    <message>
+        <source>右%1 [人%2 中%3 薬%4 小%5]</source>
+        <translation>右%1 [人%2 中%3 薬%4 小%5]</translation>
+    </message>
+    <message>
+        <source>上段%1 中段%2 下段%3 (良%4)</source>
+        <translation>上段%1 中段%2 下段%3 (良%4)</translation>
+    </message>
+    <message>
+        <source>交互%1 同指%2 跳躍%3 (良%4) 和音%5</source>
+        <translation>交互%1 同指%2 跳躍%3 (良%4) 和音%5</translation>
+    </message>
+    <message>
+        <source>Fit report: %1</source>
+        <translation>適合レポート: %1</translation>
+    </message>
+    <message>
+        <source>  score %1 = raw time %2 + finger penalty %3 (%4% of the score), as Evolay --rank prints it</source>
+        <translation>  スコア %1 = 打鍵時間 %2 + 指の罰 %3 (スコアの %4%)、Evolay --rank と同じ</translation>
+    </message>
+    <message>
+        <source>On the workspace&apos;s samples (each entry typed as often as its count; priced as the score prices it):</source>
+        <translation>作業フォルダのサンプルで (各項目をその回数だけ打つ。スコアと同じ計算):</translation>
+    </message>
+    <message>
+        <source>On the text %1 (priced as strokecost prices its lines&apos; key strings):</source>
+        <translation>テキスト %1 で (strokecost と同じく各行のキー列で計算):</translation>
+    </message>
+    <message>
+        <source>  kana                count    share   ms/kana  strokes/kana</source>
+        <translation>  かな                 回数     割合   ms/かな     打鍵/かな</translation>
+    </message>
+    <message>
+        <source>  time %1 ms for %2 strokes</source>
+        <translation>  時間 %1 ms、打鍵 %2</translation>
+    </message>
+    <message>
+        <source>  strokes per finger (one-kana entries, as the finger penalty counts them), % of strokes:</source>
+        <translation>  指ごとの打鍵 (1かなの項目。指の罰と同じ数え方)、打鍵の %:</translation>
+    </message>
+    <message>
+        <source>  strokes per finger, % of strokes:</source>
+        <translation>  指ごとの打鍵、打鍵の %:</translation>
+    </message>
+    <message>
+        <source>              L4    L3    L2    L1  |    R1    R2    R3    R4    left  right</source>
+        <translation>              左4   左3   左2   左1  |   右1   右2   右3   右4      左    右</translation>
+    </message>
+    <message>
+        <source>  share   %1</source>
+        <translation>  割合    %1</translation>
+    </message>
+    <message>
+        <source>  target  %1</source>
+        <translation>  目標    %1</translation>
+    </message>
+    <message>
+        <source>  hand alternation %1% and same finger %2% (two keys of one finger) of %3 stroke pairs; home row %4% of strokes (one-kana entries)</source>
+        <translation>  打鍵の組 %3 のうち左右交互 %1%、同指 %2% (同じ指で続く2キー)。ホーム段は打鍵の %4% (1かなの項目)</translation>
+    </message>
+    <message>
+        <source>  hand alternation %1% and same finger %2% (two keys of one finger) of %3 stroke pairs; home row %4% of strokes</source>
+        <translation>  打鍵の組 %3 のうち左右交互 %1%、同指 %2% (同じ指で続く2キー)。ホーム段は打鍵の %4%</translation>
+    </message>
+    <message>
+        <source>  costliest sample entries (keys priced alone x count):</source>
+        <translation>  費用の大きいサンプル項目 (キーを単独で計算 x 回数):</translation>
+    </message>
+    <message>
+        <source>  costliest kana pairs (keys priced alone x count):</source>
+        <translation>  費用の大きいかなの組 (キーを単独で計算 x 回数):</translation>
+    </message>
+    <message>
+        <source>    kana       keys                  count  ms each        ms in all</source>
+        <translation>    かな       キー                   回数   ms/回          ms 合計</translation>
+    </message>
+    <message>
+        <source>← スコア</source>
+        <translation>← スコア</translation>
+    </message>
+    <message>
+        <source>← 指ごとの打鍵 %</source>
+        <translation>← 指ごとの打鍵 %</translation>
+    </message>
+    <message>
+        <source>← 指の組・左右 %</source>
+        <translation>← 指の組・左右 %</translation>
+    </message>
+</context>
+<context>
     <name>TEvolayForm</name>
     <message>
         <source>%1 seconds</source>
@@ -85,22 +276,6 @@
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>新規作成(&amp;N)</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)...</source>
-        <translation>開く(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>上書き保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存(&amp;A)...</source>
-        <translation>名前を付けて保存(&amp;A)...</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Run</translation>
     </message>
@@ -119,10 +294,6 @@
     <message>
         <source>Import</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
@@ -155,10 +326,6 @@
     <message>
         <source>100%</source>
         <translation>100%</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>表示番号 +10(&amp;U)</source>
@@ -253,6 +420,14 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
         <translation>  seed %1</translation>
     </message>
     <message>
+        <source>  モデル推定: 実測 %1/%2 組, ±%3 %</source>
+        <translation>  モデル推定: 実測 %1/%2 組, ±%3 %</translation>
+    </message>
+    <message>
+        <source>  実測時間: %1/%2 組</source>
+        <translation>  実測時間: %1/%2 組</translation>
+    </message>
+    <message>
         <source>スコアの推移(&amp;C)...</source>
         <translation>スコアの推移(&amp;C)...</translation>
     </message>
@@ -261,16 +436,36 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
         <translation>Evolay - スコアの推移</translation>
     </message>
     <message>
-        <source>← スコア</source>
-        <translation>← スコア</translation>
+        <source>配列表示(&amp;L)</source>
+        <translation>配列表示(&amp;L)</translation>
     </message>
     <message>
-        <source>← 指ごとの打鍵 %</source>
-        <translation>← 指ごとの打鍵 %</translation>
+        <source>探索の経過と記録</source>
+        <translation>探索の経過と記録</translation>
     </message>
     <message>
-        <source>← 指の組・左右 %</source>
-        <translation>← 指の組・左右 %</translation>
+        <source>探索に使う CPU の割合 (0 で停止、1/5/9/0 のキーでも)</source>
+        <translation>探索に使う CPU の割合 (0 で停止、1/5/9/0 のキーでも)</translation>
+    </message>
+    <message>
+        <source>表示する配列の番号 (%1 で最良、%2 で探索中の配列を追う)</source>
+        <translation>表示する配列の番号 (%1 で最良、%2 で探索中の配列を追う)</translation>
+    </message>
+    <message>
+        <source>表示番号をスコアの順位として数えます</source>
+        <translation>表示番号をスコアの順位として数えます</translation>
+    </message>
+    <message>
+        <source>表示番号を集団の中の位置として数えます</source>
+        <translation>表示番号を集団の中の位置として数えます</translation>
+    </message>
+    <message>
+        <source>探索中の表示を減らして探索を速めます</source>
+        <translation>探索中の表示を減らして探索を速めます</translation>
+    </message>
+    <message>
+        <source>キー列を打って Enter: 打鍵時間ファイルでの時間をメモに書きます</source>
+        <translation>キー列を打って Enter: 打鍵時間ファイルでの時間をメモに書きます</translation>
     </message>
     <message>
         <source>ダイアログの間は待機中</source>

@@ -57,36 +57,12 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>名前をつけて保存(&amp;A)...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
         <source>開始(&amp;R)</source>
         <translation>Sta&amp;rt</translation>
     </message>
     <message>
         <source>中止(&amp;E)</source>
         <translation>Stop (&amp;E)</translation>
-    </message>
-    <message>
-        <source>test</source>
-        <translation>test</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に書きます。Space で開始、Esc で中止。
@@ -133,6 +109,34 @@ Working folder: %1</translation>
     <message>
         <source>中止</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>自己テスト(&amp;T)</source>
+        <translation>Self-&amp;test</translation>
+    </message>
+    <message>
+        <source>自己テスト</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>組(&amp;P)</source>
+        <translation>&amp;Pair</translation>
+    </message>
+    <message>
+        <source>ここで組を打ちます (Space で次のドリル、Esc で中止)</source>
+        <translation>Type the pair here (Space: the next drill, Esc: stop)</translation>
+    </message>
+    <message>
+        <source>この組だけを繰り返しドリルします (2 キー。空ならいつもの順)</source>
+        <translation>Drill only this pair, again and again (two keys; empty: the usual order)</translation>
+    </message>
+    <message>
+        <source>5 回のドリルごとに save.log に保存します</source>
+        <translation>Save save.log after every fifth drill</translation>
+    </message>
+    <message>
+        <source>読んだファイルと保存したファイル</source>
+        <translation>The files read and saved</translation>
     </message>
 </context>
 <context>

@@ -57,36 +57,12 @@
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>新規作成(&amp;N)</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)...</source>
-        <translation>開く(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>上書き保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>名前をつけて保存(&amp;A)...</source>
-        <translation>名前をつけて保存(&amp;A)...</translation>
-    </message>
-    <message>
         <source>開始(&amp;R)</source>
         <translation>開始(&amp;R)</translation>
     </message>
     <message>
         <source>中止(&amp;E)</source>
         <translation>中止(&amp;E)</translation>
-    </message>
-    <message>
-        <source>test</source>
-        <translation>test</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に書きます。Space で開始、Esc で中止。
@@ -133,6 +109,34 @@
     <message>
         <source>中止</source>
         <translation>中止</translation>
+    </message>
+    <message>
+        <source>自己テスト(&amp;T)</source>
+        <translation>自己テスト(&amp;T)</translation>
+    </message>
+    <message>
+        <source>自己テスト</source>
+        <translation>自己テスト</translation>
+    </message>
+    <message>
+        <source>組(&amp;P)</source>
+        <translation>組(&amp;P)</translation>
+    </message>
+    <message>
+        <source>ここで組を打ちます (Space で次のドリル、Esc で中止)</source>
+        <translation>ここで組を打ちます (Space で次のドリル、Esc で中止)</translation>
+    </message>
+    <message>
+        <source>この組だけを繰り返しドリルします (2 キー。空ならいつもの順)</source>
+        <translation>この組だけを繰り返しドリルします (2 キー。空ならいつもの順)</translation>
+    </message>
+    <message>
+        <source>5 回のドリルごとに save.log に保存します</source>
+        <translation>5 回のドリルごとに save.log に保存します</translation>
+    </message>
+    <message>
+        <source>読んだファイルと保存したファイル</source>
+        <translation>読んだファイルと保存したファイル</translation>
     </message>
 </context>
 <context>

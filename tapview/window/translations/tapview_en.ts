@@ -61,5 +61,9 @@ Working folder: %1</translation>
         <source>%1 line(s) of %2 could not be read</source>
         <translation>%1 line(s) of %2 could not be read</translation>
     </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
 </context>
 </TS>

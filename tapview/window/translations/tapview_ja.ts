@@ -61,5 +61,9 @@
         <source>%1 line(s) of %2 could not be read</source>
         <translation>%2 の %1 行を読めませんでした</translation>
     </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-#include "pairtable/pair_table.h"
+#include "keymodel/pair_table_file.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(PairTableTest, NewTableSavesEveryPairBySecondKeyThenFirst) {
     EXPECT_EQ(mTable.NewTable(Write("AllKey.txt", "ab\r\nc\r\n"), 1), 0);
     EXPECT_EQ(mTable.KeyList(), "abc");
-    EXPECT_EQ(mTable.SaveTable(Path("save.log")), "filled 0 / 9 (nmin=9)\n");
+    EXPECT_EQ(SavePairTableFile(mTable, Path("save.log")), "filled 0 / 9 (nmin=9)\n");
     EXPECT_EQ(Memo(), "filled 0 / 9 (nmin=9)\r\n");
     EXPECT_EQ(Read("save.log"),
               "aa 0 0\r\nba 0 0\r\nca 0 0\r\nab 0 0\r\nbb 0 0\r\ncb 0 0\r\n"
@@ -52,7 +52,7 @@ TEST_F(PairTableTest, ARepeatedKeyGivesOneEntryPerPair) {
 TEST_F(PairTableTest, MissingKeyListGivesAnEmptyTable) {
     EXPECT_EQ(mTable.NewTable(Path("AllKey.txt"), 1), -1);
     EXPECT_EQ(mTable.KeyList(), "");
-    EXPECT_EQ(mTable.SaveTable(Path("save.log")), "filled 0 / 0 (nmin=0)\n");
+    EXPECT_EQ(SavePairTableFile(mTable, Path("save.log")), "filled 0 / 0 (nmin=0)\n");
     EXPECT_EQ(Read("save.log"), "");
     EXPECT_EQ(mTable.MinCount(), 4294967295u);
     EXPECT_EQ(mTable.LeastMeasuredPairs(), "");
@@ -61,7 +61,7 @@ TEST_F(PairTableTest, MissingKeyListGivesAnEmptyTable) {
 TEST_F(PairTableTest, OneSampleLeavesTheOtherEightPairsLeastMeasured) {
     mTable.NewTable(Write("AllKey.txt", "ab\nc\n"), 7);
     EXPECT_DOUBLE_EQ(mTable.AddSample('b', 'c', 1, 180), 180.0);
-    EXPECT_EQ(mTable.SaveTable(Path("save.log")), "filled 1 / 9 (nmin=8)\n");
+    EXPECT_EQ(SavePairTableFile(mTable, Path("save.log")), "filled 1 / 9 (nmin=8)\n");
     EXPECT_NE(Read("save.log").find("bc 1 180\r\n"), std::string::npos);
 
     const str batch = mTable.LeastMeasuredPairs();
@@ -83,7 +83,7 @@ TEST_F(PairTableTest, LoadTableKeepsTheFirstLineAndSkipsBadOnes) {
     mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
     Write("save.log",
           "ab 2 400\r\nab 9 9\r\nba\r\nbb x 1\r\nzz 5000000000 10000000001\r\nbz -1 5\r\n");
-    EXPECT_EQ(mTable.LoadTable(Path("save.log")), 0);
+    EXPECT_EQ(LoadPairTableFile(mTable, Path("save.log")), 0);
     EXPECT_EQ(mTable.KeyList(), "ab");  // kept
     EXPECT_EQ(mTable.Table().size(), 2u);
     const TPairRecord ab = mTable.PairRecord('a', 'b');
@@ -95,7 +95,7 @@ TEST_F(PairTableTest, LoadTableKeepsTheFirstLineAndSkipsBadOnes) {
     EXPECT_EQ(mTable.PairAverage('b', 'a'), 0.0);
     // 64-bit values survive a save and a load.
     EXPECT_DOUBLE_EQ(mTable.PairAverage('z', 'z'), 10000000001.0 / 5000000000.0);
-    mTable.SaveTable(Path("copy.log"));
+    SavePairTableFile(mTable, Path("copy.log"));
     EXPECT_EQ(Read("copy.log"), "ab 2 400\r\nzz 5000000000 10000000001\r\n");
 }
 
@@ -115,20 +115,20 @@ TEST_F(PairTableTest, AddSampleReturnsTheNewAverage) {
 
 TEST_F(PairTableTest, AMissingFileLoadsAsAnEmptyTable) {
     mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
-    EXPECT_EQ(mTable.LoadTable(Path("none.log")), -1);
+    EXPECT_EQ(LoadPairTableFile(mTable, Path("none.log")), -1);
     EXPECT_TRUE(mTable.Table().empty());
 }
 
 TEST_F(PairTableTest, AFailedSaveRaisesAndKeepsTheOldFile) {
     mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
-    EXPECT_THROW(mTable.SaveTable(Path("no/such/dir/save.log")), EFCreateError);
+    EXPECT_THROW(SavePairTableFile(mTable, Path("no/such/dir/save.log")), EFCreateError);
     EXPECT_EQ(Memo(), "");  // no coverage line after a failed save
 
     // A target that cannot be replaced: the error names it, nothing is left
     // behind (no temporary file), and the target is untouched.
     fs::create_directory(Path("dir.log"));
     try {
-        mTable.SaveTable(Path("dir.log"));
+        SavePairTableFile(mTable, Path("dir.log"));
         ADD_FAILURE() << "no error";
     } catch (const EFCreateError& e) {
         EXPECT_NE(std::string(e.what()).find("dir.log"), std::string::npos) << e.what();
@@ -140,6 +140,20 @@ TEST_F(PairTableTest, AFailedSaveRaisesAndKeepsTheOldFile) {
         ++files;
     }
     EXPECT_EQ(files, 2);  // AllKey.txt and dir.log
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PairTableTest, AnEstimatedLineLoadsAsAnUnmeasuredPairAndIsSavedAsOne) {
+    mTable.NewTable(Write("AllKey.txt", "ab\n"), 1);
+    Write("full.log", "ab 2 400\r\nba 1 190 estimate\r\n");
+    EXPECT_EQ(LoadPairTableFile(mTable, Path("full.log")), 0);
+    EXPECT_EQ(mTable.PairRecord('b', 'a').count, 0u);
+    EXPECT_EQ(mTable.Coverage().filled, 1);
+    SavePairTableFile(mTable, Path("save.log"));
+    EXPECT_EQ(Read("save.log"), "ba 0 0\r\nab 2 400\r\n");  // by second key
 }
 
 }  // namespace
