@@ -25,7 +25,7 @@ std::string Section(const std::string& name, const std::string& body) {
 }
 
 // A whole run: MAIN with seed 7 and generation 3, BEST, and every gene section.
-std::string Run(const std::string& best, const std::string& gene) {
+std::string WholeRun(const std::string& best, const std::string& gene) {
     std::string bytes = Section("MAIN", "mSeed = 7\r\nmYear = 3\r\nmState = 2\r\n");
     bytes += Section("BEST", best);
     for (unsigned j = 0; j < GENE_MAX; ++j) bytes += Section(GeneSectionName(j), gene);
@@ -46,7 +46,7 @@ TEST(ReadLayout, EachPolicyTakesItsFilesAndNamesWhyNot) {
     for (unsigned k = 0; k < unsigned(KEY_MAX) && n < 2; ++k)
         if (fixedKey[home.pos2part[k]] == NO_KEY) freeKeys[n++] = k;
     twice.pos2part[freeKeys[1]] = twice.pos2part[freeKeys[0]];
-    const std::string whole = Run(Body(stored), Body(home));
+    const std::string whole = WholeRun(Body(stored), Body(home));
 
     testsupport::WriteFile(dir / "alive.txt", Body(home));
     testsupport::WriteFile(dir / "dead.txt", Body(dead));
@@ -83,7 +83,8 @@ TEST(ReadLayout, EachPolicyTakesItsFilesAndNamesWhyNot) {
         {"dead.txt", P::Shown, W::None, "", 1, 0},
         {"twice.txt", P::Keys, W::Inconsistent,
          "not a consistent layout: Multi" + std::string(1, CodeOfPart(home.pos2part[freeKeys[0]])) +
-             " No" + std::string(1, CodeOfPart(home.pos2part[freeKeys[1]])) + consistency,
+             " No" + std::string(1, CodeOfPart(home.pos2part[freeKeys[1]])) + " part2pos" +
+             std::to_string(home.pos2part[freeKeys[1]]) + " " + consistency,
          1, 0},
         {"twice.txt", P::Stored, W::NotAlive, "holds no alive, consistent layout", 0, 0},
         {"twice.txt", P::Shown, W::None, "", 1, 0},  // shown as it stands
