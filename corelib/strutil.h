@@ -75,5 +75,9 @@ void AppendHex(str& out, std::uint32_t value, int digits, char sep);
 // has none, "" when it ends with '/').
 str FileNameOf(const str& path);
 
+// text for XML or HTML: & < > " ' as entities, every other byte as it is (so
+// UTF-8 and Shift-JIS text stay whole).
+str XmlEscaped(const str& text);
+
 // Every LF not directly preceded by CR becomes CR LF (for a memo).
 AnsiString MemoLineBreaks(const AnsiString& text);

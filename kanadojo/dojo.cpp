@@ -221,7 +221,7 @@ void CDojo::Start(std::time_t now) {
 
 void CDojo::NextLine() {
     mJustUnlocked.clear();
-    TKanaSeq target;
+    TPracticeLine target;
     if (mMode == TPracticeMode::Lesson) {
         target = mLesson->NextLine();
     } else {
@@ -231,7 +231,11 @@ void CDojo::NextLine() {
     mLine = std::make_unique<CLineTyping>(*mTyper, std::move(target));
 }
 
-TKeyOutcome CDojo::Key(char key, uint32_t ms) { return mLine->Key(key, ms); }
+TKeyOutcome CDojo::Key(char key, uint32_t ms) {
+    const TKeyOutcome outcome = mLine->Key(key, ms);
+    if (outcome != TKeyOutcome::Ignored) ++mKeysSinceSave;
+    return outcome;
+}
 
 bool CDojo::Advance() {
     if (!mLine->Finished()) return false;
@@ -302,6 +306,7 @@ void CDojo::Save() {
         WriteFileAtomic(SESSIONS_FILE, text);
         mSessionsBytes = text;
     }
+    mKeysSinceSave = 0;
 }
 
 std::optional<double> CDojo::ExpectedKanaPerMinute(const CLineTyping& line) const {

@@ -88,6 +88,9 @@ public:
     // that could not be written or was left; the old file is then intact and
     // the figures are kept for the next try.
     void Save();
+    // True while keys typed since the last save (an unfinished line, or
+    // lines whose save failed) are in no file.
+    bool Unsaved() const { return mKeysSinceSave > 0; }
 
     const Gene& Layout() const { return mGene; }
     const CLineTyping& Line() const { return *mLine; }
@@ -113,7 +116,7 @@ private:
     Gene mGene;
     std::unique_ptr<TKanaTyper> mTyper;
     std::vector<std::vector<TKanaSeq>> mText;
-    std::vector<TKanaSeq> mFreeLines;
+    std::vector<TPracticeLine> mFreeLines;
     std::unique_ptr<CLesson> mLesson;
     std::optional<TPairTime> mExpected;
     TPracticeMode mMode = TPracticeMode::Free;
@@ -131,4 +134,5 @@ private:
     // What the two files held when read or last written ("" when missing):
     // a file changed on disk since is never written over.
     std::string mSessionsBytes, mLogBytes;
+    uint64_t mKeysSinceSave = 0;  // keys taken since the last save
 };

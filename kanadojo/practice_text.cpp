@@ -86,25 +86,37 @@ std::vector<std::vector<TKanaSeq>> TextWords(const str& bytes, const TKanaTyper&
     return lines;
 }
 
-std::vector<TKanaSeq> PracticeLines(const std::vector<std::vector<TKanaSeq>>& text,
-                                    size_t lineKana) {
-    std::vector<TKanaSeq> out;
+std::vector<TPracticeLine> PracticeLines(const std::vector<std::vector<TKanaSeq>>& text,
+                                         size_t lineKana) {
+    std::vector<TPracticeLine> out;
     for (const std::vector<TKanaSeq>& words : text) {
-        TKanaSeq line;
+        TPracticeLine line;
+        const auto endLine = [&] {
+            out.push_back(std::move(line));
+            line = TPracticeLine();
+        };
         for (const TKanaSeq& word : words) {
-            if (!line.empty() && line.size() + word.size() > lineKana) {
-                out.push_back(std::move(line));
-                line.clear();
-            }
+            if (!line.kana.empty() && line.kana.size() + word.size() > lineKana) endLine();
+            if (!line.kana.empty()) line.wordStarts.push_back(line.kana.size());
             for (const str& kana : word) {
-                if (line.size() == lineKana) {
-                    out.push_back(std::move(line));
-                    line.clear();
-                }
-                line.push_back(kana);
+                if (line.kana.size() == lineKana) endLine();
+                line.kana.push_back(kana);
             }
         }
-        if (!line.empty()) out.push_back(std::move(line));
+        if (!line.kana.empty()) out.push_back(std::move(line));
+    }
+    return out;
+}
+
+str TPracticeLine::Shown() const {
+    str out;
+    size_t next = 0;
+    for (size_t i = 0; i < kana.size(); ++i) {
+        if (next < wordStarts.size() && wordStarts[next] == i) {
+            out += ' ';
+            ++next;
+        }
+        out += kana[i];
     }
     return out;
 }

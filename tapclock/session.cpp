@@ -130,12 +130,27 @@ void CTapclockSession::Show() {
             break;
     }
     mSavedAt = mDrill.SamplesStored();
+    PlanAgain();
+}
+
+void CTapclockSession::PlanAgain() {
+    if (!mFewestFirst) mPlan.Restart();
+}
+
+CTapclockSession::TPlanPhase CTapclockSession::PlanPhase() {
+    if (mFewestFirst) return TPlanPhase::FewestFirst;
+    if (!mPlan.HasWorkspace()) return TPlanPhase::NoWorkspace;
+    mPlan.Poll();
+    const TPlanState& s = mPlan.State();
+    if (!s.planned) return TPlanPhase::Planning;
+    return s.enough ? TPlanPhase::Enough : TPlanPhase::Known;
 }
 
 void CTapclockSession::New() {
     errno = 0;
     if (mTable.NewTable() != 0) ReportUnreadable(KEY_LIST_FILE, "no keys to drill");
     mSavedAt = mDrill.SamplesStored();
+    PlanAgain();
     dprintf("new\n");
 }
 
@@ -159,7 +174,9 @@ bool CTapclockSession::Open(const str& path) {
     mTable.LoadLines(TableLines(file.bytes));
     TakeTableFile(path, file.bytes);
     mSavedAt = mDrill.SamplesStored();
+    PlanAgain();
     dprintf("load\n");
+    if (mOnFileUsed) mOnFileUsed(path);
     return true;
 }
 
@@ -209,6 +226,7 @@ bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path.c_str(), ec);
     mprintf("  %s\n", ec ? path.c_str() : absolute.string().c_str());
+    if (mOnFileUsed) mOnFileUsed(path);
     return true;
 }
 
@@ -222,6 +240,10 @@ void CTapclockSession::OpenCommand() {
     if (!MayDropUnsaved()) return;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     Open(mOpenDialog.fileName);
+}
+
+void CTapclockSession::OpenFileCommand(const str& path) {
+    if (MayDropUnsaved()) Open(path);
 }
 
 bool CTapclockSession::SaveCommand() {
@@ -290,9 +312,12 @@ str CTapclockSession::Test() {
 }
 
 void CTapclockSession::SetFewestFirst(bool fewestFirst) {
+    const bool changed = fewestFirst != mFewestFirst;
     mFewestFirst = fewestFirst;
-    if (fewestFirst)
+    if (fewestFirst) {
         mDrill.SetPairSource(nullptr);
-    else
+    } else {
         mDrill.SetPairSource([this] { return mPlan.Next(); });
+        if (changed) mPlan.Restart();
+    }
 }

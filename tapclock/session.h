@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,9 @@ public:
     // working folder the first time.
     void NewCommand();
     void OpenCommand();
+    // Open of a file chosen without the dialog (File > Recent files): the
+    // same question first, the same refusals.
+    void OpenFileCommand(const str& path);
     bool SaveCommand();
     bool SaveAsCommand();
     // With unsaved samples: asks Save / Discard / Cancel; true when the
@@ -96,6 +100,21 @@ public:
     // How well the best layout's score is known, from the last plan (empty
     // before the first, or when drilling fewest samples first).
     const std::string& PlanStatus() const { return mPlan.Status(); }
+    const TPlanState& PlanState() const { return mPlan.State(); }
+    // What the status says about the order: takes a plan that is done first.
+    enum class TPlanPhase {
+        FewestFirst,  // on request
+        NoWorkspace,  // no Evolay.ini with evaluation texts here: fewest first
+        Planning,     // the first plan is being made
+        Known,        // the best layout's score is known to +- State().scoreSdPercent
+        Enough,       // more drilling would no longer change the layout
+    };
+    TPlanPhase PlanPhase();
+    CPlanSource& Plan() { return mPlan; }
+
+    // Called with the table file after each successful Open, Save and Save
+    // As (the window's recent files).
+    std::function<void(const str& path)> mOnFileUsed;
 
     CDrill& Drill() { return mDrill; }
     CPairTable& Table() { return mTable; }
@@ -110,6 +129,8 @@ private:
     // Whether the table may replace the file as it is now; when not, why.
     bool MayReplace(const str& path, const TKeyTimeFileCheck& now, bool chosen) const;
     void TakeTableFile(const str& path, std::optional<std::string> bytes);
+    // The table was loaded or replaced: the plan starts again from it.
+    void PlanAgain();
 
     TWindowPrompts& mPrompts;
     CPairTable mTable;

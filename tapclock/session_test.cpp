@@ -338,3 +338,39 @@ TEST_F(SessionTest, TestWritesEightyFactorialAsAPowerOfTen) {
 }
 
 }  // namespace
+
+// In a workspace the drill follows the plan, made from the table as loaded;
+// the status phase says what the order is. Fewest samples first is a choice,
+// and without a workspace the only order.
+TEST_F(SessionTest, TheOrderIsThePlanInAWorkspaceAndFewestFirstOnRequest) {
+    Write("AllKey.txt", "aoeu\r\n");
+    mSession.Show();
+    EXPECT_EQ(mSession.PlanPhase(), CTapclockSession::TPlanPhase::NoWorkspace);
+
+    Write("Evolay.ini", "[Evolay]\r\nTapclock=save.log\r\nsample00=one.txt 100 1\r\n");
+    Write("one.txt", "\xB1\xB2\t1000\r\n");
+    CTapclockSession session(mView, mPrompts);
+    session.Show();
+    session.Plan().Wait();
+    EXPECT_EQ(session.PlanPhase(), CTapclockSession::TPlanPhase::Known);
+    EXPECT_GT(session.PlanState().scoreSdPercent, 0);
+    EXPECT_EQ(session.PlanState().measuredPairs, 0u);
+    session.Drill().Start();
+    EXPECT_TRUE(session.Drill().Drilling());
+    // The plan's five drills are queued behind the first (less the pairs of
+    // keys the key list lacks).
+    EXPECT_FALSE(session.Drill().Queue().empty());
+
+    session.SetFewestFirst(true);
+    EXPECT_EQ(session.PlanPhase(), CTapclockSession::TPlanPhase::FewestFirst);
+    // Back to the plan: planned afresh from the table as it is (a plan still
+    // in progress from before is dropped when done).
+    session.SetFewestFirst(false);
+    CTapclockSession::TPlanPhase phase = session.PlanPhase();
+    EXPECT_EQ(phase, CTapclockSession::TPlanPhase::Planning);
+    for (int i = 0; i < 2 && phase == CTapclockSession::TPlanPhase::Planning; ++i) {
+        session.Plan().Wait();
+        phase = session.PlanPhase();
+    }
+    EXPECT_EQ(phase, CTapclockSession::TPlanPhase::Known);
+}

@@ -195,14 +195,17 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
             mPrompts.ShowError(mLockProblem);
             return false;
         }
-        // Without texts nothing is optimised; without key times every pair
-        // costs the same and the search learns nothing of the typist.
-        const char* refusal = textSample.empty() ? NO_EVALUATION_ENTRY
-                              : KeyTimeLinesLoaded() == 0 && !PairPricing().model ? NO_KEY_TIMES
-                                                                                  : nullptr;
-        if (!refusal) return true;
-        mprintf("%s\n", refusal);
-        mPrompts.ShowError(TUiText("TSettings", refusal));
+        if (const char* refusal = DataRefusal()) {
+            mprintf("%s\n", refusal);
+            mPrompts.ShowError(TUiText("TSettings", refusal));
+            return false;
+        }
+        // The first search of a window takes the snapshot folder, if Show
+        // did not (the folder did not exist then).
+        mLockProblem = mDriver.LockSnapshotFolder();
+        if (mLockProblem.empty()) return true;
+        mprintf("%s\n", mLockProblem.Plain().c_str());
+        mPrompts.ShowError(mLockProblem);
         return false;
     };
     mView.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
@@ -216,6 +219,16 @@ TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
 
 TEvolayForm::~TEvolayForm() { SetSettingsSink(std::move(mOldSettingsSink)); }
 
+const char* TEvolayForm::DataRefusal() const {
+    // Without texts nothing is optimised; without key times every pair
+    // costs the same and the search learns nothing of the typist.
+    return textSample.empty()                                  ? NO_EVALUATION_ENTRY
+           : KeyTimeLinesLoaded() == 0 && !PairPricing().model ? NO_KEY_TIMES
+                                                               : nullptr;
+}
+
+bool TEvolayForm::MaySearch() const { return mLockProblem.empty() && !DataRefusal(); }
+
 void TEvolayForm::ViewChanged() {
     if (mOnViewChanged) mOnViewChanged();
 }
@@ -227,7 +240,13 @@ void TEvolayForm::ClearMemo() {
 void TEvolayForm::Show(uint32_t seed) {
     mView.SetSize(VIEW_WIDTH, VIEW_HEIGHT);
     mOpenDialog.initialDir = mSaveDialog.initialDir = WorkingFolder();
-    mLockProblem = mDriver.LockSnapshotFolder();
+    // A snapshot folder that exists may hold a run to offer: it is taken
+    // now, so that no other process writes it meanwhile. One that does not
+    // is made with the first search (mMayRun), so that a window that never
+    // searched (an empty folder) leaves no folder and no lock file behind.
+    std::error_code ec;
+    if (std::filesystem::is_directory(mDriver.SnapshotFolder().c_str(), ec))
+        mLockProblem = mDriver.LockSnapshotFolder();
     if (!mLockProblem.empty()) {
         mprintf("%s\n", mLockProblem.Plain().c_str());
         mPrompts.ShowError(mLockProblem);
@@ -368,7 +387,14 @@ void TEvolayForm::NewCommand() {
 void TEvolayForm::OpenCommand() {
     if (!MayReplaceRun()) return;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
-    const str path = mOpenDialog.fileName;
+    OpenRun(mOpenDialog.fileName);
+}
+
+void TEvolayForm::OpenFileCommand(const str& path) {
+    if (MayReplaceRun()) OpenRun(path);
+}
+
+void TEvolayForm::OpenRun(const str& path) {
     // Only a whole run replaces the current one; anything else is refused
     // before the memo, the run or the view change.
     const TRunFile file = ReadRunFile(path);

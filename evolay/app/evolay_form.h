@@ -82,11 +82,16 @@ public:
     const uint32_t* TriangularCounts() const { return mTriangular; }
 
     // The window is shown: view bitmap sized, dialogs start in the working
-    // folder, the snapshot folder is locked (when another process holds it
-    // the error box says so and the run is refused), and the run starts:
+    // folder, the snapshot folder is locked when it exists (else with the
+    // first search; when another process holds it the error box says so and
+    // the run is refused), and the run starts:
     // the newest snapshot of the folder when there is one and the user
     // accepts the offer to continue it, else a new run with seed.
     void Show(uint32_t seed);
+    // True when a search may start now without a refusal (the snapshot
+    // folder is not another process's, texts and key times are loaded); asks
+    // nothing. The window takes up a remembered Power only then.
+    bool MaySearch() const;
     // Fills the view white, draws the driver's view and shows it.
     void RefreshView();
     // The labels of the figures under each layout of the view (none at first).
@@ -106,6 +111,9 @@ public:
     // cannot go on from.
     void NewCommand();
     void OpenCommand();
+    // Open of a file chosen without the dialog (File > Recent files): the
+    // same question first, the same refusals.
+    void OpenFileCommand(const str& path);
     // Ctrl+S: writes the run to the file it was opened from or last saved
     // to, without a dialog; a run without such a file (a new one) goes to
     // SaveAsCommand. A run continued from a snapshot (offered on start or
@@ -160,10 +168,15 @@ public:
     std::FILE* mReport = stderr;
 
 private:
+    // Why nothing can be searched (NO_EVALUATION_ENTRY, NO_KEY_TIMES), null
+    // when the settings loaded something to search.
+    const char* DataRefusal() const;
     void ViewChanged();
     void ClearMemo();
     // Asks before a changed run is replaced; true when it may be.
     bool MayReplaceRun();
+    // Loads the run file at path in place of the run (OpenCommand).
+    void OpenRun(const str& path);
     // Offers the newest snapshot of the folder; true when it was loaded.
     bool OfferNewestSnapshot();
     // Takes a loaded or saved file as the run's file, unchanged from now on.

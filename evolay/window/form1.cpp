@@ -238,6 +238,9 @@ void TForm1::BuildMenus() {
     shared(file, TSharedCommand::Open, [this] { mLogic.OpenCommand(); });
     shared(file, TSharedCommand::Save, [this] { mLogic.SaveCommand(); });
     shared(file, TSharedCommand::SaveAs, [this] { mLogic.SaveAsCommand(); });
+    AddRecentFilesMenu(file, mRecent, [this](const QString& path) {
+        Command([&] { mLogic.OpenFileCommand(str(QFile::encodeName(path).toStdString())); });
+    });
     file->addSeparator();
     add(file, QT_TR_NOOP("Run"), QKeySequence(Qt::Key_F5), "Run1",
         [this] { mLogic.Run().RunCommand(); });
@@ -338,6 +341,11 @@ void TForm1::BuildMenus() {
 void TForm1::Command(const std::function<void()>& action) {
     if (!RunOrShowError(action)) mView->update();
     UpdateTitle();
+    // A run file opened, saved or continued goes first on the recent list.
+    if (mLogic.File() != mRecentNoted) {
+        mRecentNoted = mLogic.File();
+        if (!mRecentNoted.empty()) mRecent.Add(QFile::decodeName(QByteArray(mRecentNoted.c_str())));
+    }
 }
 
 void TForm1::UpdateTitle() {

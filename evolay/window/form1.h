@@ -14,6 +14,7 @@
 #include "evolay/app/evolay_form.h"
 #include "evolay/app/run_status.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/recent_files.h"
 #include "formlib/qt/shown_text.h"
 
 class QAction;
@@ -39,6 +40,9 @@ public:
 
     TEvolayForm& Logic() { return mLogic; }
     const TShownTexts& ShownTexts() const { return mShownTexts; }
+    // The run files opened or saved last (File > Recent files); kept in
+    // memory until the program gives it the user's settings.
+    TRecentFiles& RecentFiles() { return mRecent; }
     // The seed of the first run when the window is first shown (default: the
     // tick count at that moment).
     void SetFirstSeed(uint32_t seed) {
@@ -65,6 +69,8 @@ private:
 
     TShownTexts mShownTexts;
     TEvolayForm mLogic;
+    TRecentFiles mRecent;
+    str mRecentNoted;  // the run file last put on the recent list
     QPlainTextEdit* mMemo = nullptr;
     std::unique_ptr<TQtMemo> mMemoSink;
     // The memo channel writes into the memo from the first show on.

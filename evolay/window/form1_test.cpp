@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -421,6 +423,21 @@ TEST_F(Form1Test, SaveAsAsksForANameAndCtrlSThenWritesThatFileWithoutADialog) {
     EXPECT_NE(testsupport::ReadFile("run.vy1").find("\r\nmState = 1\r\n"), std::string::npos);
     auto* saveAs = form->findChild<QAction*>("SaveAs1");
     EXPECT_EQ(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+    // The run files saved, newest first, under Recent files; choosing one
+    // asks about the changed run, then opens it.
+    prompts.files = {{true, "run2.vy1"}};
+    Trigger("SaveAs1");
+    const QString here = QDir::current().absolutePath();
+    EXPECT_EQ(form->RecentFiles().Files(), (QStringList{here + "/run2.vy1", here + "/run.vy1"}));
+    driver->Step();
+    form->Logic().RefreshView();
+    prompts.saveChoices = {TSaveChoice::Discard};
+    emit form->findChild<QMenu*>("RecentFiles1")->aboutToShow();
+    Trigger("RecentFile2");
+    EXPECT_EQ(prompts.saveQuestions.size(), 1u);
+    EXPECT_EQ(form->Logic().File(), str(QFile::encodeName(here + "/run.vy1").toStdString()));
+    EXPECT_EQ(driver->mState, 1u);
 }
 
 // The window's Save at any step boundary, continued by the batch mode, gives
@@ -513,7 +530,8 @@ TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesIt) {
     EXPECT_NE(evolay.Err().find("Evolay: no search was run; no snapshot was written\n"),
               std::string::npos)
         << evolay.Err();
-    EXPECT_EQ(std::filesystem::directory_iterator("tmp")->path().filename(), ".evolay.lock");
+    // Nor does it make the snapshot folder or leave a lock file there.
+    EXPECT_FALSE(std::filesystem::exists("tmp"));
 }
 
 // Snapshot files of a folder and their bytes (the lock file left out).

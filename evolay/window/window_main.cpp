@@ -88,6 +88,7 @@ int RunWindow(int argc, char** argv, const std::string& snapshotDir) {
     TOpenNote openNote;
     form.installEventFilter(&openNote);
     RestoreWindowSize(&form, QStringLiteral("evolay"));
+    form.RecentFiles().KeepIn(WindowSettings(QStringLiteral("evolay")));
     form.show();
     form.removeEventFilter(&openNote);
     // After show: the memo is bound and names what the settings lacked.

@@ -1,10 +1,10 @@
 #include "kanadojo/window/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -12,32 +12,20 @@
 #include <ctime>
 
 #include "formlib/clock.h"
-#include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
 #include "formlib/qt/window_keys.h"
+#include "kanadojo/dojo_view.h"
 #include "kanatype/layout_picture.h"
 
 namespace {
 
 QString Utf8(const str& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-QString Escaped(const str& s) { return Utf8(s).toHtmlEscaped(); }
-
 QString Rate(double v) { return QString::number(v, 'f', 0); }
-
-// A key as a small grey cap, so that the two keys of a pair ("t" then ",")
-// read apart from each other and from the text around them.
-QString KeyCap(char key) {
-    return QStringLiteral(
-               "<span style=\"background:#e0e0e0;font-family:monospace\">&nbsp;%1&nbsp;</span>")
-        .arg(QString(QChar(key)).toHtmlEscaped());
-}
-
-QString Percent(double v) { return QString::number(100 * v, 'f', 1) + QStringLiteral(" %"); }
 
 }  // namespace
 
@@ -124,8 +112,12 @@ void TTypingArea::keyPressEvent(QKeyEvent* e) {
     QLabel::keyPressEvent(e);
 }
 
-TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
-    : QMainWindow(parent), mDojo(dojo), mMemo(nullptr) {
+TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
+    : QMainWindow(parent),
+      mDojo(dojo),
+      mQtPrompts(this),
+      mLogic(dojo, prompts ? *prompts : mQtPrompts),
+      mMemo(nullptr) {
     // The memo's lines in the window's language.
     mShownTexts.Add("ShownText", {
                                      QT_TRANSLATE_NOOP("ShownText",
@@ -147,6 +139,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     mModeLabel = new QLabel(client);
     mModeLabel->setObjectName(QStringLiteral("ModeLabel"));
     mModeLabel->setWordWrap(true);
+    mModeLabel->setTextFormat(Qt::PlainText);
     mLineLabel = new TTypingArea(client);
     mLineLabel->setObjectName(QStringLiteral("LineLabel"));
     mLineLabel->setProperty("content", true);  // the text to type
@@ -193,7 +186,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("File1"));
     QAction* save = AddSharedCommand(file, TSharedCommand::Save);
-    connect(save, &QAction::triggered, this, [this] { RunOrShowError([this] { mDojo.Save(); }); });
+    connect(save, &QAction::triggered, this, [this] { mLogic.Save(); });
     file->addSeparator();
     for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
         connect(AddSharedCommand(file, c), &QAction::triggered, this, &QWidget::close);
@@ -213,17 +206,17 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
     for (QAction* a : {freeMode, lessons}) addAction(a);
     connect(freeMode, &QAction::triggered, this, [this] {
-        mDojo.SetMode(TPracticeMode::Free);
+        mLogic.SetMode(TPracticeMode::Free);
         Refresh();
     });
     connect(lessons, &QAction::triggered, this, [this] {
-        mDojo.SetMode(TPracticeMode::Lesson);
+        mLogic.SetMode(TPracticeMode::Lesson);
         Refresh();
     });
 
     connect(mLineLabel, &TTypingArea::Key, this, &TDojoForm::Key);
     connect(mLineLabel, &TTypingArea::Advance, this, [this] {
-        RunOrShowError([this] { mDojo.Advance(); });
+        mLogic.Advance();
         Refresh();
     });
 
@@ -239,102 +232,24 @@ TDojoForm::~TDojoForm() {
 void TDojoForm::Key(char key, quint64 timestamp) {
     // Without a window-system time stamp, the millisecond clock at handling.
     const uint32_t ms = timestamp != 0 ? static_cast<uint32_t>(timestamp) : timeGetTime();
-    mDojo.Key(key, ms);
+    mLogic.Key(key, ms);
     Refresh();
 }
 
 void TDojoForm::Refresh() {
-    const CLineTyping& line = mDojo.Line();
-
-    if (mDojo.Mode() == TPracticeMode::Lesson) {
-        const CLesson& lesson = *mDojo.Lesson();
-        str kana;
-        for (const str& k : lesson.UnlockedKana()) kana += k;
-        QString text = tr("レッスン: %1 かな (%2)").arg(lesson.Unlocked()).arg(Utf8(kana));
-        if (!lesson.NextKana().empty())
-            text += tr(" ・ 次のかな %1: 1行を %2 かな/分以上、正確さ %3 以上で")
-                        .arg(Utf8(lesson.NextKana()))
-                        .arg(Rate(LESSON_SPEED))
-                        .arg(Percent(LESSON_ACCURACY));
-        if (!mDojo.JustUnlocked().empty())
-            text += tr(" ・ 「%1」を追加しました").arg(Utf8(mDojo.JustUnlocked()));
-        mModeLabel->setText(text);
-    } else {
-        mModeLabel->setText(
-            tr("自由練習: 全文の %1 / %2 行目")
-                .arg((mDojo.FreeLineIndex() + mDojo.FreeLineCount() - 1) % mDojo.FreeLineCount() +
-                     1)
-                .arg(mDojo.FreeLineCount()));
-    }
-
-    QString html;
-    for (size_t i = 0; i < line.Target().size(); ++i) {
-        const QString kana = Escaped(line.Target()[i]);
-        QString style;
-        if (i < line.Position())
-            style =
-                line.Missed(i) ? QStringLiteral("color:#c62828") : QStringLiteral("color:#9e9e9e");
-        else if (i == line.Position())
-            style = line.Missed(i) ? QStringLiteral("background:#ffcdd2;text-decoration:underline")
-                                   : QStringLiteral("background:#ffe082;text-decoration:underline");
-        html += style.isEmpty() ? kana
-                                : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, kana);
-    }
-    if (line.Finished()) html += QStringLiteral(" <span style=\"color:#1f57c3\">⏎</span>");
-    mLineLabel->setText(html);
-
-    QString typed = tr("入力: ") + Escaped(line.Typed());
-    if (!line.LastWrong().empty() && !line.Finished() && line.Missed(line.Position()))
-        typed += QStringLiteral(" <span style=\"color:#c62828\">✗ %1</span>")
-                     .arg(Escaped(line.LastWrong()));
-    if (line.Finished()) typed += tr(" ・ Space か Enter で次の行");
-    mTypedLabel->setText(typed);
-
-    mKeyboard->SetSvg(KeyboardSvg(mDojo.Layout(), line.NextKeys()));
-
-    const CFigures& last = mDojo.LastLine();
-    const CFigures session = mDojo.Session();
-    QString figures;
-    const auto row = [&](const QString& name, const CFigures& f) {
-        figures +=
-            tr("<tr><td>%1</td><td align=right>%2 かな/分</td><td align=right>%3 "
-               "キー/分</td><td align=right>正確さ %4</td></tr>")
-                .arg(name, Rate(f.KanaPerMinute()), Rate(f.KeysPerMinute()), Percent(f.Accuracy()));
-    };
-    figures += QStringLiteral("<table cellspacing=4>");
-    row(tr("前の行"), last);
-    row(tr("今回"), session);
-    figures += QStringLiteral("</table>");
-    if (const auto expected = mDojo.ExpectedKanaPerMinute(line))
-        figures += tr("この行の予想 (キー時間ファイル): %1 かな/分<br>").arg(Rate(*expected));
-    QString slow;
-    for (const auto& [kana, ms] : session.SlowestKana(5))
-        slow += QStringLiteral("%1 %2 ms  ").arg(Escaped(kana)).arg(Rate(ms));
-    figures += tr("遅いかな: ") + slow + QStringLiteral("<br>");
-    QString pairs;
-    for (const auto& [pair, ms] : session.SlowestPairs(5))
-        pairs += KeyCap(pair.first) + KeyCap(pair.second) +
-                 QStringLiteral(" %1 ms&nbsp;&nbsp; ").arg(Rate(ms));
-    figures += tr("遅いキーの組: ") + pairs;
-    mFiguresLabel->setText(figures);
-
-    std::vector<CFigures> sessions;
-    for (const TSessionRecord& r : mDojo.History()) sessions.push_back(r.figures);
-    if (session.keys > 0) sessions.push_back(session);
-    mChart->SetSessions(std::move(sessions));
-}
-
-bool TDojoForm::SaveOrAsk() {
-    if (RunOrShowError([this] { mDojo.Save(); })) return true;
-    return QMessageBox::question(this, windowTitle(),
-                                 tr("この練習を保存できませんでした (ファイルは前回保存した"
-                                    "ままです)。保存せずに閉じますか?"),
-                                 QMessageBox::Close | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Close;
+    const TDojoView view = DojoView(mDojo, [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
+    mModeLabel->setText(Utf8(view.mode));
+    mLineLabel->setText(Utf8(view.line));
+    mTypedLabel->setText(Utf8(view.typed));
+    mKeyboard->SetSvg(view.keyboard);
+    mFiguresLabel->setText(Utf8(view.figures));
+    mChart->SetSessions(view.sessions);
 }
 
 void TDojoForm::closeEvent(QCloseEvent* e) {
-    if (SaveOrAsk())
+    if (mLogic.MayClose())
         e->accept();
     else
         e->ignore();

@@ -15,8 +15,10 @@
 
 #include "corelib/channels.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/shown_text.h"
 #include "kanadojo/dojo.h"
+#include "kanadojo/dojo_window.h"
 
 class QSvgRenderer;
 
@@ -67,8 +69,9 @@ protected:
 class TDojoForm : public QMainWindow {
     Q_OBJECT
 public:
-    // dojo is loaded and started; it must outlive the form.
-    explicit TDojoForm(CDojo& dojo, QWidget* parent = nullptr);
+    // dojo is loaded and started; it must outlive the form. The window's
+    // questions go to prompts, Qt's dialogs when null.
+    explicit TDojoForm(CDojo& dojo, TWindowPrompts* prompts = nullptr, QWidget* parent = nullptr);
     ~TDojoForm() override;
 
     // Shows the logic's state.
@@ -79,10 +82,11 @@ protected:
 
 private:
     void Key(char key, quint64 timestamp);
-    bool SaveOrAsk();
 
     TShownTexts mShownTexts;
     CDojo& mDojo;
+    TQtPrompts mQtPrompts;
+    CDojoWindow mLogic;
     QLabel* mModeLabel;
     TTypingArea* mLineLabel;
     QLabel* mTypedLabel;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "corelib/scripted_prompts.h"
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/screen_fit_test.h"
@@ -36,7 +37,7 @@ protected:
         testsupport::WriteFile("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
         str problem;
         ASSERT_TRUE(mDojo.Load("best.txt", "text.txt", "", problem)) << problem;
-        mForm = std::make_unique<TDojoForm>(mDojo);
+        mForm = std::make_unique<TDojoForm>(mDojo, &mPrompts);
         mForm->show();
         mForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mForm.get()));
@@ -64,6 +65,7 @@ protected:
     TErrorBoxHandler mOldHandler;
     std::string mErrors;
     CDojo mDojo;
+    TScriptedPrompts mPrompts;
     std::unique_ptr<TDojoForm> mForm;
 };
 
@@ -80,7 +82,7 @@ TEST_F(DojoFormTest, KeysTypeTheLineAndSpaceGoesOn) {
     QTest::keyClick(Child<QLabel>("LineLabel"), Qt::Key_Space);
     EXPECT_FALSE(mDojo.Line().Finished());
     EXPECT_EQ(mDojo.LastLine().kana, 4u);
-    EXPECT_TRUE(Text("FiguresLabel").contains(QStringLiteral("正確さ 75.0 %")));
+    EXPECT_TRUE(Text("FiguresLabel").contains(QStringLiteral("accuracy 75.0 %")));
     // a-o, o-a (the wrong q between o and a breaks that pair), a-n, n-o.
     EXPECT_EQ(testsupport::ReadFile("practice.log"), "an 1 100\r\nao 1 100\r\nno 1 100\r\n");
     EXPECT_TRUE(mErrors.empty()) << mErrors;
@@ -88,16 +90,22 @@ TEST_F(DojoFormTest, KeysTypeTheLineAndSpaceGoesOn) {
 
 TEST_F(DojoFormTest, TheLessonMenuSwitchesTheMode) {
     Child<QAction>("Lesson1")->trigger();
-    EXPECT_TRUE(Text("ModeLabel").contains(QStringLiteral("レッスン")));
+    EXPECT_TRUE(Text("ModeLabel").startsWith(QStringLiteral("Lesson")));
     EXPECT_EQ(mDojo.Mode(), TPracticeMode::Lesson);
     Child<QAction>("Free1")->trigger();
     EXPECT_EQ(mDojo.Mode(), TPracticeMode::Free);
 }
 
-TEST_F(DojoFormTest, ClosingMidLineKeepsTheSession) {
+// Closing mid-line asks first: Cancel keeps the window, Save keeps the session.
+TEST_F(DojoFormTest, ClosingMidLineAsksAndSaveKeepsTheSession) {
     Press('a', 1000);
     Press('o', 1180);
+    mPrompts.saveChoices = {TSaveChoice::Cancel, TSaveChoice::Save};
+    EXPECT_FALSE(mForm->close());
+    EXPECT_TRUE(mForm->isVisible());
+    EXPECT_FALSE(std::filesystem::exists("practice.log"));
     EXPECT_TRUE(mForm->close());
+    EXPECT_EQ(mPrompts.saveQuestions.size(), 2u);
     EXPECT_EQ(testsupport::ReadFile("practice.log"), "ao 1 180\r\n");
     const std::string sessions = testsupport::ReadFile("practice-sessions.txt");
     TSessionRecord r;

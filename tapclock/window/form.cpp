@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -113,6 +114,14 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
             run([this] { mSession->SaveCommand(); }));
     connect(AddSharedCommand(file, TSharedCommand::SaveAs), &QAction::triggered, this,
             run([this] { mSession->SaveAsCommand(); }));
+    AddRecentFilesMenu(file, mRecent, [this](const QString& path) {
+        RunOrShowError(
+            [&] { mSession->OpenFileCommand(str(QFile::encodeName(path).toStdString())); });
+        UpdateProgress();
+    });
+    mSession->mOnFileUsed = [this](const str& path) {
+        mRecent.Add(QFile::decodeName(QByteArray(path.c_str())));
+    };
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     connect(AddItem(file, "Start1", tr("開始(&R)"), QKeySequence(Qt::Key_Space)),
             &QAction::triggered, this, run([&drill] { drill.Start(); }));
@@ -122,6 +131,17 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
     // Close and Exit close the window, which asks about unsaved samples first.
     for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
         connect(AddSharedCommand(file, c), &QAction::triggered, this, [this] { close(); });
+    // The order of the drills: the plan for the workspace, or on request the
+    // pairs with the fewest samples first.
+    QMenu* order = menuBar()->addMenu(tr("ドリル(&D)"));
+    order->setObjectName(QStringLiteral("Drill1"));
+    mFewestFirst = order->addAction(tr("サンプルの少ない順(&W)"));
+    mFewestFirst->setObjectName(QStringLiteral("FewestFirst1"));
+    mFewestFirst->setCheckable(true);
+    connect(mFewestFirst, &QAction::toggled, this, [this](bool on) {
+        RunOrShowError([&] { mSession->SetFewestFirst(on); });
+        UpdateProgress();
+    });
     QMenu* help =
         AddHelpMenu(this, QStringLiteral("Tapclock"),
                     tr("Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に"
@@ -163,6 +183,18 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
             });
     mDisplayTimer.setInterval(33);
     connect(&mDisplayTimer, &QTimer::timeout, this, [&drill] { drill.Tick(); });
+    mPlanTimer.setInterval(500);
+    connect(&mPlanTimer, &QTimer::timeout, this, [this] {
+        if (mShown && mProgress->text() != StatusText()) UpdateProgress();
+    });
+    mPlanTimer.start();
+}
+
+void TForm1::SetFewestFirst(bool on) { mFewestFirst->setChecked(on); }
+
+QString TForm1::StatusText() {
+    return ProgressLine(mSession->Progress()) + QLatin1Char('\n') +
+           PlanLine(mSession->PlanPhase(), mSession->PlanState());
 }
 
 TForm1::~TForm1() { mMemoBinding.reset(); }
@@ -239,7 +271,7 @@ void TForm1::ShowMiss() {
 
 void TForm1::UpdateProgress() {
     RunOrShowError([this] {
-        const QString line = ProgressLine(mSession->Progress());
+        const QString line = StatusText();
         mProgress->setText(line);
         mProgress->setToolTip(line);
     });
@@ -275,4 +307,29 @@ QString ProgressLine(const TProgress& p) {
         .arg(p.pairs)
         .arg(p.samples)
         .arg(left);
+}
+
+QString PlanLine(CTapclockSession::TPlanPhase phase, const TPlanState& state) {
+    using P = CTapclockSession::TPlanPhase;
+    switch (phase) {
+        case P::FewestFirst:
+            return TForm1::tr("order: the fewest samples first (Drill menu)");
+        case P::NoWorkspace:
+            return TForm1::tr(
+                "order: the fewest samples first (no Evolay.ini with its texts here to plan for)");
+        case P::Planning:
+            return TForm1::tr("order: planning the drills that decide the layout...");
+        case P::Known:
+            return TForm1::tr(
+                       "the best layout's score is known to ±%1 %; more drilling may still "
+                       "find a layout %2 % better")
+                .arg(state.scoreSdPercent, 0, 'f', 1)
+                .arg(state.expectedLossPercent, 0, 'f', 2);
+        case P::Enough:
+            return TForm1::tr(
+                       "enough: more drilling would no longer change the layout (its score is "
+                       "known to ±%1 %); the fewest samples come first now")
+                .arg(state.scoreSdPercent, 0, 'f', 1);
+    }
+    return QString();
 }

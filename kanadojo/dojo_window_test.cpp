@@ -1,0 +1,129 @@
+#include "kanadojo/dojo_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "corelib/scripted_prompts.h"
+#include "kanatype/kana_test_layout.h"
+#include "testsupport/files.h"
+#include "testsupport/memo_capture.h"
+#include "testsupport/scratch_dir.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+// The practice window's logic on the test layout (か a, い o, ゛ n) and the
+// text ｶｲ ｶﾞｲ, in a scratch working folder, with scripted answers.
+class DojoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        strs lines;
+        ExportTestLayout().Write(lines);
+        str layout;
+        for (const str& l : lines) layout += l + "\r\n";
+        WriteFile("best.txt", layout);
+        WriteFile("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
+        str problem;
+        ASSERT_TRUE(mDojo.Load("best.txt", "text.txt", "", problem)) << problem;
+        mDojo.Start(0);
+    }
+    void TypeLine(uint32_t startMs) {
+        uint32_t clock = startMs;
+        while (!mDojo.Line().Finished())
+            for (char k : mDojo.Line().NextKeys()) mWindow.Key(k, clock += 100);
+    }
+
+    testsupport::TScratchDir mDir{"kanadojo_window"};
+    testsupport::TWorkingDir mEnter{mDir.Path()};
+    testsupport::TMemoCapture mMemo;
+    CDojo mDojo;
+    TScriptedPrompts mPrompts;
+    CDojoWindow mWindow{mDojo, mPrompts};
+};
+
+// Closing asks only while keys typed since the last save are in no file:
+// Cancel keeps the window and the files, Discard closes without writing,
+// Save writes the unfinished line and closes.
+TEST_F(DojoWindowTest, ClosingWithUnsavedPracticeAsksSaveDiscardOrCancel) {
+    EXPECT_TRUE(mWindow.MayClose());  // nothing typed: no question
+    TypeLine(1000);
+    mWindow.Advance();  // the line's end saves
+    EXPECT_TRUE(mWindow.MayClose());
+    EXPECT_TRUE(mPrompts.saveQuestions.empty());
+    const std::string log = ReadFile(PRACTICE_LOG_FILE);
+    const std::string sessions = ReadFile(SESSIONS_FILE);
+
+    mWindow.Key('a', 5000);
+    mWindow.Key('o', 5100);
+    const struct {
+        TSaveChoice answer;
+        bool closes, saved;
+    } cases[] = {{TSaveChoice::Cancel, false, false},
+                 {TSaveChoice::Discard, true, false},
+                 {TSaveChoice::Save, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        mPrompts = TScriptedPrompts();
+        mPrompts.saveChoices = {c.answer};
+        EXPECT_EQ(mWindow.MayClose(), c.closes);
+        ASSERT_EQ(mPrompts.saveQuestions.size(), 1u);
+        EXPECT_NE(mPrompts.saveQuestions[0].find("practice.log"), std::string::npos);
+        EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE) != log, c.saved);
+        EXPECT_EQ(ReadFile(SESSIONS_FILE) != sessions, c.saved);
+        EXPECT_TRUE(mPrompts.errors.empty());
+    }
+    EXPECT_NE(ReadFile(PRACTICE_LOG_FILE).find("ao 2 200"), std::string::npos);
+    mPrompts = TScriptedPrompts();
+    EXPECT_TRUE(mWindow.MayClose());  // saved: no question any more
+    EXPECT_TRUE(mPrompts.saveQuestions.empty());
+}
+
+// A save that fails (a file changed on disk, a folder in a file's place)
+// says so, keeps the window open and leaves every file as it was; a window
+// closing on its own (a signal) asks nothing.
+TEST_F(DojoWindowTest, AFailedSaveKeepsTheWindowOpenAndTheFilesIntact) {
+    TypeLine(1000);
+    mWindow.Advance();
+    mWindow.Key('a', 5000);
+    const std::string theirs = ReadFile(PRACTICE_LOG_FILE) + "zz 1 1\r\n";
+    WriteFile(PRACTICE_LOG_FILE, theirs);
+    const std::string sessions = ReadFile(SESSIONS_FILE);
+    mWindow.Key('o', 5100);
+    mPrompts.saveChoices = {TSaveChoice::Save};
+    EXPECT_FALSE(mWindow.MayClose());
+    ASSERT_EQ(mPrompts.errors.size(), 1u);
+    EXPECT_NE(mPrompts.errors[0].find("\"practice.log\" changed on disk"), std::string::npos)
+        << mPrompts.errors[0];
+    EXPECT_NE(mPrompts.errors[0].find("the files are as they were"), std::string::npos);
+    EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE), theirs);
+    EXPECT_EQ(ReadFile(SESSIONS_FILE), sessions);
+    EXPECT_FALSE(mWindow.Save());
+    EXPECT_EQ(mPrompts.errors.size(), 2u);
+
+    // The line's end cannot save either: the line counts, the error is shown.
+    TypeLine(6000);
+    mWindow.Advance();
+    EXPECT_EQ(mDojo.LastLine().kana, 4u);
+    EXPECT_EQ(mPrompts.errors.size(), 3u);
+    EXPECT_EQ(ReadFile(PRACTICE_LOG_FILE), theirs);
+
+    std::filesystem::remove(PRACTICE_LOG_FILE);
+    std::filesystem::create_directory(PRACTICE_LOG_FILE);
+    mPrompts = TScriptedPrompts();
+    mPrompts.saveChoices = {TSaveChoice::Save};
+    EXPECT_FALSE(mWindow.MayClose());
+    ASSERT_EQ(mPrompts.errors.size(), 1u);
+    EXPECT_NE(mPrompts.errors[0].find("practice.log"), std::string::npos) << mPrompts.errors[0];
+    EXPECT_EQ(ReadFile(SESSIONS_FILE), sessions);
+
+    mPrompts = TScriptedPrompts();
+    mPrompts.closing = true;
+    EXPECT_TRUE(mWindow.MayClose());
+    EXPECT_TRUE(mPrompts.saveQuestions.empty());
+}
+
+}  // namespace
