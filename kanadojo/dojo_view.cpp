@@ -75,8 +75,8 @@ str LineHtml(const CLineTyping& line) {
 str TypedHtml(const CLineTyping& line, const TTexts& text) {
     str html = XmlEscaped(text(WB_TRANSLATE_NOOP("CDojoView", "Typed: %1"), {line.Typed()}));
     if (!line.LastWrong().empty() && !line.Finished() && line.Missed(line.Position()))
-        html += " <span style=\"color:#c62828\">&#x2717; " + XmlEscaped(line.LastWrong()) +
-                "</span>";
+        html +=
+            " <span style=\"color:#c62828\">&#x2717; " + XmlEscaped(line.LastWrong()) + "</span>";
     if (line.Finished())
         html +=
             XmlEscaped(text(WB_TRANSLATE_NOOP("CDojoView", " - Space or Enter for the next line")));

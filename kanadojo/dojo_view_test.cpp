@@ -67,8 +67,8 @@ TEST_F(DojoViewTest, FiguresAreTranslatedAndPairsShowTheirKeysApart) {
                                 "n&nbsp;</span> 500 ms"),
               str::npos)
         << view.figures;
-    for (const char* t : {"@Last line", "@This session", "@300 keys/min", "@accuracy 100.0 %",
-                          "@Slowest kana: "})
+    for (const char* t :
+         {"@Last line", "@This session", "@300 keys/min", "@accuracy 100.0 %", "@Slowest kana: "})
         EXPECT_NE(view.figures.find(t), str::npos) << t << "\n" << view.figures;
     EXPECT_EQ(view.mode.substr(0, 1), "@");
     EXPECT_EQ(view.typed.substr(0, 1), "@");
