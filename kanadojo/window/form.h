@@ -6,9 +6,11 @@
 // commands to the logic (kanadojo/dojo.h) and shows its state.
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "corelib/channels.h"
 #include "formlib/qt/qt_memo.h"
 #include "formlib/qt/qt_prompts.h"
+#include "formlib/qt/recent_files.h"
 #include "formlib/qt/shown_text.h"
 #include "kanadojo/dojo.h"
 #include "kanadojo/dojo_window.h"
@@ -36,12 +39,21 @@ private:
     QSvgRenderer* mRenderer;
 };
 
+// A title of the chart: where it is drawn, and its text as it fits there.
+struct TChartTitle {
+    QRect rect;
+    QString text;
+};
+
 // Kana per minute and accuracy of each session, oldest left.
 class TProgressChart : public QWidget {
     Q_OBJECT
 public:
     explicit TProgressChart(QWidget* parent = nullptr);
     void SetSessions(std::vector<CFigures> sessions);
+    // The two titles above the chart (speed left, accuracy right) in a chart
+    // of that width: side by side, never over each other.
+    static std::vector<TChartTitle> Titles(const QFontMetrics& metrics, int width);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -77,16 +89,25 @@ public:
     // Shows the logic's state.
     void Refresh();
 
+    // File > Recent files (in memory until main keeps it in the settings).
+    TRecentFiles& RecentFiles() { return mRecent; }
+    // The options the window remembers per user (the practice mode).
+    void RestoreOptions(QSettings& settings);
+    void SaveOptions(QSettings& settings) const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void Key(char key, quint64 timestamp);
+    // After another pair was opened: the recent files, the title, the view.
+    void Opened();
 
     TShownTexts mShownTexts;
     CDojo& mDojo;
     TQtPrompts mQtPrompts;
     CDojoWindow mLogic;
+    TRecentFiles mRecent;
     QLabel* mModeLabel;
     TTypingArea* mLineLabel;
     QLabel* mTypedLabel;

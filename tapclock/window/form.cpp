@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
 #include <optional>
@@ -191,6 +192,14 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
 }
 
 void TForm1::SetFewestFirst(bool on) { mFewestFirst->setChecked(on); }
+
+void TForm1::SaveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("options/autoSave"), mAutoSaveBox->isChecked());
+}
+
+void TForm1::RestoreOptions(const QSettings& settings) {
+    mAutoSaveBox->setChecked(settings.value(QStringLiteral("options/autoSave"), false).toBool());
+}
 
 QString TForm1::StatusText() {
     return ProgressLine(mSession->Progress()) + QLatin1Char('\n') +

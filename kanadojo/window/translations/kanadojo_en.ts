@@ -132,4 +132,27 @@ Working folder: %1</translation>
         <translation>accuracy</translation>
     </message>
 </context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>練習する配列を開く</source>
+        <translation>Open the layout to practise</translation>
+    </message>
+    <message>
+        <source>配列ファイル</source>
+        <translation>Layout files</translation>
+    </message>
+    <message>
+        <source>練習するテキストを開く</source>
+        <translation>Open the text to practise</translation>
+    </message>
+    <message>
+        <source>テキスト</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>All files</translation>
+    </message>
+</context>
 </TS>

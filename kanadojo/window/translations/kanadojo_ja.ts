@@ -132,4 +132,27 @@ The practice is not saved; the files are as they were and the practice stays ope
         <translation>正確さ</translation>
     </message>
 </context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>練習する配列を開く</source>
+        <translation>練習する配列を開く</translation>
+    </message>
+    <message>
+        <source>配列ファイル</source>
+        <translation>配列ファイル</translation>
+    </message>
+    <message>
+        <source>練習するテキストを開く</source>
+        <translation>練習するテキストを開く</translation>
+    </message>
+    <message>
+        <source>テキスト</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>すべてのファイル</translation>
+    </message>
+</context>
 </TS>
