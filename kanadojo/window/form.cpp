@@ -131,11 +131,14 @@ void TTypingArea::keyPressEvent(QKeyEvent* e) {
     QLabel::keyPressEvent(e);
 }
 
-TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
+TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, std::unique_ptr<CNextDrills> next,
+                     QWidget* parent)
     : QMainWindow(parent),
       mDojo(dojo),
       mQtPrompts(this),
       mLogic(dojo, prompts ? *prompts : mQtPrompts),
+      mNext(next ? std::move(next) : std::make_unique<CNextDrills>()),
+      mPlanTimer(new QTimer(this)),
       mMemo(nullptr) {
     // The memo's lines in the window's language.
     mShownTexts.Add("ShownText", {
@@ -247,6 +250,14 @@ TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
 
     mDojo.Start(std::time(nullptr));
     Opened();
+    // The next drill's plan, made off the window's thread: polled until done.
+    connect(mPlanTimer, &QTimer::timeout, this, [this] {
+        if (!mNext->Poll()) return;
+        mPlanTimer->stop();
+        Refresh();
+    });
+    mNext->Start();
+    mPlanTimer->start(200);
 }
 
 void TDojoForm::Opened() {
@@ -286,9 +297,12 @@ void TDojoForm::Key(char key, quint64 timestamp) {
 }
 
 void TDojoForm::Refresh() {
-    const TDojoView view = DojoView(mDojo, [](const char* context, const char* source) {
-        return QCoreApplication::translate(context, source).toStdString();
-    });
+    const TDojoView view = DojoView(
+        mDojo,
+        [](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        },
+        mNext->State());
     mModeLabel->setText(Utf8(view.mode));
     mLineLabel->setText(Utf8(view.line));
     mTypedLabel->setText(Utf8(view.typed));

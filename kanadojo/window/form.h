@@ -11,7 +11,9 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "formlib/qt/shown_text.h"
 #include "kanadojo/dojo.h"
 #include "kanadojo/dojo_window.h"
+#include "kanadojo/next_drills.h"
 
 class QSvgRenderer;
 
@@ -81,9 +84,11 @@ protected:
 class TDojoForm : public QMainWindow {
     Q_OBJECT
 public:
-    // dojo is loaded and started; it must outlive the form. The window's
-    // questions go to prompts, Qt's dialogs when null.
-    explicit TDojoForm(CDojo& dojo, TWindowPrompts* prompts = nullptr, QWidget* parent = nullptr);
+    // dojo is loaded; it must outlive the form, which starts it. The
+    // window's questions go to prompts, Qt's dialogs when null. next plans
+    // the pairs of the next drill (the working folder's workspace when null).
+    explicit TDojoForm(CDojo& dojo, TWindowPrompts* prompts = nullptr,
+                       std::unique_ptr<CNextDrills> next = nullptr, QWidget* parent = nullptr);
     ~TDojoForm() override;
 
     // Shows the logic's state.
@@ -108,6 +113,8 @@ private:
     TQtPrompts mQtPrompts;
     CDojoWindow mLogic;
     TRecentFiles mRecent;
+    std::unique_ptr<CNextDrills> mNext;
+    QTimer* mPlanTimer;
     QLabel* mModeLabel;
     TTypingArea* mLineLabel;
     QLabel* mTypedLabel;

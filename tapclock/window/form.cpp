@@ -18,6 +18,7 @@
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/key_router.h"
+#include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
@@ -202,8 +203,14 @@ void TForm1::RestoreOptions(const QSettings& settings) {
 }
 
 QString TForm1::StatusText() {
-    return ProgressLine(mSession->Progress()) + QLatin1Char('\n') +
-           PlanLine(mSession->PlanPhase(), mSession->PlanState());
+    QString text = ProgressLine(mSession->Progress()) + QLatin1Char('\n') +
+                   PlanLine(mSession->PlanPhase(), mSession->PlanState());
+    // The error box said it once; the status keeps saying it.
+    if (const TUiText& problem = mSession->AutoSaveProblem(); !problem.empty())
+        text = tr("AutoSave で保存できません: %1")
+                   .arg(WindowText(problem).replace(QLatin1Char('\n'), QLatin1Char(' '))) +
+               QLatin1Char('\n') + text;
+    return text;
 }
 
 TForm1::~TForm1() { mMemoBinding.reset(); }

@@ -59,6 +59,18 @@
         <source>Slowest key pairs:</source>
         <translation>Slowest key pairs:</translation>
     </message>
+    <message>
+        <source>The drill plan: more drilling would not change the layout.</source>
+        <translation>The drill plan: more drilling would not change the layout.</translation>
+    </message>
+    <message>
+        <source>The next drill takes:</source>
+        <translation>The next drill takes:</translation>
+    </message>
+    <message>
+        <source>(red: slow in this session)</source>
+        <translation>(red: slow in this session)</translation>
+    </message>
 </context>
 <context>
     <name>CDojoWindow</name>

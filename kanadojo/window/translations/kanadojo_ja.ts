@@ -59,6 +59,18 @@
         <source>Slowest key pairs:</source>
         <translation>遅いキーの組:</translation>
     </message>
+    <message>
+        <source>The drill plan: more drilling would not change the layout.</source>
+        <translation>打鍵時間の測定の計画: これ以上測っても配列は変わりません。</translation>
+    </message>
+    <message>
+        <source>The next drill takes:</source>
+        <translation>次の測定で打つキーの組:</translation>
+    </message>
+    <message>
+        <source>(red: slow in this session)</source>
+        <translation>(赤: この練習で遅かった組)</translation>
+    </message>
 </context>
 <context>
     <name>CDojoWindow</name>
