@@ -83,7 +83,10 @@ function(wb_test name)
   add_test(NAME ${name} COMMAND ${name})
   set(env "WB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(T_QT)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    # Windows remember sizes, options and recent files per user: a test's
+    # windows use a folder of their own, never the user's settings.
+    list(APPEND env "QT_QPA_PLATFORM=offscreen"
+         "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.config")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()

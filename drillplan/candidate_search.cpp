@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/swap_pricer.h"
+#include "keytime/keyboard_layout.h"
 #include "keytime/stroke_time.h"
 
 namespace {
@@ -45,6 +46,7 @@ void Climb(Gene& g, const CTextSample& samples, CSwapPricer& pricer, std::mt1993
 void UsePairTimes(const TPairTime& table) {
     pairTime = table;
     strokeTable = CStrokeTable();
+    strokeTable.Price(dvorak, pairTime, {}, nullptr);
     NotePairTimeChanged();
 }
 

@@ -23,7 +23,9 @@ struct TCandidateSearch {
 
 // Makes table the pair times every later score prices with: the optimizer's
 // pairTime, and the stroke table built from it, which the optimizer otherwise
-// builds once per process from the first pair times it sees.
+// builds once per process from the first pair times it sees. The stroke
+// table is built here, without a word on the memo channel, so that a plan
+// prints nothing (the drill plans off its window thread).
 void UsePairTimes(const TPairTime& table);
 
 // A random layout: the fixed parts on their keys, the free parts shuffled

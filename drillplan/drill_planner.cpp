@@ -275,16 +275,28 @@ TDrillPlan PlanDrills(const CTextSample& samples, const TPairSamples& measured, 
     std::vector<double> jitter(PAIRS);
     for (double& j : jitter) j = std::uniform_real_distribution<double>(0, 1e-9)(rng);
     const std::vector<double>& bestUse = use[best];
-    // Plans a drill of p: its time's variance becomes what three more
-    // samples leave, and so do the contests' variances.
-    const auto learn = [&](int p) {
-        plan.drills.push_back(std::string{keys[p / K], keys[p % K]});
+    // A drill of p, planned here or queued before the plan: its time's
+    // variance becomes what three more samples leave, and so do the contests'
+    // variances.
+    const auto narrow = [&](int p) {
         taken[p] = true;
         const double cut = sd[p] * sd[p] - std::pow(narrowed(p), 2);
         for (TContest& t : contests)
             t.var = std::max(0.0, t.var - std::pow((use[t.c][p] - bestUse[p]) * ms[p], 2) * cut);
         sd[p] = narrowed(p);
     };
+    const auto learn = [&](int p) {
+        plan.drills.push_back(std::string{keys[p / K], keys[p % K]});
+        narrow(p);
+    };
+    for (const std::string& d : options.queued) {
+        if (d.size() != 2) continue;
+        const int a = keyIndex[static_cast<unsigned char>(d[0])];
+        const int b = keyIndex[static_cast<unsigned char>(d[1])];
+        if (a < 0 || b < 0) continue;
+        coverage.Add(a * K + b);
+        narrow(a * K + b);
+    }
 
     // First the drills that pin down the model's effects.
     while (plan.drills.size() < n && !coverage.Complete()) {

@@ -42,6 +42,10 @@ struct TPlanOptions {
     double enoughLoss = 0.001;
     // ... and one standard deviation of its score below this share.
     double enoughSd = 0.005;
+    // Drills already queued but not yet taken (two key characters each): the
+    // plan counts them as taken, as if their samples were in, and continues
+    // after them.
+    std::vector<std::string> queued;
     // Plans no drill once the layout is settled; false plans n drills anyway
     // (the benchmark compares equal numbers of drills).
     bool stopWhenSettled = true;

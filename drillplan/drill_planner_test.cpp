@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "corelib/channels.h"
+#include "formlib/memo.h"
 #include "keytime/keyboard_layout.h"
 #include "keytime/pair_key.h"
 
@@ -106,6 +108,30 @@ TEST(DrillPlanner, SameSeedSamePlan) {
     const TDrillPlan b = PlanDrills(samples, table, 8, Quick(7));
     EXPECT_EQ(a.drills, b.drills);
     EXPECT_EQ(a.drills.size(), 8u);
+}
+
+// Drills already queued count as taken: the plan continues after them as the
+// longer plan that planned them would have, through the drills that cover
+// the model's effects and on into the contests; and the plan prints nothing
+// on the memo channel (the drill plans off its window thread).
+TEST(DrillPlanner, APlanContinuesAfterTheQueuedDrillsAndPrintsNothing) {
+    const CTextSample samples = OnePairText();
+    const TPairSamples table = Table("gcfgct.p", 3);
+    for (const TPairSamples& measured : {TPairSamples(), table}) {
+        const TDrillPlan whole = PlanDrills(samples, measured, 45, Quick(5));
+        ASSERT_EQ(whole.drills.size(), 45u);
+        for (size_t k : {5u, 40u}) {
+            TPlanOptions options = Quick(5);
+            options.queued.assign(whole.drills.begin(), whole.drills.begin() + k);
+            TMemoryMemo memo;
+            const TMemoBinding binding(&memo);
+            const TDrillPlan rest = PlanDrills(samples, measured, 45 - k, options);
+            EXPECT_EQ(rest.drills,
+                      std::vector<std::string>(whole.drills.begin() + k, whole.drills.end()))
+                << k;
+            EXPECT_EQ(memo.GetText(), AnsiString()) << memo.GetText().c_str();
+        }
+    }
 }
 
 // A full drill (every pair measured) needs nothing more.

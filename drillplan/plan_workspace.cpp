@@ -7,8 +7,10 @@
 #include <ctime>
 #include <string>
 
+#include "corelib/channels.h"
 #include "corelib/input_file.h"
 #include "engine/settings.h"
+#include "formlib/memo.h"
 #include "keymodel/key_time_file.h"
 
 namespace {
@@ -89,6 +91,10 @@ int RunNextCommand(int argc, const char* const* args, std::FILE* out, std::FILE*
         std::fprintf(err, "keymodel next: how many drills? (N)\n%s", NEXT_USAGE);
         return 1;
     }
+    // The engine reports its settings and table builds on the memo channel;
+    // out holds the drills only.
+    TNullMemo quiet;
+    const TMemoBinding binding(&quiet);
     TPlanWorkspace ws;
     if (!LoadPlanWorkspace("", ws, err)) return 1;
     if (everyLine) {

@@ -14,6 +14,9 @@ trap 'rm -rf "$work"' EXIT
 cp "$src"/demo/Evolay.ini "$src"/demo/save.log "$src"/demo/freq0*.txt "$work"/
 cp "$src"/fitreport/testdata/agreement.txt "$work"/text.txt
 cd "$work"
+# strokecost prices with the measured times as they stand; so must the
+# report it is compared with (the demo's ini asks for the key-time model).
+sed -i '/^PairEstimate=/d' Evolay.ini
 
 "$evolay" --batch --quiet --seed 7 --generations 0 --snapshot-dir "$work/tmp" --save run.vy1 >/dev/null
 stored=$(sed -n '/^<BEST>/,/^<\/BEST>/p' run.vy1 | tr -d '\r' | sed -n 's/^score = //p')

@@ -14,7 +14,7 @@
 #include "keymodel/key_time_file.h"
 #include "keymodel/pair_table_file.h"
 #include "keytime/pair_key.h"
-#include "layout/one_layout.h"
+#include "layout/read_layout.h"
 
 namespace {
 
@@ -60,10 +60,11 @@ void LeaveIfChanged(const char* path, const std::string& known) {
 namespace {
 
 const char USAGE[] =
-    "usage: Kanadojo [--keytime FILE] LAYOUT TEXT\n"
+    "usage: Kanadojo [--keytime FILE] [LAYOUT TEXT]\n"
     "Practise typing a layout on a text; the key-pair times measured while typing\n"
     "are added to practice.log in the working folder (tapjoin --sum adds them to\n"
-    "save.log), the sessions to practice-sessions.txt.\n"
+    "save.log), the sessions to practice-sessions.txt. Without LAYOUT and TEXT,\n"
+    "file dialogs ask for them (showing the pair chosen last).\n"
     "  LAYOUT          a layout file (.vy1), a snapshot or a bare layout section;\n"
     "                  the BEST section is used when the file has one\n"
     "  TEXT            kana text: Shift-JIS (half-width kana as narrowconv writes\n"
@@ -95,13 +96,15 @@ int ParseDojoArgs(int argc, char** argv, TDojoArgs& args, std::FILE* out, std::F
             plain.push_back(a);
         }
     }
-    if (plain.size() != 2) {
-        std::fputs("Kanadojo: a layout file and a text file are needed\n", err);
+    if (plain.size() != 2 && !plain.empty()) {
+        std::fputs("Kanadojo: a layout file and a text file are needed (or neither)\n", err);
         std::fputs(USAGE, err);
         return 1;
     }
-    args.layout = plain[0];
-    args.text = plain[1];
+    if (!plain.empty()) {
+        args.layout = plain[0];
+        args.text = plain[1];
+    }
     return -1;
 }
 
@@ -132,10 +135,12 @@ str SessionLine(const TSessionRecord& r) {
 }
 
 bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem) {
-    if (!ReadOneLayout(layoutPath, mGene, problem)) {
-        problem = layoutPath + ": " + problem;
+    const TLayoutRead read = ReadLayout(layoutPath, TLayoutPolicy::Keys);
+    if (!read.Good()) {
+        problem = layoutPath + ": " + read.problem;
         return false;
     }
+    mGene = read.gene;
     mTyper = std::make_unique<TKanaTyper>(KanaRules(mGene));
     str bytes;
     if (!ReadText(textPath, bytes, problem)) return false;
@@ -162,6 +167,9 @@ bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimeP
         }
         mExpected = std::move(table);
     }
+    mLayoutPath = layoutPath;
+    mTextPath = textPath;
+    mKeyTimePath = keyTimePath;
     return true;
 }
 
@@ -219,7 +227,7 @@ void CDojo::Start(std::time_t now) {
 
 void CDojo::NextLine() {
     mJustUnlocked.clear();
-    TKanaSeq target;
+    TPracticeLine target;
     if (mMode == TPracticeMode::Lesson) {
         target = mLesson->NextLine();
     } else {
@@ -229,7 +237,11 @@ void CDojo::NextLine() {
     mLine = std::make_unique<CLineTyping>(*mTyper, std::move(target));
 }
 
-TKeyOutcome CDojo::Key(char key, uint32_t ms) { return mLine->Key(key, ms); }
+TKeyOutcome CDojo::Key(char key, uint32_t ms) {
+    const TKeyOutcome outcome = mLine->Key(key, ms);
+    if (outcome != TKeyOutcome::Ignored) ++mKeysSinceSave;
+    return outcome;
+}
 
 bool CDojo::Advance() {
     if (!mLine->Finished()) return false;
@@ -300,6 +312,7 @@ void CDojo::Save() {
         WriteFileAtomic(SESSIONS_FILE, text);
         mSessionsBytes = text;
     }
+    mKeysSinceSave = 0;
 }
 
 std::optional<double> CDojo::ExpectedKanaPerMinute(const CLineTyping& line) const {

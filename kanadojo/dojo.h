@@ -47,7 +47,8 @@ struct TSessionRecord {
 bool ParseSessionLine(const str& line, TSessionRecord& out);
 str SessionLine(const TSessionRecord& r);
 
-// The command line: Kanadojo [--keytime FILE] LAYOUT TEXT.
+// The command line: Kanadojo [--keytime FILE] [LAYOUT TEXT]; without the two
+// files, layout and text are empty (the window asks for them).
 struct TDojoArgs {
     str layout;
     str text;
@@ -88,8 +89,15 @@ public:
     // that could not be written or was left; the old file is then intact and
     // the figures are kept for the next try.
     void Save();
+    // True while keys typed since the last save (an unfinished line, or
+    // lines whose save failed) are in no file.
+    bool Unsaved() const { return mKeysSinceSave > 0; }
 
     const Gene& Layout() const { return mGene; }
+    // The files Load read, as given to it.
+    const str& LayoutPath() const { return mLayoutPath; }
+    const str& TextPath() const { return mTextPath; }
+    const str& KeyTimePath() const { return mKeyTimePath; }
     const CLineTyping& Line() const { return *mLine; }
     const CFigures& LastLine() const { return mLastLine; }
     // The session so far, the unfinished line's measurements included.
@@ -110,10 +118,11 @@ private:
     // The key-time file as read at the start with the session's pair times added.
     CPairTable PracticeLog(const CFigures& session) const;
 
+    str mLayoutPath, mTextPath, mKeyTimePath;
     Gene mGene;
     std::unique_ptr<TKanaTyper> mTyper;
     std::vector<std::vector<TKanaSeq>> mText;
-    std::vector<TKanaSeq> mFreeLines;
+    std::vector<TPracticeLine> mFreeLines;
     std::unique_ptr<CLesson> mLesson;
     std::optional<TPairTime> mExpected;
     TPracticeMode mMode = TPracticeMode::Free;
@@ -131,4 +140,5 @@ private:
     // What the two files held when read or last written ("" when missing):
     // a file changed on disk since is never written over.
     std::string mSessionsBytes, mLogBytes;
+    uint64_t mKeysSinceSave = 0;  // keys taken since the last save
 };

@@ -48,13 +48,14 @@ void CLesson::CutFragments() {
     mCursor = 0;
 }
 
-TKanaSeq CLesson::NextLine() {
-    TKanaSeq line;
+TPracticeLine CLesson::NextLine() {
+    TPracticeLine line;
     if (mFragments.empty()) return line;
-    while (line.size() < LESSON_LINE_KANA) {
+    while (line.kana.size() < LESSON_LINE_KANA) {
         const TKanaSeq& f = mFragments[mCursor];
         mCursor = (mCursor + 1) % mFragments.size();
-        line.insert(line.end(), f.begin(), f.end());
+        if (!line.kana.empty()) line.wordStarts.push_back(line.kana.size());
+        line.kana.insert(line.kana.end(), f.begin(), f.end());
     }
     return line;
 }

@@ -28,8 +28,8 @@ public:
     // The kana that the next unlock adds; empty when all are unlocked.
     str NextKana() const;
 
-    // The next lesson line.
-    TKanaSeq NextLine();
+    // The next lesson line; each fragment is a word of it.
+    TPracticeLine NextLine();
     // A finished line's figures: unlocks the next kana when they pass both
     // thresholds; true when it did.
     bool LineDone(const CFigures& line);

@@ -8,6 +8,11 @@ CLineTyping::CLineTyping(const TKanaTyper& rules, TKanaSeq target)
     for (const str& kana : mTarget) mKeys.push_back(rules.KeysOf(kana));
 }
 
+CLineTyping::CLineTyping(const TKanaTyper& rules, TPracticeLine line)
+    : CLineTyping(rules, std::move(line.kana)) {
+    mWordStarts = std::move(line.wordStarts);
+}
+
 str CLineTyping::NextKeys() const {
     if (Finished()) return str();
     return mKeys[mPos].substr(mCur.size());

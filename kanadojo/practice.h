@@ -8,6 +8,7 @@
 // forward; differences are taken modulo 2^32).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -33,12 +34,19 @@ class CLineTyping {
 public:
     // Every kana of target must be typable with rules (the line keeps a copy).
     CLineTyping(const TKanaTyper& rules, TKanaSeq target);
+    // A practice line: its kana, with the words kept apart for showing.
+    CLineTyping(const TKanaTyper& rules, TPracticeLine line);
 
     TKeyOutcome Key(char key, uint32_t ms);
 
     bool Finished() const { return mPos == mTarget.size(); }
     size_t Position() const { return mPos; }
     const TKanaSeq& Target() const { return mTarget; }
+    // True when the kana at i begins a word after the first: a window shows
+    // a space before it.
+    bool StartsWord(size_t i) const {
+        return std::binary_search(mWordStarts.begin(), mWordStarts.end(), i);
+    }
     bool Missed(size_t i) const { return mMissed[i]; }
     // The text as typed so far (committed kana and a pending one), UTF-8.
     str Typed() const { return mCommitted + mTyper.PendingKana(); }
@@ -55,6 +63,7 @@ public:
 
 private:
     TKanaSeq mTarget;
+    std::vector<size_t> mWordStarts;
     std::vector<str> mKeys;
     std::vector<bool> mMissed;
     std::vector<uint32_t> mDoneMs;

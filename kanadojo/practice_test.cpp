@@ -49,12 +49,18 @@ TEST(PracticeText, KanaOfEitherEncodingBecomeTypableHiragana) {
     EXPECT_TRUE(TextWords(str("\xFF\xFE\x4B\x30\x6A\x30", 6), Typer()).empty());
 }
 
+// Words keep their space inside a line; a word cut at a line's end goes on
+// at the next line's start without one.
 TEST(PracticeText, LinesJoinWordsUpToTheirLength) {
     const auto text = TextWords("かい はな かなかなかな\nいか\n", Typer());
     const auto lines = PracticeLines(text, 4);
-    std::vector<str> joined;
-    for (const TKanaSeq& l : lines) joined.push_back(Joined(l));
-    EXPECT_EQ(joined, (std::vector<str>{"かいはな", "かなかな", "かな", "いか"}));
+    std::vector<str> shown;
+    for (const TPracticeLine& l : lines) shown.push_back(l.Shown());
+    EXPECT_EQ(shown, (std::vector<str>{"かい はな", "かなかな", "かな", "いか"}));
+    CLineTyping typing(Typer(), lines[0]);
+    EXPECT_EQ(Joined(typing.Target()), "かいはな");  // nothing is typed between the words
+    EXPECT_TRUE(typing.StartsWord(2));
+    EXPECT_FALSE(typing.StartsWord(0) || typing.StartsWord(1) || typing.StartsWord(3));
     EXPECT_EQ(KanaByFrequency(text), (std::vector<str>{"か", "な", "い", "は"}));
 }
 
@@ -158,9 +164,10 @@ TEST(Lesson, UnlocksTheNextKanaWhenSpeedAndAccuracyPass) {
     CLesson lesson(text, KanaByFrequency(text), 2);
     EXPECT_EQ(lesson.UnlockedKana(), (std::vector<str>{"か", "い"}));
     EXPECT_EQ(lesson.NextKana(), "な");
-    TKanaSeq line = lesson.NextLine();
+    const TPracticeLine practice = lesson.NextLine();
+    const TKanaSeq& line = practice.kana;
     EXPECT_GE(line.size(), LESSON_LINE_KANA);
-    EXPECT_EQ(Joined(line).substr(0, 12), "かいいか");
+    EXPECT_EQ(practice.Shown().substr(0, 13), "かい いか");  // fragments as words
     for (const str& k : line) EXPECT_TRUE(k == "か" || k == "い") << k;
 
     const double step = 60000.0 / LESSON_SPEED;  // ms per kana at the threshold
@@ -172,10 +179,10 @@ TEST(Lesson, UnlocksTheNextKanaWhenSpeedAndAccuracyPass) {
     // start with the fragments that hold it.
     EXPECT_TRUE(lesson.LineDone(TypeLine(line, uint32_t(step / 2), {5})));
     EXPECT_EQ(lesson.Unlocked(), 3u);
-    EXPECT_EQ(Joined(lesson.NextLine()).substr(0, 6), "かな");
+    EXPECT_EQ(Joined(lesson.NextLine().kana).substr(0, 6), "かな");
     // At the end nothing more unlocks.
-    EXPECT_TRUE(lesson.LineDone(TypeLine(lesson.NextLine(), 100)));
-    EXPECT_FALSE(lesson.LineDone(TypeLine(lesson.NextLine(), 100)));
+    EXPECT_TRUE(lesson.LineDone(TypeLine(lesson.NextLine().kana, 100)));
+    EXPECT_FALSE(lesson.LineDone(TypeLine(lesson.NextLine().kana, 100)));
     EXPECT_EQ(lesson.NextKana(), "");
 }
 

@@ -13,6 +13,16 @@
 
 using TKanaSeq = std::vector<str>;
 
+// A line to practise: its kana, and where each of its words after the first
+// begins, so that a window shows the words apart (nothing is typed between
+// them).
+struct TPracticeLine {
+    TKanaSeq kana;
+    std::vector<size_t> wordStarts;  // indices into kana, ascending, each > 0
+    // The kana with a space before each word after the first, UTF-8.
+    str Shown() const;
+};
+
 // The file's lines as sequences of kana: each line of the text a list of
 // words. Bytes that are valid UTF-8 with some non-ASCII character read as
 // UTF-8, text that looks like EUC-JP (GuessTextEncoding) as EUC-JP, anything
@@ -25,8 +35,8 @@ char32_t HiraganaOf(char32_t c);
 
 // Practice lines: the words of each text line joined up to lineKana kana
 // (a longer word is cut), in text order.
-std::vector<TKanaSeq> PracticeLines(const std::vector<std::vector<TKanaSeq>>& text,
-                                    size_t lineKana);
+std::vector<TPracticeLine> PracticeLines(const std::vector<std::vector<TKanaSeq>>& text,
+                                         size_t lineKana);
 
 // The text's kana, most frequent first (ties in code order).
 std::vector<str> KanaByFrequency(const std::vector<std::vector<TKanaSeq>>& text);

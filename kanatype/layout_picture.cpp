@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "corelib/strutil.h"
 #include "corelib/terminal.h"
 #include "layout/layout_text.h"
 
@@ -24,36 +25,10 @@ const char* const MOVED_COLOUR = "#e66100";
 const char* const LIT_FIRST = "#ffb300";
 const char* const LIT_LATER = "#ffe082";
 
-str Xml(const str& text) {
-    str out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 str Text(int x, int y, int size, const char* fill, const str& text, const char* anchor = "start") {
     return strfmt("<text x=\"%d\" y=\"%d\" font-size=\"%d\" fill=\"%s\" text-anchor=\"%s\">", x, y,
                   size, fill, anchor) +
-           Xml(text) + "</text>\n";
+           XmlEscaped(text) + "</text>\n";
 }
 
 // The kana of a key position in UTF-8; empty for the blank.
@@ -175,7 +150,7 @@ str SummaryLines(const Gene& gene, int& y, bool unscoredNote = false) {
                    "<text xml:space=\"preserve\" x=\"%d\" y=\"%d\" font-size=\"16\" "
                    "fill=\"#111111\">",
                    MARGIN, y) +
-               Xml(Cp932ToUtf8(lines[i])) + "</text>\n";
+               XmlEscaped(Cp932ToUtf8(lines[i])) + "</text>\n";
         if (i >= firstLabelled && lines.size() >= labels.size())
             svg += Text(labelX, y, 12, "#555555", labels[i - firstLabelled]);
         y += 24;

@@ -170,6 +170,7 @@ if [ -f "$completions" ]; then
   expect_completion "--format" kanaexport --fo
   expect_completion "fill" keymodel fi
   expect_completion "-o" keymodel fill save.log -
+  expect_completion "--every-line --seed" keymodel next 25 -
 else
   echo "note: bash-completion is missing, the completions were not tried"
 fi

@@ -50,7 +50,8 @@ Makes the Evolay workspace DIR (a new or empty folder) from Japanese text:
                     counted with gramcount and folded with foldfix
   --key-times FILE  your measured key times (save.log of Tapclock), copied to
                     DIR/save.log; without it DIR/KEY-TIMES.txt says how to
-                    measure them, and Evolay refuses to search until you do
+                    measure them (Evolay searches on the key-time model's
+                    prior until you do)
   --tools DIR       where the programs are: a build folder or a folder
                     holding them (default: $default_tools_text);
                     otherwise they are looked up in PATH
@@ -178,6 +179,10 @@ done
   echo "[Evolay]"
   echo "; the key-time file (Tapclock writes save.log)"
   echo "Tapclock=save.log"
+  echo "; price with the key-time model: pairs nobody measured are estimated from"
+  echo "; those measured, so a search needs no full drill (remove to price with the"
+  echo "; measured times alone)"
+  echo "PairEstimate=model"
   echo "; a run ends when its best layout is this many generations old"
   echo "StopYear=200"
   echo "; file, most lines used, weight: every entry of each folded file"
@@ -218,21 +223,34 @@ tapclock=$tools/tapclock/window/Tapclock
 [ -x "$tapclock" ] || tapclock=$tools/Tapclock
 [ -x "$tapclock" ] || tapclock=Tapclock
 tapclock=$(as_typed "$tapclock")
+keymodel=$tools/keymodel/cli/keymodel
+[ -x "$keymodel" ] || keymodel=$tools/keymodel
+[ -x "$keymodel" ] || keymodel=keymodel
+keymodel=$(as_typed "$keymodel")
 evolay=$(as_typed "$evolay")
 if [ -n "$key_times" ]; then
   cp -- "$key_times" "$dir/save.log"
   echo "key times: $key_times copied to save.log"
 else
   sed 's/$/\r/' > "$dir/KEY-TIMES.txt" <<EOF
-No key times yet. Evolay prices every layout with your own key-pair times, so
-it refuses to search until this folder holds save.log:
+No key times yet. Evolay prices every layout with your own key-pair times.
+Until you measure some, it searches on the key-time model's prior (a typist
+in general, PairEstimate=model in Evolay.ini) and says how little it knows.
 
-1. Measure them with Tapclock in this folder (it reads AllKey.txt here):
+1. Drill with Tapclock in this folder (it reads AllKey.txt and Evolay.ini here):
      cd $(printf '%q' "$dir") && $(printf '%q' "$tapclock")
    Space starts a drill; type the pair shown three times. Ctrl+S (or AutoSave)
-   writes save.log. One pass over the 1,089 pairs takes one to two hours and
-   may be spread over many sessions.
-2. Or copy a save.log you measured before into this folder. Join the files of
+   writes save.log. Tapclock drills the pairs that decide most about your
+   layout first: first every key and every kind of pair, then the pairs on
+   which the best candidate layouts differ. Its status line says how well
+   the best layout's score is known (+-%), and says so plainly once more
+   drilling would no longer change the layout. A quarter of an hour of
+   drilling already narrows it; a full pass over the 1,089 pairs (one to two
+   hours) is not needed. In this folder, $(printf '%q' "$keymodel") next 25
+   prints the next 25 drills of the same plan.
+2. Search again with the command printed below; Evolay prices with what you
+   measured and estimates the rest.
+3. Or copy a save.log you measured before into this folder. Join the files of
    two measuring sessions with: tapjoin --sum first.log second.log save.log
 EOF
   echo

@@ -24,6 +24,9 @@ case "$out" in /*) ;; *) out=$PWD/$out ;; esac
 
 bash "$root/scripts/install-deps.sh"
 workspace=$(mktemp -d "${TMPDIR:-/tmp}/$program-shot.XXXXXX")
+# The windows remember sizes and options per user: a fresh settings folder
+# gives every picture the windows' first-start state.
+export XDG_CONFIG_HOME=$workspace/.config
 export WB_SHOT_PROGRAM=$program WB_SHOT_OUT=$out WB_SHOT_SECONDS=$seconds WB_SHOT_ROOT=$root \
   WB_SHOT_WORKSPACE=$workspace
 # Fixed fonts and no desktop theme, so that reruns give the same picture.

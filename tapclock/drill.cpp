@@ -29,8 +29,12 @@ str CDrill::Instruction(const str& current, const str& next) {
 void CDrill::Refill() {
     if (mQueue.size() >= 2) return;
     mQueue = mSource ? mSource() : str();
-    // A source that has nothing to offer leaves the choice to the table.
-    if (mQueue.size() < 2) mQueue = mTable.LeastMeasuredPairs();
+    if (mQueue.size() >= 2) return;
+    // A source that has nothing to offer just now leaves one drill to the
+    // table and is asked again at the next; without a source the table
+    // orders them all.
+    mQueue = mTable.LeastMeasuredPairs();
+    if (mSource && mQueue.size() > 2) mQueue.resize(2);
 }
 
 void CDrill::Start() {

@@ -43,9 +43,10 @@ public:
     CDrill(CPairTable& table, TDrillView& view, std::function<void()> autoSave);
 
     // Where the queue of pairs to drill comes from when it runs short: the
-    // pairs the source returns, two bytes each. Without a source (the
-    // default, and after an empty one is set) the table's least measured
-    // pairs in random order.
+    // pairs the source returns, two bytes each; when it returns none just
+    // then, one of the table's least measured pairs, and the source is asked
+    // again at the next drill. Without a source (the default, and after an
+    // empty one is set) the table's least measured pairs in random order.
     using TPairSource = std::function<str()>;
     void SetPairSource(TPairSource source) { mSource = std::move(source); }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include "drillplan/plan_workspace.h"
 #include "tapclock/drill.h"
 #include "testsupport/files.h"
@@ -56,11 +61,63 @@ TEST(PlanSource, TheDrillTakesItsNextPairsFromThePlan) {
     QuietView view;
     CDrill drill(table, view, [] {});
     drill.SetPairSource([&] { return source.Next(5); });
+    source.Restart(5);
+    source.Wait();
     drill.Start();
     EXPECT_EQ(drill.Current(), planned.substr(0, 2));
     EXPECT_EQ(drill.Next(), planned.substr(2, 2));
     EXPECT_EQ(drill.Queue(), planned.substr(2));
     EXPECT_NE(source.Status().find("pairs measured"), std::string::npos) << source.Status();
+}
+
+// A plan is made on a thread of its own: while it is not done the drill goes
+// on with least measured pairs, one at a time, and takes the plan's drills as
+// soon as it is; the next plan counts the drills handed out as taken.
+TEST(PlanSource, TheDrillDoesNotWaitForAPlanInProgress) {
+    testsupport::TScratchDir dir("plansource");
+    testsupport::WriteFile(dir / "Evolay.ini",
+                           "[Evolay]\r\nTapclock=save.log\r\nsample00=one.txt 100 1\r\n");
+    testsupport::WriteFile(dir / "one.txt", "\xB1\xB2\t1000\r\n");
+    CPairTable table;
+    NewTable(table);
+    std::promise<void> go;
+    const std::shared_future<void> gate = go.get_future().share();
+    std::mutex lock;
+    std::vector<std::vector<std::string>> queuedOfEachPlan;
+    CPlanSource source(
+        table, str(dir.Path().c_str()), 1,
+        [&](const CTextSample&, const TPairSamples&, unsigned, const TPlanOptions& options) {
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                queuedOfEachPlan.push_back(options.queued);
+            }
+            gate.wait();
+            TDrillPlan plan;
+            plan.drills = {"hh", "tt"};
+            return plan;
+        });
+    QuietView view;
+    CDrill drill(table, view, [] {});
+    drill.SetPairSource([&] { return source.Next(5); });
+    source.Restart(5);
+    drill.Start();
+    EXPECT_TRUE(source.Planning());
+    EXPECT_TRUE(drill.Drilling());
+    const str shown = drill.Next();  // the one pair queued: the preview
+    EXPECT_EQ(drill.Queue(), shown);
+    EXPECT_FALSE(source.State().planned);
+
+    go.set_value();
+    source.Wait();
+    drill.Start();
+    EXPECT_EQ(drill.Current(), shown);
+    EXPECT_EQ(drill.Queue(), str("hhtt"));
+    EXPECT_TRUE(source.State().planned);
+    source.Wait();
+    const std::lock_guard<std::mutex> hold(lock);
+    ASSERT_EQ(queuedOfEachPlan.size(), 2u);
+    EXPECT_TRUE(queuedOfEachPlan[0].empty());
+    EXPECT_EQ(queuedOfEachPlan[1], (std::vector<std::string>{"hh", "tt"}));
 }
 
 // Without a workspace to plan for, the drill takes the least measured pairs.

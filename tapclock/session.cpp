@@ -130,12 +130,27 @@ void CTapclockSession::Show() {
             break;
     }
     mSavedAt = mDrill.SamplesStored();
+    PlanAgain();
+}
+
+void CTapclockSession::PlanAgain() {
+    if (!mFewestFirst) mPlan.Restart();
+}
+
+CTapclockSession::TPlanPhase CTapclockSession::PlanPhase() {
+    if (mFewestFirst) return TPlanPhase::FewestFirst;
+    if (!mPlan.HasWorkspace()) return TPlanPhase::NoWorkspace;
+    mPlan.Poll();
+    const TPlanState& s = mPlan.State();
+    if (!s.planned) return TPlanPhase::Planning;
+    return s.enough ? TPlanPhase::Enough : TPlanPhase::Known;
 }
 
 void CTapclockSession::New() {
     errno = 0;
     if (mTable.NewTable() != 0) ReportUnreadable(KEY_LIST_FILE, "no keys to drill");
     mSavedAt = mDrill.SamplesStored();
+    PlanAgain();
     dprintf("new\n");
 }
 
@@ -159,7 +174,9 @@ bool CTapclockSession::Open(const str& path) {
     mTable.LoadLines(TableLines(file.bytes));
     TakeTableFile(path, file.bytes);
     mSavedAt = mDrill.SamplesStored();
+    PlanAgain();
     dprintf("load\n");
+    if (mOnFileUsed) mOnFileUsed(path);
     return true;
 }
 
@@ -172,22 +189,22 @@ bool CTapclockSession::MayReplace(const str& path, const TKeyTimeFileCheck& now,
     using TKind = TKeyTimeFileCheck::TKind;
     if (now.kind == TKind::Missing) return true;
     if (now.kind == TKind::Unreadable) {
-        mPrompts.ShowError(Both(NotReadable(path, now.error), LeftAsItIs()));
+        SaveError(Both(NotReadable(path, now.error), LeftAsItIs()));
         return false;
     }
     if (now.kind == TKind::Other) {
-        mPrompts.ShowError(Both(NotKeyTimes(path, now.badLine), LeftAsItIs()));
+        SaveError(Both(NotKeyTimes(path, now.badLine), LeftAsItIs()));
         return false;
     }
     // A key-time file: the one loaded or last saved, unchanged, or one the
     // user chose to replace.
     if (chosen) return true;
     if (SamePath(path, mTableFile) && mTableBytes && *mTableBytes == now.bytes) return true;
-    mPrompts.ShowError(Both(SessionText(WB_TRANSLATE_NOOP("CTapclockSession",
-                                                          "\"%1\" was changed on disk since "
-                                                          "it was loaded or saved."),
-                                        {Verbatim(path)}),
-                            LeftAsItIs()));
+    SaveError(Both(SessionText(WB_TRANSLATE_NOOP("CTapclockSession",
+                                                 "\"%1\" was changed on disk since "
+                                                 "it was loaded or saved."),
+                               {Verbatim(path)}),
+                   LeftAsItIs()));
     return false;
 }
 
@@ -197,10 +214,11 @@ bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     try {
         SavePairTableFile(mTable, path);
     } catch (const EFileStreamError& e) {
-        mPrompts.ShowError(WriteProblem(e));
+        SaveError(WriteProblem(e));
         return false;
     }
     mSavedAt = measured;
+    mAutoSaveProblem = TUiText();
     const TKeyTimeFileCheck written = CheckKeyTimeFile(path);
     TakeTableFile(path, written.kind == TKeyTimeFileCheck::TKind::KeyTimes
                             ? std::optional<std::string>(written.bytes)
@@ -209,10 +227,27 @@ bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path.c_str(), ec);
     mprintf("  %s\n", ec ? path.c_str() : absolute.string().c_str());
+    if (mOnFileUsed) mOnFileUsed(path);
     return true;
 }
 
-void CTapclockSession::AutoSave() { Save(); }
+void CTapclockSession::SaveError(const TUiText& message) const {
+    if (mAutoSaving)
+        mSaveError = message;
+    else
+        mPrompts.ShowError(message);
+}
+
+void CTapclockSession::AutoSave() {
+    mAutoSaving = true;
+    mSaveError = TUiText();
+    const bool saved = Save();
+    mAutoSaving = false;
+    if (saved) return;
+    // Said once; the status keeps it while it holds.
+    if (mSaveError.Plain() != mAutoSaveProblem.Plain()) mPrompts.ShowError(mSaveError);
+    mAutoSaveProblem = mSaveError;
+}
 
 void CTapclockSession::NewCommand() {
     if (MayDropUnsaved()) New();
@@ -222,6 +257,10 @@ void CTapclockSession::OpenCommand() {
     if (!MayDropUnsaved()) return;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     Open(mOpenDialog.fileName);
+}
+
+void CTapclockSession::OpenFileCommand(const str& path) {
+    if (MayDropUnsaved()) Open(path);
 }
 
 bool CTapclockSession::SaveCommand() {
@@ -290,9 +329,12 @@ str CTapclockSession::Test() {
 }
 
 void CTapclockSession::SetFewestFirst(bool fewestFirst) {
+    const bool changed = fewestFirst != mFewestFirst;
     mFewestFirst = fewestFirst;
-    if (fewestFirst)
+    if (fewestFirst) {
         mDrill.SetPairSource(nullptr);
-    else
+    } else {
         mDrill.SetPairSource([this] { return mPlan.Next(); });
+        if (changed) mPlan.Restart();
+    }
 }

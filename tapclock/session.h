@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,14 +72,23 @@ public:
     // working folder the first time.
     void NewCommand();
     void OpenCommand();
+    // Open of a file chosen without the dialog (File > Recent files): the
+    // same question first, the same refusals.
+    void OpenFileCommand(const str& path);
     bool SaveCommand();
     bool SaveAsCommand();
     // With unsaved samples: asks Save / Discard / Cancel; true when the
     // caller may go on (saved, or discarded on purpose). Closing the window
     // asks this first.
     bool MayDropUnsaved();
-    // The automatic save of the drill: Save, never a dialog.
+    // The automatic save of the drill: Save, never a dialog. When the table
+    // file may not be written, the error box says why once; later automatic
+    // saves that fail for the same reason stay quiet, and AutoSaveProblem
+    // keeps saying it (for the status line) until a save succeeds.
     void AutoSave();
+    // Why the last automatic save wrote nothing; empty after a save that
+    // wrote the table (automatic or not) and before the first.
+    const TUiText& AutoSaveProblem() const { return mAutoSaveProblem; }
 
     // Samples measured since the last New, Open or successful Save.
     uint64_t Unsaved() const { return mDrill.SamplesStored() - mSavedAt; }
@@ -96,6 +106,21 @@ public:
     // How well the best layout's score is known, from the last plan (empty
     // before the first, or when drilling fewest samples first).
     const std::string& PlanStatus() const { return mPlan.Status(); }
+    const TPlanState& PlanState() const { return mPlan.State(); }
+    // What the status says about the order: takes a plan that is done first.
+    enum class TPlanPhase {
+        FewestFirst,  // on request
+        NoWorkspace,  // no Evolay.ini with evaluation texts here: fewest first
+        Planning,     // the first plan is being made
+        Known,        // the best layout's score is known to +- State().scoreSdPercent
+        Enough,       // more drilling would no longer change the layout
+    };
+    TPlanPhase PlanPhase();
+    CPlanSource& Plan() { return mPlan; }
+
+    // Called with the table file after each successful Open, Save and Save
+    // As (the window's recent files).
+    std::function<void(const str& path)> mOnFileUsed;
 
     CDrill& Drill() { return mDrill; }
     CPairTable& Table() { return mTable; }
@@ -104,18 +129,25 @@ public:
 
 private:
     void ReportUnreadable(const char* file, const char* consequence) const;
+    // Shows a save's error, or keeps it during an automatic save.
+    void SaveError(const TUiText& message) const;
     // Writes the table to path when that may replace what is there;
     // chosen: the user picked path in the save dialog.
     bool SaveTo(const str& path, bool chosen);
     // Whether the table may replace the file as it is now; when not, why.
     bool MayReplace(const str& path, const TKeyTimeFileCheck& now, bool chosen) const;
     void TakeTableFile(const str& path, std::optional<std::string> bytes);
+    // The table was loaded or replaced: the plan starts again from it.
+    void PlanAgain();
 
     TWindowPrompts& mPrompts;
     CPairTable mTable;
     CDrill mDrill;
     CPlanSource mPlan;
     bool mFewestFirst = false;
+    bool mAutoSaving = false;
+    mutable TUiText mSaveError;  // the error of the save running automatically
+    TUiText mAutoSaveProblem;
     uint64_t mSavedAt = 0;
     str mTableFile = KEY_TIME_FILE;
     // What the table file held when it was loaded or last saved; none when

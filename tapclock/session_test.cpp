@@ -138,14 +138,25 @@ TEST_F(SessionTest, AFailedSaveIsShownAndKeepsTheSamplesUnsaved) {
     EXPECT_EQ(mSession.Unsaved(), 3u);
     EXPECT_EQ(Memo().find("save\r\n"), std::string::npos);
 
-    // An automatic save that fails is shown too, and the drill goes on.
+    // An automatic save that fails is shown too, once, and the drill goes
+    // on; the problem stays for the status until a save succeeds.
     mView.autoSave = true;
     mPrompts.errors.clear();
     for (int i = 0; i < 5; ++i) CompleteDrill();
+    ASSERT_EQ(mPrompts.errors.size(), 1u);
     EXPECT_NE(Errors().find("save.log"), std::string::npos);
     EXPECT_TRUE(mPrompts.asked.empty()) << "an automatic save opens no dialog";
     EXPECT_TRUE(mSession.Drill().Drilling());
     EXPECT_EQ(mSession.Unsaved(), 18u);
+    EXPECT_EQ(mSession.AutoSaveProblem().Plain(), mPrompts.errors[0]);
+    for (int i = 0; i < 10; ++i) CompleteDrill();
+    EXPECT_EQ(mPrompts.errors.size(), 1u) << Errors();
+    EXPECT_FALSE(mSession.AutoSaveProblem().empty());
+    // A Ctrl+S still says it, every time.
+    EXPECT_FALSE(mSession.Save());
+    EXPECT_EQ(mPrompts.errors.size(), 2u);
+    EXPECT_TRUE(mSession.SaveAs("other.log"));
+    EXPECT_TRUE(mSession.AutoSaveProblem().empty());
 }
 
 TEST_F(SessionTest, AutoSaveWritesTheFileAfterTheFifthDrill) {
@@ -338,3 +349,39 @@ TEST_F(SessionTest, TestWritesEightyFactorialAsAPowerOfTen) {
 }
 
 }  // namespace
+
+// In a workspace the drill follows the plan, made from the table as loaded;
+// the status phase says what the order is. Fewest samples first is a choice,
+// and without a workspace the only order.
+TEST_F(SessionTest, TheOrderIsThePlanInAWorkspaceAndFewestFirstOnRequest) {
+    Write("AllKey.txt", "aoeu\r\n");
+    mSession.Show();
+    EXPECT_EQ(mSession.PlanPhase(), CTapclockSession::TPlanPhase::NoWorkspace);
+
+    Write("Evolay.ini", "[Evolay]\r\nTapclock=save.log\r\nsample00=one.txt 100 1\r\n");
+    Write("one.txt", "\xB1\xB2\t1000\r\n");
+    CTapclockSession session(mView, mPrompts);
+    session.Show();
+    session.Plan().Wait();
+    EXPECT_EQ(session.PlanPhase(), CTapclockSession::TPlanPhase::Known);
+    EXPECT_GT(session.PlanState().scoreSdPercent, 0);
+    EXPECT_EQ(session.PlanState().measuredPairs, 0u);
+    session.Drill().Start();
+    EXPECT_TRUE(session.Drill().Drilling());
+    // The plan's five drills are queued behind the first (less the pairs of
+    // keys the key list lacks).
+    EXPECT_FALSE(session.Drill().Queue().empty());
+
+    session.SetFewestFirst(true);
+    EXPECT_EQ(session.PlanPhase(), CTapclockSession::TPlanPhase::FewestFirst);
+    // Back to the plan: planned afresh from the table as it is (a plan still
+    // in progress from before is dropped when done).
+    session.SetFewestFirst(false);
+    CTapclockSession::TPlanPhase phase = session.PlanPhase();
+    EXPECT_EQ(phase, CTapclockSession::TPlanPhase::Planning);
+    for (int i = 0; i < 2 && phase == CTapclockSession::TPlanPhase::Planning; ++i) {
+        session.Plan().Wait();
+        phase = session.PlanPhase();
+    }
+    EXPECT_EQ(phase, CTapclockSession::TPlanPhase::Known);
+}

@@ -50,6 +50,7 @@ void CKeyView::Reload() {
     mLeft = ReadKeySet(LEFT_KEYS_FILE);
     mRight = ReadKeySet(RIGHT_KEYS_FILE);
     if (LoadPairTableFile(mTable, PathOf(KEY_TIME_FILE)) != 0) mMissing.push_back(KEY_TIME_FILE);
+    mModel.Fit(mTable.Table());
     ComputeStatistics();
 }
 
@@ -141,6 +142,27 @@ const char* CKeyView::ViewName() const {
     return kNames[mViewMode];
 }
 
+CKeyView::TCellInfo CKeyView::CellInfo(int index) const {
+    TCellInfo info;
+    const str& keys = mTable.KeyList();
+    if (index < 0 || static_cast<size_t>(index) >= keys.size()) return info;
+    info.valid = true;
+    info.first = keys[mSelected];
+    info.second = keys[index];
+    const auto a = static_cast<unsigned char>(info.first);
+    const auto b = static_cast<unsigned char>(info.second);
+    const TPairRecord rec = mTable.PairRecord(a, b);
+    info.count = rec.count;
+    if (rec.count) info.measuredMs = static_cast<uint32_t>(rec.total / rec.count);
+    if (CPairModel::Covers(a) && CPairModel::Covers(b)) {
+        const TPairEstimate e = mModel.Estimate(a, b);
+        info.estimated = rec.count == 0;
+        info.modelMs = static_cast<uint32_t>(std::lround(e.ms));
+        info.sdPercent = (std::exp(e.sdLog) - 1) * 100;
+    }
+    return info;
+}
+
 uint32_t CKeyView::HomeTime() const {
     const str& keys = mTable.KeyList();
     if (keys.empty()) return 0;
@@ -206,10 +228,21 @@ void CKeyView::Draw(TBitmap& bitmap) const {
                                                     static_cast<unsigned char>(k));
                 uint32_t t = 0;
                 int score = 0;
+                bool estimate = false;
                 if (rec.count != 0) {
                     t = static_cast<uint32_t>(rec.total / rec.count);
                     score = Score(t);
                     FillRectColor(canvas, cell, ScoreColor(score));
+                } else if (CPairModel::Covers(static_cast<unsigned char>(selected)) &&
+                           CPairModel::Covers(static_cast<unsigned char>(k))) {
+                    // On the unmeasured cell's grey: the model's estimate.
+                    estimate = true;
+                    t = static_cast<uint32_t>(
+                        std::lround(mModel
+                                        .Estimate(static_cast<unsigned char>(selected),
+                                                  static_cast<unsigned char>(k))
+                                        .ms));
+                    score = Score(t);
                 }
                 font.Name = MINCHO;
                 font.Height = 32;
@@ -220,7 +253,13 @@ void CKeyView::Draw(TBitmap& bitmap) const {
                                    : mViewMode == VIEW_DATACNT
                                        ? strfmt("%u", static_cast<uint32_t>(rec.count))
                                        : strfmt("%d", score);
+                const bool asEstimate = estimate && mViewMode != VIEW_DATACNT;
+                if (asEstimate) {
+                    font.Color = ESTIMATE_COLOR;
+                    font.Style = fsItalic;
+                }
                 DrawNumber(canvas, cell.Left + NUMBER_LEFT, cell.Top, number);
+                font.Style = 0;
             }
         }
     }

@@ -4,7 +4,9 @@
 // a form-library bitmap: every key of the keyboard rows shows the pair from
 // the selected key to it (average time, sample count or score) on a colour
 // that tells its speed, under a top line with the overall mean, the selected
-// key's time from its home keys and the view's name.
+// key's time from its home keys and the view's name. A pair of the 33 keys of
+// the key-time model that was never measured shows the model's estimate
+// instead, in italics of another colour on the cell of an unmeasured pair.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "corelib/strs.h"
 #include "formlib/canvas.h"
 #include "keymodel/key_time_file.h"
+#include "keymodel/pair_model.h"
 #include "keymodel/pair_table_file.h"
 #include "pairtable/pair_table.h"
 
@@ -85,6 +88,23 @@ public:
     // The cell of key s of row r: each pair of rows is set a third of a key
     // further right.
     static TRect CellRect(int row, int position);
+    // The colour of an estimate's number (an unmeasured pair's cell).
+    static constexpr TColor ESTIMATE_COLOR = RGB(128, 0, 128);
+
+    // What the cell of the key at index (in the key list) says: the pair
+    // from the selected key to it, measured or estimated, with how uncertain
+    // the model's time of it is.
+    struct TCellInfo {
+        bool valid = false;  // a key of the list
+        char first = 0, second = 0;
+        uint64_t count = 0;       // samples measured
+        uint32_t measuredMs = 0;  // their mean, when measured
+        bool estimated = false;   // not measured, a pair the model estimates
+        uint32_t modelMs = 0;     // the model's time (shrunk mean when measured)
+        double sdPercent = 0;     // its uncertainty: one sd, in % of the time
+    };
+    TCellInfo CellInfo(int index) const;
+
     // The mean of the selected key's times from the home keys of its hand
     // (the pair of the key with itself and unmeasured pairs left out); 0
     // without a selected key or measured home pair.
@@ -126,4 +146,5 @@ private:
     double mMean = 0;
     double mDeviation = 0;
     std::vector<str> mMissing;
+    CPairModel mModel;  // fitted to the table at every load
 };

@@ -252,3 +252,29 @@ TEST_F(KeyViewTest, UnreadLinesOfTheKeyTimeFileAreCounted) {
 }
 
 }  // namespace
+
+// A cell tells its pair as measured, or the model's estimate when the pair
+// was never measured and both keys are the model's; the estimate of an
+// unmeasured pair is less sure than the model's time of a measured one.
+TEST_F(KeyViewTest, ACellIsMeasuredOrEstimatedWithItsUncertainty) {
+    Write("AllKey.txt", "ao@\r\n");
+    Write("save.log", "ao 3 600\r\n");
+    view.Start();
+    const CKeyView::TCellInfo measured = view.CellInfo(1);
+    EXPECT_TRUE(measured.valid);
+    EXPECT_EQ(measured.first, 'a');
+    EXPECT_EQ(measured.second, 'o');
+    EXPECT_EQ(measured.count, 3u);
+    EXPECT_EQ(measured.measuredMs, 200u);
+    EXPECT_FALSE(measured.estimated);
+    const CKeyView::TCellInfo estimated = view.CellInfo(0);
+    EXPECT_TRUE(estimated.estimated);
+    EXPECT_EQ(estimated.count, 0u);
+    EXPECT_GT(estimated.modelMs, 0u);
+    EXPECT_GT(estimated.sdPercent, measured.sdPercent);
+    EXPECT_GT(measured.sdPercent, 0);
+    const CKeyView::TCellInfo outside = view.CellInfo(2);  // '@' is no key of the model
+    EXPECT_FALSE(outside.estimated);
+    EXPECT_EQ(outside.modelMs, 0u);
+    EXPECT_FALSE(view.CellInfo(3).valid);
+}

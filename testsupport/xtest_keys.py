@@ -7,6 +7,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77  # the exit code CTest counts as skipped (SKIP_RETURN_CODE)
@@ -147,5 +148,10 @@ def run_under_xvfb(script, usage, arity, inside, window_manager=False):
     for tool in ("xdotool",) + (("openbox",) if window_manager else ()):
         if shutil.which(tool) is None:
             fail(tool + " is not installed (scripts/install-deps.sh installs it)")
-    return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
-                           os.path.abspath(script)] + paths + ["--inside"]).returncode
+    # The windows remember sizes, options and recent files per user: here in
+    # a folder of the test's own, so that no earlier session changes the run.
+    with tempfile.TemporaryDirectory(prefix="e2e-config.") as config:
+        env = dict(os.environ, XDG_CONFIG_HOME=config)
+        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
+                               os.path.abspath(script)] + paths + ["--inside"],
+                              env=env).returncode

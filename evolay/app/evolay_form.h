@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "corelib/prompts.h"
 #include "corelib/str.h"
@@ -36,9 +37,6 @@ uint32_t DisplayNumberAfterKey(uint32_t number, TViewKey key);
 // not one or is 0. False when that gives 0 too (nothing is started).
 bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
 
-// The file name without its folder.
-str FileNameOnly(const str& path);
-
 // The run file in folder that a snapshot continues: the newest (by time of
 // change) ".vy1" file holding a whole run of the snapshot's seed at a
 // generation not beyond the snapshot's; "" when there is none.
@@ -63,10 +61,6 @@ TUiText UnknownStateProblem(const str& path, uint32_t state);
 // A file that could not be written.
 TUiText WriteProblem(const EFileStreamError& e);
 
-// Parse of an imported file's layout lines (TRunFile::layout) as a layout
-// made alive whatever the parse said, scored without cut-off.
-Gene ImportedLayout(const strs& layoutLines);
-
 class TEvolayForm {
 public:
     // The driver and the prompts must outlive the form logic. While the
@@ -88,13 +82,20 @@ public:
     const uint32_t* TriangularCounts() const { return mTriangular; }
 
     // The window is shown: view bitmap sized, dialogs start in the working
-    // folder, the snapshot folder is locked (when another process holds it
-    // the error box says so and the run is refused), and the run starts:
+    // folder, the snapshot folder is locked when it exists (else with the
+    // first search; when another process holds it the error box says so and
+    // the run is refused), and the run starts:
     // the newest snapshot of the folder when there is one and the user
     // accepts the offer to continue it, else a new run with seed.
     void Show(uint32_t seed);
+    // True when a search may start now without a refusal (the snapshot
+    // folder is not another process's, texts and key times are loaded); asks
+    // nothing. The window takes up a remembered Power only then.
+    bool MaySearch() const;
     // Fills the view white, draws the driver's view and shows it.
     void RefreshView();
+    // The labels of the figures under each layout of the view (none at first).
+    void SetSummaryLabels(TSummaryLabels labels) { mSummaryLabels = std::move(labels); }
 
     uint32_t DisplayNumber() const { return mDisplayNumber; }
     void SetDisplayNumber(uint32_t number);
@@ -110,6 +111,9 @@ public:
     // cannot go on from.
     void NewCommand();
     void OpenCommand();
+    // Open of a file chosen without the dialog (File > Recent files): the
+    // same question first, the same refusals.
+    void OpenFileCommand(const str& path);
     // Ctrl+S: writes the run to the file it was opened from or last saved
     // to, without a dialog; a run without such a file (a new one) goes to
     // SaveAsCommand. A run continued from a snapshot (offered on start or
@@ -164,10 +168,15 @@ public:
     std::FILE* mReport = stderr;
 
 private:
+    // Why nothing can be searched (NO_EVALUATION_ENTRY, NO_KEY_TIMES), null
+    // when the settings loaded something to search.
+    const char* DataRefusal() const;
     void ViewChanged();
     void ClearMemo();
     // Asks before a changed run is replaced; true when it may be.
     bool MayReplaceRun();
+    // Loads the run file at path in place of the run (OpenCommand).
+    void OpenRun(const str& path);
     // Offers the newest snapshot of the folder; true when it was loaded.
     bool OfferNewestSnapshot();
     // Takes a loaded or saved file as the run's file, unchanged from now on.
@@ -206,6 +215,7 @@ private:
     str mTitle;
     uint32_t mDisplayNumber = 0;
     bool mByIndex = false;
+    TSummaryLabels mSummaryLabels;
     // Histogram of the Test command: results 0..255 and the total in the
     // last entry, kept for the life of the window.
     uint32_t mTriangular[257] = {};

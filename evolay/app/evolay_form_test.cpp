@@ -105,13 +105,6 @@ TEST(EvolayFormRules, FilterItemsArePairsOfNameAndPatterns) {
     }
 }
 
-TEST(EvolayFormRules, ImportedFileNamesLoseTheirFolder) {
-    EXPECT_EQ(FileNameOnly("a/b/run.vy1"), "run.vy1");
-    EXPECT_EQ(FileNameOnly("/run.vy1"), "run.vy1");
-    EXPECT_EQ(FileNameOnly("run.vy1"), "run.vy1");
-    EXPECT_EQ(FileNameOnly("dir/"), "");
-}
-
 // The texts of a drawing, where and what, as the recording canvas noted them.
 std::vector<std::string> DrawnTexts() {
     std::vector<std::string> out;
@@ -672,9 +665,19 @@ TEST_F(EvolayFormTest, ASnapshotFolderHeldByAnotherProcessIsNamedAndTheRunRefuse
     close(ready[1]);
 }
 
+// A snapshot folder that does not exist yet is made and locked by the first
+// search, not by showing the window.
+TEST_F(EvolayFormTest, TheFirstSearchTakesASnapshotFolderThatDidNotExist) {
+    const std::string lock = ws / "snaps/" + SNAPSHOT_LOCK_NAME;
+    EXPECT_FALSE(std::filesystem::exists(ws / "snaps"));
+    form->Run().StepCommand();
+    EXPECT_TRUE(std::filesystem::exists(lock));
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
 // Started in a folder without Evolay.ini or sample files: the memo names the
 // missing settings file, and Run and Step are refused with the error box, so
-// that no empty search runs.
+// that no empty search runs; the window leaves no snapshot folder behind.
 TEST(EvolayFormEmptyFolder, TheMemoNamesTheMissingFilesAndARunIsRefused) {
     testsupport::TScratchDir dir("evolay-empty");
     testsupport::TWorkingDir cwd(dir.Path());
@@ -697,6 +700,9 @@ TEST(EvolayFormEmptyFolder, TheMemoNamesTheMissingFilesAndARunIsRefused) {
     EXPECT_EQ(driver.Steps(), steps);
     ASSERT_EQ(prompts.errors.size(), 4u);
     for (const std::string& e : prompts.errors) EXPECT_EQ(e, NO_EVALUATION_ENTRY);
+    // Nothing was searched: no snapshot folder, no lock file left behind.
+    form.CloseCommand();
+    EXPECT_FALSE(std::filesystem::exists(dir / "snaps"));
 }
 
 }  // namespace

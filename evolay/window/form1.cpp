@@ -13,9 +13,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStatusBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,11 +35,13 @@
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
 #include "formlib/qt/window_keys.h"
+#include "formlib/qt/wrapping_label.h"
 
 namespace {
 
 constexpr int FORM_WIDTH = 730;
 constexpr int MEMO_WIDTH = 338;
+constexpr int MEMO_MIN_WIDTH = 120;
 constexpr int PANEL_HEIGHT = 55;
 
 // A caption above a control, the label's mnemonic focusing the control.
@@ -68,8 +72,10 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(0);
+    // The layouts and the memo share the width; the user moves the line between them.
+    mSplitter = new QSplitter(Qt::Horizontal);
+    mSplitter->setObjectName("MainSplitter");
+    mSplitter->setChildrenCollapsible(false);
 
     mView = new TBitmapView(&mLogic.View());
     mView->setObjectName("viewBitmap");
@@ -78,12 +84,11 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mView->SetNaturalSize(QSize(FORM_WIDTH - MEMO_WIDTH, VIEW_HEIGHT));
     // The figures under each layout are labelled where this width leaves room
     // (the labels are drawn in the window's language, see shown_texts.cpp).
-    driver.mLabelWidth = FORM_WIDTH - MEMO_WIDTH;
+    mLogic.SetSummaryLabels({FORM_WIDTH - MEMO_WIDTH, {}});
     mView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click on the layouts takes the focus out of the key-time box.
     mView->setFocusPolicy(Qt::ClickFocus);
-    // A wider window widens the view and the memo alike.
-    top->addWidget(mView, FORM_WIDTH - MEMO_WIDTH);
+    mSplitter->addWidget(mView);
 
     mMemo = new QPlainTextEdit;
     mMemo->setObjectName("Memo1");
@@ -95,12 +100,23 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mMemo->setMaximumBlockCount(MEMO_LINES);
     // A line of the fit report is a table row: it scrolls rather than breaks.
     mMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mMemo->setMinimumWidth(MEMO_WIDTH);
-    top->addWidget(mMemo, MEMO_WIDTH);
+    // In a small window the memo gives up width as the layouts do.
+    mMemo->setMinimumWidth(MEMO_MIN_WIDTH);
+    mSplitter->addWidget(mMemo);
     mMemoSink = std::make_unique<TQtMemo>(mMemo);
+    // A wider or narrower window changes the view and the memo alike.
+    mSplitter->setStretchFactor(0, FORM_WIDTH - MEMO_WIDTH);
+    mSplitter->setStretchFactor(1, MEMO_WIDTH);
+    mSplitter->setSizes({FORM_WIDTH - MEMO_WIDTH, MEMO_WIDTH});
 
-    outer->addLayout(top, 1);
+    outer->addWidget(mSplitter, 1);
     outer->addWidget(BuildPanel());
+    // The status line under the panel wraps rather than being cut in a
+    // narrow window.
+    mStatusText = new TWrappingLabel;
+    mStatusText->setObjectName("StatusText");
+    mStatusText->setContentsMargins(6, 2, 6, 2);
+    outer->addWidget(mStatusText);
     setCentralWidget(central);
     BuildMenus();
 
@@ -114,13 +130,10 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mSliceTimer->setTimerType(Qt::PreciseTimer);
     connect(mSliceTimer, &QTimer::timeout, this, [this] { SliceTimer(); });
 
-    mStatusText = new QLabel;
-    mStatusText->setObjectName("StatusText");
-    statusBar()->addWidget(mStatusText, 1);
     // The window starts where the view shows the layouts pixel for pixel,
     // within the screen's free area (on a small screen or at a large scale
     // factor the view gives up size).
-    resize(StartSize(QSize(FORM_WIDTH, sizeHint().height())));
+    resize(StartSize(QSize(FORM_WIDTH + mSplitter->handleWidth(), sizeHint().height())));
     mStatusTimer = new QTimer(this);
     mStatusTimer->setInterval(500);
     connect(mStatusTimer, &QTimer::timeout, this, [this] { UpdateStatus(); });
@@ -238,6 +251,9 @@ void TForm1::BuildMenus() {
     shared(file, TSharedCommand::Open, [this] { mLogic.OpenCommand(); });
     shared(file, TSharedCommand::Save, [this] { mLogic.SaveCommand(); });
     shared(file, TSharedCommand::SaveAs, [this] { mLogic.SaveAsCommand(); });
+    AddRecentFilesMenu(file, mRecent, [this](const QString& path) {
+        Command([&] { mLogic.OpenFileCommand(str(QFile::encodeName(path).toStdString())); });
+    });
     file->addSeparator();
     add(file, QT_TR_NOOP("Run"), QKeySequence(Qt::Key_F5), "Run1",
         [this] { mLogic.Run().RunCommand(); });
@@ -302,7 +318,8 @@ void TForm1::BuildMenus() {
 
     // Hides the memo's per-layout progress lines so that records stand out.
     view->addSeparator();
-    QAction* filter = view->addAction(tr("配列ごとの経過行を隠す(&L)"));
+    mMemoFilter = view->addAction(tr("配列ごとの経過行を隠す(&L)"));
+    QAction* filter = mMemoFilter;
     filter->setObjectName("MemoFilter1");
     filter->setCheckable(true);
     connect(filter, &QAction::toggled, this, [this](bool on) {
@@ -338,6 +355,11 @@ void TForm1::BuildMenus() {
 void TForm1::Command(const std::function<void()>& action) {
     if (!RunOrShowError(action)) mView->update();
     UpdateTitle();
+    // A run file opened, saved or continued goes first on the recent list.
+    if (mLogic.File() != mRecentNoted) {
+        mRecentNoted = mLogic.File();
+        if (!mRecentNoted.empty()) mRecent.Add(QFile::decodeName(QByteArray(mRecentNoted.c_str())));
+    }
 }
 
 void TForm1::UpdateTitle() {
@@ -352,6 +374,7 @@ void TForm1::showEvent(QShowEvent* event) {
     mShown = true;
     mMemoBinding.emplace(mMemoSink.get());
     Command([this] { mLogic.Show(mHasFirstSeed ? mFirstSeed : GetTickCount()); });
+    TakeUpOptions();
     UpdateStatus();
     ScheduleSlice();
 }
@@ -368,6 +391,55 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+namespace {
+
+const QString MEMO_FILTER_KEY = QStringLiteral("options/memoFilter");
+const QString DISPLAY_NUMBER_KEY = QStringLiteral("options/displayNumber");
+const QString BY_INDEX_KEY = QStringLiteral("options/byIndex");
+const QString SPARING_VIEW_KEY = QStringLiteral("options/sparingView");
+const QString POWER_KEY = QStringLiteral("options/power");
+const QString SPLITTER_KEY = QStringLiteral("window/splitter");
+
+}  // namespace
+
+void TForm1::SaveOptions(QSettings& settings) const {
+    settings.setValue(MEMO_FILTER_KEY, mMemoFilter->isChecked());
+    settings.setValue(DISPLAY_NUMBER_KEY, mDispRank->value());
+    settings.setValue(BY_INDEX_KEY, mIdxBtn->isChecked());
+    settings.setValue(SPARING_VIEW_KEY, mDispWaitBox->isChecked());
+    settings.setValue(POWER_KEY, mMoveBar->value());
+    settings.setValue(SPLITTER_KEY, mSplitter->saveState());
+}
+
+void TForm1::RestoreOptions(const QSettings& settings) {
+    mMemoFilter->setChecked(settings.value(MEMO_FILTER_KEY, false).toBool());
+    mDispWaitBox->setChecked(settings.value(SPARING_VIEW_KEY, false).toBool());
+    {
+        // The run takes the view up when it is shown (TakeUpOptions).
+        const QSignalBlocker number(mDispRank), rank(mRankBtn), index(mIdxBtn);
+        mDispRank->setValue(std::clamp(settings.value(DISPLAY_NUMBER_KEY, 0).toInt(), 0,
+                                       static_cast<int>(DISPLAY_MAX)));
+        (settings.value(BY_INDEX_KEY, false).toBool() ? mIdxBtn : mRankBtn)->setChecked(true);
+    }
+    mRestoredPower = std::clamp(settings.value(POWER_KEY, 0).toInt(), 0, BAR_MAX);
+    mSplitter->restoreState(settings.value(SPLITTER_KEY).toByteArray());
+    if (mShown) TakeUpOptions();
+}
+
+void TForm1::TakeUpOptions() {
+    const auto number = static_cast<uint32_t>(mDispRank->value());
+    const bool byIndex = mIdxBtn->isChecked();
+    if (number != mLogic.DisplayNumber() || byIndex != mLogic.ByIndex())
+        Command([&] {
+            mLogic.SetByIndex(byIndex);
+            mLogic.SetDisplayNumber(number);
+        });
+    // A remembered Power goes on searching where the run may search; it
+    // never brings up a refusal by itself.
+    if (mRestoredPower > 0 && mLogic.MaySearch()) mLogic.Run().SetPosition(mRestoredPower);
+    mRestoredPower = 0;
+}
+
 void TForm1::PositionChanged(int position) {
     if (mMoveBar->value() != position) mMoveBar->setValue(position);
     ScheduleSlice();
@@ -378,7 +450,7 @@ void TForm1::UpdateStatus() {
     TRunStatus status = mStatusMeter.Sample(mLogic.Driver(), mLogic.Run(), timeGetTime());
     status.clockSeed = mLogic.ClockSeed();
     status.seedText = mLogic.ClockSeedText();
-    mStatusText->setText(StatusBarText(status));
+    mStatusText->SetText(StatusBarText(status));
     mScoreHistory.Note(status);
     if (mChartWindow && mChartWindow->isVisible()) mChartWindow->update();
 }

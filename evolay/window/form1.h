@@ -14,6 +14,7 @@
 #include "evolay/app/evolay_form.h"
 #include "evolay/app/run_status.h"
 #include "formlib/qt/qt_memo.h"
+#include "formlib/qt/recent_files.h"
 #include "formlib/qt/shown_text.h"
 
 class QAction;
@@ -22,10 +23,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QSettings;
+class QSplitter;
 class QSlider;
 class QSpinBox;
 class QTimer;
 class TBitmapView;
+class TWrappingLabel;
 
 // Lines the memo keeps; older ones are dropped as new ones come.
 inline constexpr int MEMO_LINES = 20000;
@@ -39,12 +43,24 @@ public:
 
     TEvolayForm& Logic() { return mLogic; }
     const TShownTexts& ShownTexts() const { return mShownTexts; }
+    // The run files opened or saved last (File > Recent files); kept in
+    // memory until the program gives it the user's settings.
+    TRecentFiles& RecentFiles() { return mRecent; }
     // The seed of the first run when the window is first shown (default: the
     // tick count at that moment).
     void SetFirstSeed(uint32_t seed) {
         mFirstSeed = seed;
         mHasFirstSeed = true;
     }
+    // The options a user keeps between runs, in the program's settings
+    // (WindowSettings): the memo filter, the view (display number, by rank
+    // or by position, sparing view), the Power and the splitter between the
+    // layouts and the memo. Restored before the first show (or after it);
+    // the run takes up the view once it is shown, and the Power only when it
+    // may search without a refusal (an empty folder stays stopped, without
+    // an error box).
+    void SaveOptions(QSettings& settings) const;
+    void RestoreOptions(const QSettings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +72,8 @@ private:
     // Follows a new track bar position: starts or stops the slice timer.
     void PositionChanged(int position);
     void ScheduleSlice();
+    // Gives the run the restored view and Power (RestoreOptions).
+    void TakeUpOptions();
     void UpdateStatus();
     // The title: the program, the working folder and the run's file.
     void UpdateTitle();
@@ -65,10 +83,15 @@ private:
 
     TShownTexts mShownTexts;
     TEvolayForm mLogic;
+    TRecentFiles mRecent;
+    str mRecentNoted;  // the run file last put on the recent list
     QPlainTextEdit* mMemo = nullptr;
     std::unique_ptr<TQtMemo> mMemoSink;
     // The memo channel writes into the memo from the first show on.
     std::optional<TMemoBinding> mMemoBinding;
+    QSplitter* mSplitter = nullptr;
+    QAction* mMemoFilter = nullptr;
+    int mRestoredPower = 0;
     TBitmapView* mView = nullptr;
     QSlider* mMoveBar = nullptr;
     QSpinBox* mDispRank = nullptr;
@@ -78,7 +101,7 @@ private:
     QLineEdit* mTapclockEdit = nullptr;
     QTimer* mSliceTimer = nullptr;
     QTimer* mStatusTimer = nullptr;
-    QLabel* mStatusText = nullptr;
+    TWrappingLabel* mStatusText = nullptr;
     TRunStatusMeter mStatusMeter;
     TScoreHistory mScoreHistory;
     QWidget* mChartWindow = nullptr;

@@ -13,18 +13,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -40,6 +45,7 @@
 #include "corelib/scripted_prompts.h"
 #include "engine/settings.h"
 #include "evolay/search/snapshot_folder.h"
+#include "evolay/window/score_chart.h"
 #include "evolay/window/window_main.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
@@ -168,20 +174,30 @@ TEST_F(Form1Test, StartsWithTheLayoutsPixelForPixelAndTheViewGrowsWithTheWindow)
     // The title names the run's file and the workspace.
     EXPECT_EQ(form->windowTitle(),
               "new run - Evolay - " + QString::fromStdString(std::filesystem::current_path()));
-    EXPECT_EQ(form->width(), 730);
+    auto* splitter = form->findChild<QSplitter*>("MainSplitter");
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(form->width(), 730 + splitter->handleWidth());
     EXPECT_EQ(view->size(), QSize(392, 480));
     EXPECT_EQ(view->Scale(), 1);
     EXPECT_GE(memo->width(), 338);
-    EXPECT_EQ(view->x() + view->width(), memo->x());  // the view on the left, the memo beside it
+    // The view on the left, the memo beside it, the splitter's handle between.
+    EXPECT_EQ(view->x() + view->width() + splitter->handleWidth(), memo->x());
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, ToQImage(form->Logic().View()).copy(0, 0, 392, 480));
 
     const int memoWidth = memo->width();
     form->resize(2 * form->width(), 2 * form->height());
     QTest::qWait(20);
-    EXPECT_EQ(view->Scale(), 2);
-    EXPECT_EQ(view->width(), 784);
-    EXPECT_EQ(memo->width(), 2 * memoWidth);
+    EXPECT_NEAR(view->Scale(), 2, 0.02);
+    EXPECT_GE(view->width(), 784);
+    EXPECT_GE(memo->width(), 2 * memoWidth);
+
+    // At the smallest size both give up width; the layouts keep their share.
+    form->resize(form->minimumSizeHint());
+    QTest::qWait(20);
+    std::printf("smallest: window %dx%d, view %d, memo %d\n", form->width(), form->height(),
+                view->width(), memo->width());
+    EXPECT_GE(view->width() * 338, memo->width() * 392 * 9 / 10);
 }
 
 // The window on the screens of small laptops: 1366 x 768 at scale 1 and
@@ -421,6 +437,21 @@ TEST_F(Form1Test, SaveAsAsksForANameAndCtrlSThenWritesThatFileWithoutADialog) {
     EXPECT_NE(testsupport::ReadFile("run.vy1").find("\r\nmState = 1\r\n"), std::string::npos);
     auto* saveAs = form->findChild<QAction*>("SaveAs1");
     EXPECT_EQ(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+    // The run files saved, newest first, under Recent files; choosing one
+    // asks about the changed run, then opens it.
+    prompts.files = {{true, "run2.vy1"}};
+    Trigger("SaveAs1");
+    const QString here = QDir::current().absolutePath();
+    EXPECT_EQ(form->RecentFiles().Files(), (QStringList{here + "/run2.vy1", here + "/run.vy1"}));
+    driver->Step();
+    form->Logic().RefreshView();
+    prompts.saveChoices = {TSaveChoice::Discard};
+    emit form->findChild<QMenu*>("RecentFiles1")->aboutToShow();
+    Trigger("RecentFile2");
+    EXPECT_EQ(prompts.saveQuestions.size(), 1u);
+    EXPECT_EQ(form->Logic().File(), str(QFile::encodeName(here + "/run.vy1").toStdString()));
+    EXPECT_EQ(driver->mState, 1u);
 }
 
 // The window's Save at any step boundary, continued by the batch mode, gives
@@ -469,11 +500,17 @@ TEST(Form1EmptyFolder, TheMemoNamesTheMissingFilesAndARunIsRefused) {
     {
         TForm1 form(driver, prompts);
         form.SetFirstSeed(1);
+        // A Power remembered from another folder does not start a refused search.
+        QSettings remembered(QString::fromStdString(dir / "evolay.ini"), QSettings::IniFormat);
+        remembered.setValue("options/power", 5);
+        form.RestoreOptions(remembered);
         form.show();
         auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
         auto* bar = form.findChild<QSlider*>("MoveBar");
         ASSERT_NE(memo, nullptr);
         ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_TRUE(prompts.errors.empty());
         const std::string text = ToAnsiString(memo->toPlainText()).Std();
         EXPECT_NE(text.find("cannot open Evolay.ini"), std::string::npos) << text;
         EXPECT_NE(text.find(NO_EVALUATION_ENTRY), std::string::npos) << text;
@@ -513,7 +550,8 @@ TEST(EvolayProgram, NoArgumentsOpenTheWindowAndATermSignalClosesIt) {
     EXPECT_NE(evolay.Err().find("Evolay: no search was run; no snapshot was written\n"),
               std::string::npos)
         << evolay.Err();
-    EXPECT_EQ(std::filesystem::directory_iterator("tmp")->path().filename(), ".evolay.lock");
+    // Nor does it make the snapshot folder or leave a lock file there.
+    EXPECT_FALSE(std::filesystem::exists("tmp"));
 }
 
 // Snapshot files of a folder and their bytes (the lock file left out).
@@ -778,7 +816,8 @@ TEST(Form1Texts, TheResumeQuestionSpeaksTheWindowsLanguage) {
 }
 
 // The status bar: the hint and the seed before the first start; then the
-// run's state as the track bar and the driver have it.
+// run's state as the track bar and the driver have it, whole also in the
+// smallest window.
 TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
     auto* status = form->findChild<QLabel*>("StatusText");
     ASSERT_NE(status, nullptr);
@@ -791,6 +830,12 @@ TEST_F(Form1Test, TheStatusBarShowsTheRunState) {
     QTest::keyClick(bar, Qt::Key_Escape);
     EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("停止中  Power 0 %")))
         << qPrintable(status->text());
+    // At the smallest size the status wraps: every line of it is shown.
+    form->resize(form->minimumSizeHint());
+    QTest::qWait(20);
+    EXPECT_GT(status->heightForWidth(status->width()), status->fontMetrics().height());
+    EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+    EXPECT_LE(status->geometry().right(), form->width());
 
     TRunStatus s;
     s.neverStarted = false;
@@ -843,6 +888,40 @@ TEST_F(Form1Test, TheMemoFilterHidesThePerLayoutLines) {
     EXPECT_TRUE(text.contains("kept line"));
 }
 
+// The options and the splitter a user left come back in the next window:
+// the memo filter, the view, the Power (the search goes on) and the line
+// between the layouts and the memo.
+TEST_F(Form1Test, TheOptionsAndTheSplitterAreRememberedPerUser) {
+    testsupport::TScratchDir dir("evolay_options");
+    QSettings settings(QString::fromStdString(dir / "evolay.ini"), QSettings::IniFormat);
+    auto* splitter = form->findChild<QSplitter*>("MainSplitter");
+    ASSERT_NE(splitter, nullptr);
+    form->findChild<QAction*>("MemoFilter1")->setChecked(true);
+    form->findChild<QCheckBox*>("DispWaitBox")->setChecked(true);
+    form->findChild<QRadioButton*>("IdxBtn")->setChecked(true);
+    form->findChild<QSpinBox*>("DispRankUpDown")->setValue(7);
+    bar->setValue(5);
+    splitter->setSizes({250, 480});
+    const QList<int> sizes = splitter->sizes();
+    form->SaveOptions(settings);
+    bar->setValue(0);
+
+    form = std::make_unique<TForm1>(*driver, prompts);
+    form->RestoreOptions(settings);
+    form->show();
+    bar = form->findChild<QSlider*>("MoveBar");
+    EXPECT_TRUE(form->findChild<QAction*>("MemoFilter1")->isChecked());
+    EXPECT_TRUE(form->Logic().Run().SparingView());
+    EXPECT_TRUE(form->findChild<QRadioButton*>("IdxBtn")->isChecked());
+    EXPECT_TRUE(form->Logic().ByIndex());
+    EXPECT_EQ(form->Logic().DisplayNumber(), 7u);
+    EXPECT_EQ(form->findChild<QSpinBox*>("DispRankUpDown")->value(), 7);
+    EXPECT_EQ(form->Logic().Run().Position(), 5);
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_EQ(form->findChild<QSplitter*>("MainSplitter")->sizes(), sizes);
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
 // The chart window follows the best score of the run as it improves.
 TEST_F(Form1Test, TheScoreChartFollowsTheBestScore) {
     Trigger("Chart1");
@@ -860,6 +939,28 @@ TEST_F(Form1Test, TheScoreChartFollowsTheBestScore) {
         for (int x = 0; x < drawn.width(); ++x)
             if (const QColor c = drawn.pixelColor(x, y); c.blue() > c.red() + 80) ++blue;
     EXPECT_GT(blue, 0) << "no line drawn";
+}
+
+// The chart's axes carry their units and the run's range, in the window's
+// language: score in weighted ms from worst (top) to best, generations from
+// the first noted to the last.
+TEST(ScoreChart, TheAxesNameTheirUnitsAndTheRange) {
+    const std::vector<TScorePoint> points = {{3, 1000, 1}, {8, 950, 20}, {13, 900, 65}};
+    for (const char* language : {"en", "ja"}) {
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        const TScoreChartTexts t = ScoreChartTexts(points);
+        EXPECT_EQ((QStringList{t.scoreTicks[0], t.scoreTicks[1], t.scoreTicks[2]}),
+                  (QStringList{"1000", "950", "900"}));
+        EXPECT_EQ((QStringList{t.generationTicks[0], t.generationTicks[1], t.generationTicks[2]}),
+                  (QStringList{"3", "8", "13"}));
+        EXPECT_TRUE(t.scoreTitle.contains("ms")) << qPrintable(t.scoreTitle);
+        EXPECT_TRUE(t.summary.contains("900") && t.summary.contains("0:01:05"))
+            << qPrintable(t.summary);
+        for (const QString& text : {t.scoreTitle, t.generationTitle, t.summary})
+            EXPECT_EQ(HasJapanese(text), language[0] == 'j') << qPrintable(text);
+        EXPECT_TRUE(check.Missing().isEmpty())
+            << language << ": " << qPrintable(check.Missing().join('\n'));
+    }
 }
 
 }  // namespace

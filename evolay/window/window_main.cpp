@@ -88,12 +88,15 @@ int RunWindow(int argc, char** argv, const std::string& snapshotDir) {
     TOpenNote openNote;
     form.installEventFilter(&openNote);
     RestoreWindowSize(&form, QStringLiteral("evolay"));
+    form.RecentFiles().KeepIn(WindowSettings(QStringLiteral("evolay")));
+    form.RestoreOptions(*WindowSettings(QStringLiteral("evolay")));
     form.show();
     form.removeEventFilter(&openNote);
     // After show: the memo is bound and names what the settings lacked.
     mprintf("%s\n", WorkingFolderNote("Evolay").c_str());
     const int code = QApplication::exec();
     SaveWindowSize(&form, QStringLiteral("evolay"));
+    form.SaveOptions(*WindowSettings(QStringLiteral("evolay")));
     SetCanvasFactory(nullptr);
     return code;
 }

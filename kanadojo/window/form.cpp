@@ -1,10 +1,12 @@
 #include "kanadojo/window/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -12,32 +14,20 @@
 #include <ctime>
 
 #include "formlib/clock.h"
-#include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
 #include "formlib/qt/window_keys.h"
+#include "kanadojo/dojo_view.h"
 #include "kanatype/layout_picture.h"
 
 namespace {
 
 QString Utf8(const str& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-QString Escaped(const str& s) { return Utf8(s).toHtmlEscaped(); }
-
 QString Rate(double v) { return QString::number(v, 'f', 0); }
-
-// A key as a small grey cap, so that the two keys of a pair ("t" then ",")
-// read apart from each other and from the text around them.
-QString KeyCap(char key) {
-    return QStringLiteral(
-               "<span style=\"background:#e0e0e0;font-family:monospace\">&nbsp;%1&nbsp;</span>")
-        .arg(QString(QChar(key)).toHtmlEscaped());
-}
-
-QString Percent(double v) { return QString::number(100 * v, 'f', 1) + QStringLiteral(" %"); }
 
 }  // namespace
 
@@ -66,25 +56,42 @@ void TProgressChart::SetSessions(std::vector<CFigures> sessions) {
     update();
 }
 
+std::vector<TChartTitle> TProgressChart::Titles(const QFontMetrics& metrics, int width) {
+    // The accuracy's name whole at the right; the speed's name left of it,
+    // cut short with an ellipsis when the chart is too narrow for both.
+    const QString speed = tr("かな/分 (セッションごと)");
+    const QString accuracy = tr("正確さ");
+    const int gap = 8;
+    const int accuracyWidth = std::min(metrics.horizontalAdvance(accuracy), std::max(0, width - 8));
+    const QRect right(width - 4 - accuracyWidth, 0, accuracyWidth, metrics.height());
+    const QRect left(4, 0, std::max(0, right.left() - gap - 4), metrics.height());
+    return {{left, metrics.elidedText(speed, Qt::ElideRight, left.width())},
+            {right, metrics.elidedText(accuracy, Qt::ElideRight, right.width())}};
+}
+
 void TProgressChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const QRectF area = QRectF(rect()).adjusted(44, 18, -44, -18);
+    // Below the titles, with room for the axes' labels beside and at the
+    // bottom, so that no two labels meet.
+    const double h = p.fontMetrics().height();
+    const QRectF area = QRectF(rect()).adjusted(44, 1.5 * h + 4, -44, -h / 2 - 4);
     p.setPen(QColor(0x8a, 0x8a, 0x8a));
     p.drawRect(area);
     double top = 60;
     for (const CFigures& f : mSessions) top = std::max(top, f.KanaPerMinute() * 1.1);
-    p.drawText(QRectF(0, area.top() - 6, 40, 14), Qt::AlignRight, Rate(top));
-    p.drawText(QRectF(0, area.bottom() - 8, 40, 14), Qt::AlignRight, QStringLiteral("0"));
-    p.drawText(QRectF(area.right() + 4, area.top() - 6, 40, 14), Qt::AlignLeft,
-               QStringLiteral("100 %"));
-    p.drawText(QRectF(area.right() + 4, area.bottom() - 8, 40, 14), Qt::AlignLeft,
-               QStringLiteral("50 %"));
+    const auto label = [&](double x, double y, Qt::Alignment side, const QString& text) {
+        p.drawText(QRectF(x, y - h / 2, 40, h), side | Qt::AlignVCenter, text);
+    };
+    label(0, area.top(), Qt::AlignRight, Rate(top));
+    label(0, area.bottom(), Qt::AlignRight, QStringLiteral("0"));
+    label(area.right() + 4, area.top(), Qt::AlignLeft, QStringLiteral("100 %"));
+    label(area.right() + 4, area.bottom(), Qt::AlignLeft, QStringLiteral("50 %"));
+    const std::vector<TChartTitle> titles = Titles(p.fontMetrics(), width());
     p.setPen(QColor(0x1f, 0x57, 0xc3));
-    p.drawText(QRectF(area.left(), 0, area.width() / 2, 16), Qt::AlignLeft,
-               tr("かな/分 (セッションごと)"));
+    p.drawText(titles[0].rect, Qt::AlignLeft, titles[0].text);
     p.setPen(QColor(0x2e, 0x7d, 0x32));
-    p.drawText(QRectF(area.center().x(), 0, area.width() / 2, 16), Qt::AlignRight, tr("正確さ"));
+    p.drawText(titles[1].rect, Qt::AlignRight, titles[1].text);
     if (mSessions.empty()) return;
     const double step = mSessions.size() > 1 ? area.width() / double(mSessions.size() - 1) : 0;
     QPainterPath speed, accuracy;
@@ -124,8 +131,15 @@ void TTypingArea::keyPressEvent(QKeyEvent* e) {
     QLabel::keyPressEvent(e);
 }
 
-TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
-    : QMainWindow(parent), mDojo(dojo), mMemo(nullptr) {
+TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, std::unique_ptr<CNextDrills> next,
+                     QWidget* parent)
+    : QMainWindow(parent),
+      mDojo(dojo),
+      mQtPrompts(this),
+      mLogic(dojo, prompts ? *prompts : mQtPrompts),
+      mNext(next ? std::move(next) : std::make_unique<CNextDrills>()),
+      mPlanTimer(new QTimer(this)),
+      mMemo(nullptr) {
     // The memo's lines in the window's language.
     mShownTexts.Add("ShownText", {
                                      QT_TRANSLATE_NOOP("ShownText",
@@ -138,7 +152,6 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     AddSharedShownTexts(mShownTexts);
     InstallShownTexts(&mShownTexts);
     setObjectName(QStringLiteral("DojoForm"));
-    setWindowTitle(WindowTitle(QStringLiteral("Kanadojo")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -13));
 
     auto* client = new QWidget(this);
@@ -147,6 +160,7 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
     mModeLabel = new QLabel(client);
     mModeLabel->setObjectName(QStringLiteral("ModeLabel"));
     mModeLabel->setWordWrap(true);
+    mModeLabel->setTextFormat(Qt::PlainText);
     mLineLabel = new TTypingArea(client);
     mLineLabel->setObjectName(QStringLiteral("LineLabel"));
     mLineLabel->setProperty("content", true);  // the text to type
@@ -192,8 +206,15 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
 
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("File1"));
+    connect(AddSharedCommand(file, TSharedCommand::Open), &QAction::triggered, this, [this] {
+        if (mLogic.OpenCommand(std::time(nullptr))) Opened();
+    });
     QAction* save = AddSharedCommand(file, TSharedCommand::Save);
-    connect(save, &QAction::triggered, this, [this] { RunOrShowError([this] { mDojo.Save(); }); });
+    connect(save, &QAction::triggered, this, [this] { mLogic.Save(); });
+    AddRecentFilesMenu(file, mRecent, [this](const QString& path) {
+        if (mLogic.OpenRecent(str(QFile::encodeName(path).toStdString()), std::time(nullptr)))
+            Opened();
+    });
     file->addSeparator();
     for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
         connect(AddSharedCommand(file, c), &QAction::triggered, this, &QWidget::close);
@@ -213,22 +234,54 @@ TDojoForm::TDojoForm(CDojo& dojo, QWidget* parent)
                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
     for (QAction* a : {freeMode, lessons}) addAction(a);
     connect(freeMode, &QAction::triggered, this, [this] {
-        mDojo.SetMode(TPracticeMode::Free);
+        mLogic.SetMode(TPracticeMode::Free);
         Refresh();
     });
     connect(lessons, &QAction::triggered, this, [this] {
-        mDojo.SetMode(TPracticeMode::Lesson);
+        mLogic.SetMode(TPracticeMode::Lesson);
         Refresh();
     });
 
     connect(mLineLabel, &TTypingArea::Key, this, &TDojoForm::Key);
     connect(mLineLabel, &TTypingArea::Advance, this, [this] {
-        RunOrShowError([this] { mDojo.Advance(); });
+        mLogic.Advance();
         Refresh();
     });
 
     mDojo.Start(std::time(nullptr));
+    Opened();
+    // The next drill's plan, made off the window's thread: polled until done.
+    connect(mPlanTimer, &QTimer::timeout, this, [this] {
+        if (!mNext->Poll()) return;
+        mPlanTimer->stop();
+        Refresh();
+    });
+    mNext->Start();
+    mPlanTimer->start(200);
+}
+
+void TDojoForm::Opened() {
+    for (const str& path : {mDojo.LayoutPath(), mDojo.TextPath()})
+        mRecent.Add(QFile::decodeName(QByteArray(path.c_str())));
+    setWindowTitle(
+        WindowTitle(QStringLiteral("Kanadojo"),
+                    QFileInfo(QFile::decodeName(mDojo.LayoutPath().c_str())).fileName() +
+                        QStringLiteral(" + ") +
+                        QFileInfo(QFile::decodeName(mDojo.TextPath().c_str())).fileName()));
     Refresh();
+}
+
+void TDojoForm::RestoreOptions(QSettings& settings) {
+    if (settings.value(QStringLiteral("practice/mode")).toString() == QStringLiteral("lesson")) {
+        mLogic.SetMode(TPracticeMode::Lesson);
+        Refresh();
+    }
+}
+
+void TDojoForm::SaveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("practice/mode"), mDojo.Mode() == TPracticeMode::Lesson
+                                                           ? QStringLiteral("lesson")
+                                                           : QStringLiteral("free"));
 }
 
 TDojoForm::~TDojoForm() {
@@ -239,102 +292,27 @@ TDojoForm::~TDojoForm() {
 void TDojoForm::Key(char key, quint64 timestamp) {
     // Without a window-system time stamp, the millisecond clock at handling.
     const uint32_t ms = timestamp != 0 ? static_cast<uint32_t>(timestamp) : timeGetTime();
-    mDojo.Key(key, ms);
+    mLogic.Key(key, ms);
     Refresh();
 }
 
 void TDojoForm::Refresh() {
-    const CLineTyping& line = mDojo.Line();
-
-    if (mDojo.Mode() == TPracticeMode::Lesson) {
-        const CLesson& lesson = *mDojo.Lesson();
-        str kana;
-        for (const str& k : lesson.UnlockedKana()) kana += k;
-        QString text = tr("レッスン: %1 かな (%2)").arg(lesson.Unlocked()).arg(Utf8(kana));
-        if (!lesson.NextKana().empty())
-            text += tr(" ・ 次のかな %1: 1行を %2 かな/分以上、正確さ %3 以上で")
-                        .arg(Utf8(lesson.NextKana()))
-                        .arg(Rate(LESSON_SPEED))
-                        .arg(Percent(LESSON_ACCURACY));
-        if (!mDojo.JustUnlocked().empty())
-            text += tr(" ・ 「%1」を追加しました").arg(Utf8(mDojo.JustUnlocked()));
-        mModeLabel->setText(text);
-    } else {
-        mModeLabel->setText(
-            tr("自由練習: 全文の %1 / %2 行目")
-                .arg((mDojo.FreeLineIndex() + mDojo.FreeLineCount() - 1) % mDojo.FreeLineCount() +
-                     1)
-                .arg(mDojo.FreeLineCount()));
-    }
-
-    QString html;
-    for (size_t i = 0; i < line.Target().size(); ++i) {
-        const QString kana = Escaped(line.Target()[i]);
-        QString style;
-        if (i < line.Position())
-            style =
-                line.Missed(i) ? QStringLiteral("color:#c62828") : QStringLiteral("color:#9e9e9e");
-        else if (i == line.Position())
-            style = line.Missed(i) ? QStringLiteral("background:#ffcdd2;text-decoration:underline")
-                                   : QStringLiteral("background:#ffe082;text-decoration:underline");
-        html += style.isEmpty() ? kana
-                                : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, kana);
-    }
-    if (line.Finished()) html += QStringLiteral(" <span style=\"color:#1f57c3\">⏎</span>");
-    mLineLabel->setText(html);
-
-    QString typed = tr("入力: ") + Escaped(line.Typed());
-    if (!line.LastWrong().empty() && !line.Finished() && line.Missed(line.Position()))
-        typed += QStringLiteral(" <span style=\"color:#c62828\">✗ %1</span>")
-                     .arg(Escaped(line.LastWrong()));
-    if (line.Finished()) typed += tr(" ・ Space か Enter で次の行");
-    mTypedLabel->setText(typed);
-
-    mKeyboard->SetSvg(KeyboardSvg(mDojo.Layout(), line.NextKeys()));
-
-    const CFigures& last = mDojo.LastLine();
-    const CFigures session = mDojo.Session();
-    QString figures;
-    const auto row = [&](const QString& name, const CFigures& f) {
-        figures +=
-            tr("<tr><td>%1</td><td align=right>%2 かな/分</td><td align=right>%3 "
-               "キー/分</td><td align=right>正確さ %4</td></tr>")
-                .arg(name, Rate(f.KanaPerMinute()), Rate(f.KeysPerMinute()), Percent(f.Accuracy()));
-    };
-    figures += QStringLiteral("<table cellspacing=4>");
-    row(tr("前の行"), last);
-    row(tr("今回"), session);
-    figures += QStringLiteral("</table>");
-    if (const auto expected = mDojo.ExpectedKanaPerMinute(line))
-        figures += tr("この行の予想 (キー時間ファイル): %1 かな/分<br>").arg(Rate(*expected));
-    QString slow;
-    for (const auto& [kana, ms] : session.SlowestKana(5))
-        slow += QStringLiteral("%1 %2 ms  ").arg(Escaped(kana)).arg(Rate(ms));
-    figures += tr("遅いかな: ") + slow + QStringLiteral("<br>");
-    QString pairs;
-    for (const auto& [pair, ms] : session.SlowestPairs(5))
-        pairs += KeyCap(pair.first) + KeyCap(pair.second) +
-                 QStringLiteral(" %1 ms&nbsp;&nbsp; ").arg(Rate(ms));
-    figures += tr("遅いキーの組: ") + pairs;
-    mFiguresLabel->setText(figures);
-
-    std::vector<CFigures> sessions;
-    for (const TSessionRecord& r : mDojo.History()) sessions.push_back(r.figures);
-    if (session.keys > 0) sessions.push_back(session);
-    mChart->SetSessions(std::move(sessions));
-}
-
-bool TDojoForm::SaveOrAsk() {
-    if (RunOrShowError([this] { mDojo.Save(); })) return true;
-    return QMessageBox::question(this, windowTitle(),
-                                 tr("この練習を保存できませんでした (ファイルは前回保存した"
-                                    "ままです)。保存せずに閉じますか?"),
-                                 QMessageBox::Close | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Close;
+    const TDojoView view = DojoView(
+        mDojo,
+        [](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        },
+        mNext->State());
+    mModeLabel->setText(Utf8(view.mode));
+    mLineLabel->setText(Utf8(view.line));
+    mTypedLabel->setText(Utf8(view.typed));
+    mKeyboard->SetSvg(view.keyboard);
+    mFiguresLabel->setText(Utf8(view.figures));
+    mChart->SetSessions(view.sessions);
 }
 
 void TDojoForm::closeEvent(QCloseEvent* e) {
-    if (SaveOrAsk())
+    if (mLogic.MayClose())
         e->accept();
     else
         e->ignore();

@@ -4,19 +4,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 
+#include "corelib/scripted_prompts.h"
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/qt_test_app.h"
 #include "formlib/qt/screen_fit_test.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/translation_check.h"
 #include "formlib/qt/window_keys.h"
-#include "kanatype/kana_test_layout.h"
+#include "kanadojo/dojo_test_files.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 
@@ -28,15 +32,10 @@ class DojoFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mOldHandler = SetErrorBoxHandler([this](const AnsiString& m) { mErrors += m.Std(); });
-        strs lines;
-        ExportTestLayout().Write(lines);
-        std::string layout;
-        for (const str& l : lines) layout += l + "\r\n";
-        testsupport::WriteFile("best.txt", layout);
-        testsupport::WriteFile("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
+        WriteDojoTestFiles();
         str problem;
         ASSERT_TRUE(mDojo.Load("best.txt", "text.txt", "", problem)) << problem;
-        mForm = std::make_unique<TDojoForm>(mDojo);
+        mForm = std::make_unique<TDojoForm>(mDojo, &mPrompts);
         mForm->show();
         mForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mForm.get()));
@@ -64,6 +63,7 @@ protected:
     TErrorBoxHandler mOldHandler;
     std::string mErrors;
     CDojo mDojo;
+    TScriptedPrompts mPrompts;
     std::unique_ptr<TDojoForm> mForm;
 };
 
@@ -80,7 +80,7 @@ TEST_F(DojoFormTest, KeysTypeTheLineAndSpaceGoesOn) {
     QTest::keyClick(Child<QLabel>("LineLabel"), Qt::Key_Space);
     EXPECT_FALSE(mDojo.Line().Finished());
     EXPECT_EQ(mDojo.LastLine().kana, 4u);
-    EXPECT_TRUE(Text("FiguresLabel").contains(QStringLiteral("正確さ 75.0 %")));
+    EXPECT_TRUE(Text("FiguresLabel").contains(QStringLiteral("accuracy 75.0 %")));
     // a-o, o-a (the wrong q between o and a breaks that pair), a-n, n-o.
     EXPECT_EQ(testsupport::ReadFile("practice.log"), "an 1 100\r\nao 1 100\r\nno 1 100\r\n");
     EXPECT_TRUE(mErrors.empty()) << mErrors;
@@ -88,21 +88,74 @@ TEST_F(DojoFormTest, KeysTypeTheLineAndSpaceGoesOn) {
 
 TEST_F(DojoFormTest, TheLessonMenuSwitchesTheMode) {
     Child<QAction>("Lesson1")->trigger();
-    EXPECT_TRUE(Text("ModeLabel").contains(QStringLiteral("レッスン")));
+    EXPECT_TRUE(Text("ModeLabel").startsWith(QStringLiteral("Lesson")));
     EXPECT_EQ(mDojo.Mode(), TPracticeMode::Lesson);
     Child<QAction>("Free1")->trigger();
     EXPECT_EQ(mDojo.Mode(), TPracticeMode::Free);
 }
 
-TEST_F(DojoFormTest, ClosingMidLineKeepsTheSession) {
+// Closing mid-line asks first: Cancel keeps the window, Save keeps the session.
+TEST_F(DojoFormTest, ClosingMidLineAsksAndSaveKeepsTheSession) {
     Press('a', 1000);
     Press('o', 1180);
+    mPrompts.saveChoices = {TSaveChoice::Cancel, TSaveChoice::Save};
+    EXPECT_FALSE(mForm->close());
+    EXPECT_TRUE(mForm->isVisible());
+    EXPECT_FALSE(std::filesystem::exists("practice.log"));
     EXPECT_TRUE(mForm->close());
+    EXPECT_EQ(mPrompts.saveQuestions.size(), 2u);
     EXPECT_EQ(testsupport::ReadFile("practice.log"), "ao 1 180\r\n");
     const std::string sessions = testsupport::ReadFile("practice-sessions.txt");
     TSessionRecord r;
     ASSERT_TRUE(ParseSessionLine(sessions.substr(0, sessions.find('\r')), r)) << sessions;
     EXPECT_EQ(r.figures.keys, 2u);
+}
+
+// Recent files lists the pair practised, newest first; choosing a layout
+// practises it with the text in use. The practice mode is remembered in the
+// settings and given back to the next window.
+TEST_F(DojoFormTest, RecentFilesAndTheRememberedMode) {
+    const QString here = QDir::currentPath();
+    EXPECT_EQ(mForm->RecentFiles().Files(), (QStringList{here + "/text.txt", here + "/best.txt"}));
+    testsupport::WriteFile("best2.txt", testsupport::ReadFile("best.txt"));
+    mForm->RecentFiles().Add(here + "/best2.txt");
+    emit mForm->findChild<QMenu*>("RecentFiles1")->aboutToShow();
+    Child<QAction>("RecentFile1")->trigger();
+    EXPECT_EQ(mDojo.LayoutPath(), str((here + "/best2.txt").toStdString()));
+    EXPECT_EQ(mDojo.TextPath(), "text.txt");
+    EXPECT_TRUE(mForm->windowTitle().endsWith(QStringLiteral("best2.txt + text.txt")));
+
+    Child<QAction>("Lesson1")->trigger();
+    QSettings settings(QStringLiteral("options.ini"), QSettings::IniFormat);
+    mForm->SaveOptions(settings);
+    mForm.reset();
+    mDojo.SetMode(TPracticeMode::Free);
+    TDojoForm again(mDojo, &mPrompts);
+    again.RestoreOptions(settings);
+    EXPECT_EQ(mDojo.Mode(), TPracticeMode::Lesson);
+    EXPECT_TRUE(again.findChild<QLabel*>("ModeLabel")->text().startsWith(QStringLiteral("Lesson")));
+}
+
+// The chart's two titles sit side by side at any width: whole when there is
+// room, cut short with an ellipsis when the chart is narrow, never over each
+// other nor beyond the chart.
+TEST_F(DojoFormTest, TheChartTitlesNeverOverlap) {
+    const QFontMetrics metrics(Child<QWidget>("Chart")->font());
+    for (int width : {900, 200, 120, 60, 10}) {
+        SCOPED_TRACE(width);
+        const std::vector<TChartTitle> t = TProgressChart::Titles(metrics, width);
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_FALSE(t[0].rect.intersects(t[1].rect));
+        for (const TChartTitle& title : t) {
+            EXPECT_GE(title.rect.left(), 0);
+            EXPECT_LE(title.rect.right(), width);
+            EXPECT_LE(metrics.horizontalAdvance(title.text), title.rect.width() + 1);
+        }
+        if (width == 900) {
+            EXPECT_EQ(t[0].text, QStringLiteral("かな/分 (セッションごと)"));
+            EXPECT_EQ(t[1].text, QStringLiteral("正確さ"));
+        }
+    }
 }
 
 // Every caption of the window, its Help boxes and its memo lines go through
@@ -138,8 +191,9 @@ TEST_F(DojoFormTest, EveryTextIsTranslatedInBothLanguages) {
                     EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
             }
         }
-        EXPECT_EQ(SharedKeyProblems(&form, {TSharedCommand::Save, TSharedCommand::Close,
-                                            TSharedCommand::Quit, TSharedCommand::Keys}),
+        EXPECT_EQ(SharedKeyProblems(
+                      &form, {TSharedCommand::Open, TSharedCommand::Save, TSharedCommand::Close,
+                              TSharedCommand::Quit, TSharedCommand::Keys}),
                   QStringList());
         EXPECT_EQ(ControlsWithoutToolTip(&form), QStringList());
     }

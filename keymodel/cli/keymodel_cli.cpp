@@ -6,6 +6,7 @@
 
 #include "corelib/input_file.h"
 #include "corelib/terminal.h"
+#include "drillplan/plan_workspace.h"
 #include "formlib/fcreate_error.h"
 #include "formlib/inifile.h"
 #include "keymodel/key_time_file.h"
@@ -15,6 +16,7 @@
 const char* const KEYMODEL_HELP =
     "Usage: keymodel show [KEYTIMEFILE]\n"
     "       keymodel fill [KEYTIMEFILE] -o OUTFILE\n"
+    "       keymodel next N [--seed S] [--every-line]\n"
     "       keymodel --help\n"
     "\n"
     "The key-time model estimates the time of every pair of the 33 unshifted\n"
@@ -37,10 +39,23 @@ const char* const KEYMODEL_HELP =
     "        the estimate as a mean; Tapclock and tapjoin read such a line as an\n"
     "        unmeasured pair, so an estimate never counts as a sample (not even\n"
     "        in a sum of tapjoin --sum).\n"
+    "  next  in a workspace folder (Evolay.ini, its evaluation texts and key-time\n"
+    "        file, none yet being an empty table): prints the N key pairs to\n"
+    "        drill next, one a line as the two key characters, each drill being\n"
+    "        three samples of the pair as Tapclock takes them. First the pairs\n"
+    "        that pin down the model (every key, every kind of pair), then those\n"
+    "        that decide most about which layout is best; a pair may come again.\n"
+    "        The plan's status goes to standard error: how well the best\n"
+    "        layout's score is known (+-%), or \"enough\" when more drilling would\n"
+    "        no longer change the layout (then no pair is printed).\n"
+    "  --seed S      next: the same S gives the same plan (default: the clock)\n"
+    "  --every-line  next: every line of the evaluation texts, not the ini's\n"
+    "                line limits\n"
     "\n"
     "Evolay prices with the same estimates when Evolay.ini says PairEstimate=model.\n"
     "Exit code 0; 1 for a wrong command line, a key-time file that cannot be read\n"
-    "or holds no key-time line, or an OUTFILE that cannot be written.\n";
+    "or holds no key-time line, an OUTFILE that cannot be written, or (next) an\n"
+    "Evolay.ini that cannot be read or names no evaluation text that can.\n";
 
 namespace {
 
@@ -193,11 +208,18 @@ int Fill(const TKeymodelArgs& a) {
     return 0;
 }
 
+int Next(const TKeymodelArgs& a) {
+    std::vector<const char*> args;
+    for (const str& s : a.args) args.push_back(s.c_str());
+    return RunNextCommand(static_cast<int>(args.size()), args.data(), a.out, a.err);
+}
+
 }  // namespace
 
 const std::vector<TKeymodelCommand> KEYMODEL_COMMANDS = {
     {"show", Show},
     {"fill", Fill},
+    {"next", Next},
 };
 
 str KeymodelKeyTimeFile(const str& given) {
@@ -208,7 +230,7 @@ str KeymodelKeyTimeFile(const str& given) {
 
 int RunKeymodel(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     if (argc < 2) {
-        std::fputs("keymodel: which command? keymodel show | fill (keymodel --help)\n", err);
+        std::fputs("keymodel: which command? keymodel show | fill | next (keymodel --help)\n", err);
         return 1;
     }
     for (const TKeymodelCommand& c : KEYMODEL_COMMANDS) {

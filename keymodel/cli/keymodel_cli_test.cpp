@@ -111,4 +111,38 @@ TEST(KeymodelCli, WrongCommandLinesAndFilesAreRefusedWithAReason) {
     EXPECT_EQ(ReadFile(good), SAVE_LOG);
 }
 
+// `next` plans in the workspace of the working folder: a missing key-time
+// file is an empty table, the same seed gives the same plan, and a folder
+// that is no workspace or a wrong count is refused with a reason.
+TEST(KeymodelCli, NextPrintsTheDrillsOfTheWorkspaceInTheWorkingFolder) {
+    const TScratchDir dir;
+    const TWorkingDir here(dir.Path());
+    TRun r = Keymodel({"next", "4"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Evolay.ini"), std::string::npos) << r.err;
+
+    dir.Write("Evolay.ini", "[Evolay]\r\nTapclock=save.log\r\nsample00=one.txt 100 1\r\n");
+    dir.Write("one.txt", "\xB1\xB2\t1000\r\n\xB3\xB4\t500\r\n");
+    r = Keymodel({"next", "4", "--seed", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("no key-time file save.log yet"), std::string::npos) << r.err;
+    const std::string keys = "',.pyfgcrl/aoeuidhtns-;qjkxbmwvz\\";
+    size_t lines = 0;
+    for (size_t p = 0; p < r.out.size(); p += 3, ++lines) {
+        ASSERT_LE(p + 3, r.out.size()) << r.out;
+        EXPECT_NE(keys.find(r.out[p]), std::string::npos) << r.out;
+        EXPECT_NE(keys.find(r.out[p + 1]), std::string::npos) << r.out;
+        EXPECT_EQ(r.out[p + 2], '\n') << r.out;
+    }
+    EXPECT_EQ(lines, 4u);
+    EXPECT_EQ(Keymodel({"next", "--seed", "3", "4"}).out, r.out);
+
+    for (const std::vector<const char*>& args :
+         std::vector<std::vector<const char*>>{{"next"}, {"next", "x"}, {"next", "4", "--seed"}}) {
+        const TRun bad = Keymodel(args);
+        EXPECT_EQ(bad.code, 1);
+        EXPECT_NE(bad.err.find("Usage: keymodel next N"), std::string::npos) << bad.err;
+    }
+}
+
 }  // namespace

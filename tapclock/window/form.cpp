@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/key_router.h"
+#include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
@@ -113,6 +116,14 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
             run([this] { mSession->SaveCommand(); }));
     connect(AddSharedCommand(file, TSharedCommand::SaveAs), &QAction::triggered, this,
             run([this] { mSession->SaveAsCommand(); }));
+    AddRecentFilesMenu(file, mRecent, [this](const QString& path) {
+        RunOrShowError(
+            [&] { mSession->OpenFileCommand(str(QFile::encodeName(path).toStdString())); });
+        UpdateProgress();
+    });
+    mSession->mOnFileUsed = [this](const str& path) {
+        mRecent.Add(QFile::decodeName(QByteArray(path.c_str())));
+    };
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     connect(AddItem(file, "Start1", tr("開始(&R)"), QKeySequence(Qt::Key_Space)),
             &QAction::triggered, this, run([&drill] { drill.Start(); }));
@@ -122,6 +133,17 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
     // Close and Exit close the window, which asks about unsaved samples first.
     for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
         connect(AddSharedCommand(file, c), &QAction::triggered, this, [this] { close(); });
+    // The order of the drills: the plan for the workspace, or on request the
+    // pairs with the fewest samples first.
+    QMenu* order = menuBar()->addMenu(tr("ドリル(&D)"));
+    order->setObjectName(QStringLiteral("Drill1"));
+    mFewestFirst = order->addAction(tr("サンプルの少ない順(&W)"));
+    mFewestFirst->setObjectName(QStringLiteral("FewestFirst1"));
+    mFewestFirst->setCheckable(true);
+    connect(mFewestFirst, &QAction::toggled, this, [this](bool on) {
+        RunOrShowError([&] { mSession->SetFewestFirst(on); });
+        UpdateProgress();
+    });
     QMenu* help =
         AddHelpMenu(this, QStringLiteral("Tapclock"),
                     tr("Tapclock: キーの組を続けて打つ時間を測り、作業フォルダの save.log に"
@@ -163,6 +185,32 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
             });
     mDisplayTimer.setInterval(33);
     connect(&mDisplayTimer, &QTimer::timeout, this, [&drill] { drill.Tick(); });
+    mPlanTimer.setInterval(500);
+    connect(&mPlanTimer, &QTimer::timeout, this, [this] {
+        if (mShown && mProgress->text() != StatusText()) UpdateProgress();
+    });
+    mPlanTimer.start();
+}
+
+void TForm1::SetFewestFirst(bool on) { mFewestFirst->setChecked(on); }
+
+void TForm1::SaveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("options/autoSave"), mAutoSaveBox->isChecked());
+}
+
+void TForm1::RestoreOptions(const QSettings& settings) {
+    mAutoSaveBox->setChecked(settings.value(QStringLiteral("options/autoSave"), false).toBool());
+}
+
+QString TForm1::StatusText() {
+    QString text = ProgressLine(mSession->Progress()) + QLatin1Char('\n') +
+                   PlanLine(mSession->PlanPhase(), mSession->PlanState());
+    // The error box said it once; the status keeps saying it.
+    if (const TUiText& problem = mSession->AutoSaveProblem(); !problem.empty())
+        text = tr("AutoSave で保存できません: %1")
+                   .arg(WindowText(problem).replace(QLatin1Char('\n'), QLatin1Char(' '))) +
+               QLatin1Char('\n') + text;
+    return text;
 }
 
 TForm1::~TForm1() { mMemoBinding.reset(); }
@@ -239,7 +287,7 @@ void TForm1::ShowMiss() {
 
 void TForm1::UpdateProgress() {
     RunOrShowError([this] {
-        const QString line = ProgressLine(mSession->Progress());
+        const QString line = StatusText();
         mProgress->setText(line);
         mProgress->setToolTip(line);
     });
@@ -275,4 +323,29 @@ QString ProgressLine(const TProgress& p) {
         .arg(p.pairs)
         .arg(p.samples)
         .arg(left);
+}
+
+QString PlanLine(CTapclockSession::TPlanPhase phase, const TPlanState& state) {
+    using P = CTapclockSession::TPlanPhase;
+    switch (phase) {
+        case P::FewestFirst:
+            return TForm1::tr("order: the fewest samples first (Drill menu)");
+        case P::NoWorkspace:
+            return TForm1::tr(
+                "order: the fewest samples first (no Evolay.ini with its texts here to plan for)");
+        case P::Planning:
+            return TForm1::tr("order: planning the drills that decide the layout...");
+        case P::Known:
+            return TForm1::tr(
+                       "the best layout's score is known to ±%1 %; more drilling may still "
+                       "find a layout %2 % better")
+                .arg(state.scoreSdPercent, 0, 'f', 1)
+                .arg(state.expectedLossPercent, 0, 'f', 2);
+        case P::Enough:
+            return TForm1::tr(
+                       "enough: more drilling would no longer change the layout (its score is "
+                       "known to ±%1 %); the fewest samples come first now")
+                .arg(state.scoreSdPercent, 0, 'f', 1);
+    }
+    return QString();
 }

@@ -19,11 +19,13 @@
 #include "corelib/channels.h"
 #include "formlib/qt/qt_memo.h"
 #include "formlib/qt/qt_prompts.h"
+#include "formlib/qt/recent_files.h"
 #include "tapclock/drill.h"
 #include "tapclock/session.h"
 #include "tapclock/window/typing_box.h"
 
 class QAction;
+class QSettings;
 
 class TForm1 : public QMainWindow, public TDrillView {
     Q_OBJECT
@@ -34,6 +36,15 @@ public:
     ~TForm1() override;
 
     CTapclockSession& Session() { return *mSession; }
+    // The table files opened or saved last (File > Recent files); kept in
+    // memory until the program gives it the user's settings.
+    TRecentFiles& RecentFiles() { return mRecent; }
+    // Drill > Fewest samples first (the option --fewest-first).
+    void SetFewestFirst(bool on);
+    // The AutoSave box a user keeps between runs, in the program's settings
+    // (WindowSettings).
+    void SaveOptions(QSettings& settings) const;
+    void RestoreOptions(const QSettings& settings);
 
     // TDrillView
     void ShowInstruction(const str& text) override;
@@ -57,6 +68,8 @@ private:
                      const QKeySequence& shortcut);
     // The progress line below the boxes follows every change of the table.
     void UpdateProgress();
+    // The progress line and the order line, as the status shows them.
+    QString StatusText();
     // The progress line wraps: it is kept as high as its lines need at the
     // window's width, however narrow, so that none is cut off.
     void FitProgressHeight();
@@ -74,8 +87,12 @@ private:
     // The memo channel writes into the memo from the first show on.
     std::optional<TMemoBinding> mMemoBinding;
     QTimer mDisplayTimer;
+    // Looks now and then whether a plan made off the window's thread is done.
+    QTimer mPlanTimer;
+    QAction* mFewestFirst;
     bool mShown = false;
     TQtPrompts mQtPrompts;
+    TRecentFiles mRecent;
     std::unique_ptr<CTapclockSession> mSession;
 };
 
@@ -86,3 +103,8 @@ QString CaptionText(const AnsiString& caption);
 // The progress line: "pairs measured 12 of 1089, samples 40, about 35 min
 // left at your pace", in the window's language.
 QString ProgressLine(const TProgress& p);
+
+// The order line below it: how well the best layout's score is known, or
+// that more drilling would no longer change the layout, or why the drill
+// takes the fewest samples first; in the window's language.
+QString PlanLine(CTapclockSession::TPlanPhase phase, const TPlanState& state);

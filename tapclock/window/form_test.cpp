@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -190,7 +194,8 @@ TEST_F(FormTest, ExitAndNewAskBeforeDroppingUnsavedSamples) {
 
 // Save As writes the chosen file, names it in the memo, and later Saves go
 // there; Open reads the chosen file; a cancelled dialog changes nothing; a
-// file that is not a key-time table is refused and stays as it was.
+// file that is not a key-time table is refused and stays as it was. The
+// files opened and saved are listed under Recent files.
 TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
     Open("ab\r\n", "ab");
     QTest::keyClick(Edit1(), Qt::Key_Space);
@@ -223,6 +228,17 @@ TEST_F(FormTest, SaveAsAndOpenUseTheChosenFile) {
     EXPECT_EQ(Count('a', 'b'), 7u);
     Child<QAction>("Save1")->trigger();
     EXPECT_NE(Read("other.log").find("ab 7 700"), std::string::npos);
+
+    // The files opened or saved, newest first (the refused one is not
+    // there); choosing one opens it.
+    const QString here = QDir::current().absolutePath();
+    EXPECT_EQ(mForm->RecentFiles().Files(), (QStringList{here + "/other.log", here + "/mine.log"}));
+    auto* recent = Child<QMenu>("RecentFiles1");
+    emit recent->aboutToShow();
+    Child<QAction>("RecentFile2")->trigger();
+    EXPECT_EQ(Count('a', 'b'), 1u);
+    EXPECT_EQ(mForm->Session().TableFile(),
+              str(QFile::encodeName(here + "/mine.log").toStdString()));
 }
 
 // A wrong key flashes the typing box; Space in the pair box starts a drill
@@ -248,6 +264,40 @@ TEST_F(FormTest, FeedbackOfAWrongKeyThePairBoxAndTheProgressLine) {
     const QString progress = Child<QLabel>("ProgressLabel")->text();
     EXPECT_TRUE(progress.startsWith(QStringLiteral("pairs measured 1 of 4, samples 1")))
         << qPrintable(progress);
+}
+
+// In a workspace the status's order line comes with the plan made off the
+// window's thread, without a drill to wait for; Drill > Fewest samples first
+// switches the order and says so.
+TEST_F(FormTest, TheStatusSaysHowWellTheScoreIsKnownAndTheMenuSwitchesTheOrder) {
+    Write("Evolay.ini", "[Evolay]\r\nTapclock=save.log\r\nsample00=one.txt 100 1\r\n");
+    Write("one.txt", "\xB1\xB2\t1000\r\n");
+    Open("aoeu\r\n", "");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Text("ProgressLabel").contains(QStringLiteral("the best layout's score is known to ±")),
+        20000);
+    auto* fewest = mForm->findChild<QAction*>("FewestFirst1");
+    ASSERT_NE(fewest, nullptr);
+    fewest->trigger();
+    EXPECT_TRUE(mForm->Session().FewestFirst());
+    EXPECT_TRUE(Text("ProgressLabel").endsWith(QStringLiteral("(Drill menu)")))
+        << qPrintable(Text("ProgressLabel"));
+    mForm->SetFewestFirst(false);
+    EXPECT_FALSE(mForm->Session().FewestFirst());
+}
+
+TEST(PlanLine, GivesTheScoresUncertaintyAndSaysWhenDrillingIsDone) {
+    TPlanState s;
+    s.planned = true;
+    s.scoreSdPercent = 2.345;
+    s.expectedLossPercent = 0.456;
+    using P = CTapclockSession::TPlanPhase;
+    EXPECT_EQ(PlanLine(P::Known, s),
+              QStringLiteral("the best layout's score is known to ±2.3 %; more drilling may "
+                             "still find a layout 0.46 % better"));
+    EXPECT_TRUE(PlanLine(P::Enough, s)
+                    .startsWith(QStringLiteral("enough: more drilling would no longer change "
+                                               "the layout (its score is known to ±2.3 %)")));
 }
 
 TEST(ProgressLine, WordsTheTimeLeft) {
@@ -319,6 +369,18 @@ TEST_F(FormTest, TheSharedCommandsHaveTheirKeysAndTheSelfTestShowsItsResult) {
     const QStringList shown = ModalTexts([&] { mForm->findChild<QAction*>("Test1")->trigger(); });
     EXPECT_TRUE(shown.join('\n').contains(QStringLiteral("80! = 10^119")))
         << qPrintable(shown.join('\n'));
+}
+
+// The AutoSave box a user left comes back in the next window.
+TEST_F(FormTest, AutoSaveIsRememberedPerUser) {
+    QSettings settings(QStringLiteral("tapclock.ini"), QSettings::IniFormat);
+    Open("ab\r\n", "");
+    Child<QCheckBox>("AutoSaveBox")->setChecked(true);
+    mForm->SaveOptions(settings);
+    mForm = std::make_unique<TForm1>(nullptr, &mPrompts);
+    EXPECT_FALSE(mForm->AutoSaveChecked());
+    mForm->RestoreOptions(settings);
+    EXPECT_TRUE(mForm->AutoSaveChecked());
 }
 
 TEST_F(FormTest, EveryTextIsTranslatedInBothLanguages) {

@@ -56,23 +56,40 @@ protected:
 };
 
 TEST_F(KeyViewDrawTest, ACellShowsItsPairsAverageCountOrScore) {
-    Write("AllKey.txt", "ab\r\n");
+    Write("AllKey.txt", "abc\r\n");
     Write("save.log", "ab 4 1003\r\n");
     view.Start();
     const TRect b = CKeyView::CellRect(0, 1);  // the pair (a, b)
-    const TRect a = CKeyView::CellRect(0, 0);  // (a, a), not measured
-    // Time, DataCnt, StdDev (the one average is mean and deviation: 49).
-    const char* const views[][2] = {{"250", "0"}, {"4", "0"}, {"49", "0"}};
+    const TRect a = CKeyView::CellRect(0, 2);  // (a, c), not measured: estimated
+    const CKeyView::TCellInfo aa = view.CellInfo(2);
+    ASSERT_TRUE(aa.estimated);
+    ASSERT_GT(aa.modelMs, 0u);
+    // Time, DataCnt, StdDev (the one average is mean and deviation: 49); the
+    // estimate's time and score in the estimate's colour, its count as 0.
+    const std::string estimate = std::to_string(aa.modelMs);
+    const std::string estimateScore = std::to_string(view.Score(aa.modelMs));
+    const struct {
+        const char* measured;
+        std::string unmeasured;
+        TColor unmeasuredColor;
+    } views[] = {{"250", estimate, CKeyView::ESTIMATE_COLOR},
+                 {"4", "0", clBlack},
+                 {"49", estimateScore, CKeyView::ESTIMATE_COLOR}};
     for (const auto& expected : views) {
         Draw();
         TTextCall number = TextAt(b.Left + 16, b.Top);
-        EXPECT_EQ(number.text, expected[0]);
+        EXPECT_EQ(number.text, expected.measured);
+        EXPECT_EQ(number.color, clBlack);
         EXPECT_EQ(number.fontName, kGothic);
         EXPECT_EQ(number.fontHeight, -CKeyView::NUMBER_HEIGHT);  // the em, as the window's text
         EXPECT_EQ(number.bkMode, TRANSPARENT);
-        EXPECT_EQ(TextAt(a.Left + 16, a.Top).text, expected[1]);
+        const TTextCall other = TextAt(a.Left + 16, a.Top);
+        EXPECT_EQ(other.text, expected.unmeasured);
+        EXPECT_EQ(other.color, expected.unmeasuredColor);
         view.NextView();
     }
+    // The unmeasured cell keeps the grey of the background.
+    EXPECT_EQ(CellColor(0, 2), clSilver);
     // The number is ink on the cell's colour; the letter is black Mincho.
     bool ink = false;
     for (int y = b.Top; y < b.Top + 12; ++y)

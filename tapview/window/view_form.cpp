@@ -4,16 +4,21 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStringList>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
 #include "formlib/qt/window_keys.h"
+#include "formlib/qt/wrapping_label.h"
 
 namespace {
 
@@ -27,29 +32,43 @@ constexpr int VIEW_HEIGHT = 316;
 TViewForm::TViewForm(const str& folder, QWidget* parent)
     : QMainWindow(parent),
       mView(folder),
-      mBitmapView(new TBitmapView(&mBitmap, this)),
-      mStatus(new QLabel(this)),
+      mBitmapView(new TBitmapView(&mBitmap)),
+      mStatus(new TWrappingLabel),
       mLegend(new QLabel(this)),
       mViewGroup(new QActionGroup(this)) {
     setWindowTitle(WindowTitle(QStringLiteral("tapview")));
     mBitmapView->setObjectName(QStringLiteral("BitmapView"));
-    setCentralWidget(mBitmapView);
+    // A window wider than the keyboard at its scale shows it in the middle.
+    mBitmapView->SetAlignment(Qt::AlignHCenter);
+    // Above the keyboard, the files that could not be read, wrapped to the
+    // window's width (the whole folder name stays readable); hidden when
+    // all was read.
     mStatus->setObjectName(QStringLiteral("StatusLabel"));
-    mStatus->setWordWrap(true);  // the whole folder name stays readable in a narrow window
-    statusBar()->addWidget(mStatus, 1);
+    mStatus->setContentsMargins(6, 4, 6, 4);
+    mStatus->hide();
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(mStatus);
+    column->addWidget(mBitmapView, 1);
+    setCentralWidget(central);
     // What the colours of the cells say (CKeyView::ScoreColor).
     mLegend->setObjectName(QStringLiteral("LegendLabel"));
     mLegend->setText(
         tr("<span style='background:#00ffff'>&nbsp;速い (40 以下)&nbsp;</span> "
            "<span style='background:#ffaaaa'>&nbsp;平均 (50)&nbsp;</span> "
            "<span style='background:#ff0000'>&nbsp;遅い (70 以上)&nbsp;</span> "
-           "<span style='background:#c0c0c0'>&nbsp;未測定&nbsp;</span>"));
+           "<span style='background:#c0c0c0'>&nbsp;未測定&nbsp;</span> "
+           "<span style='background:#c0c0c0;color:#800080'><i>&nbsp;推定&nbsp;</i></span>"));
     statusBar()->addPermanentWidget(mLegend);
     // A click on a key selects it.
     mBitmapView->mOnClick = [this](TPoint at) {
         const int key = mView.KeyAt(at.x, at.y);
         if (key >= 0) Command([this, key] { mView.Select(key); });
     };
+    // A cell's pair in a tip, with the uncertainty of its time.
+    mBitmapView->viewport()->installEventFilter(this);
     // The numbers at the size of the window's text.
     mView.SetNumberHeight(QFontInfo(font()).pixelSize());
 
@@ -114,7 +133,55 @@ void TViewForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (mStarted) return;
     mStarted = true;
-    Command([this] { mView.Start(); });
+    Command([this] {
+        mView.Start();
+        if (mRestoredView >= 0) mView.SetViewMode(mRestoredView);
+    });
+}
+
+void TViewForm::SaveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("options/view"), mView.ViewMode());
+}
+
+void TViewForm::RestoreOptions(const QSettings& settings) {
+    mRestoredView = settings.value(QStringLiteral("options/view"), -1).toInt();
+    if (mStarted) Command([this] { mView.SetViewMode(mRestoredView); });
+}
+
+bool TViewForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mBitmapView->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        TPoint at;
+        const QString tip = mBitmapView->BitmapPoint(help->pos(), at)
+                                ? CellTip(mView.CellInfo(mView.KeyAt(at.x, at.y)))
+                                : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, mBitmapView->viewport());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString CellTip(const CKeyView::TCellInfo& cell) {
+    if (!cell.valid) return QString();
+    const QString pair =
+        QStringLiteral("%1 %2").arg(QChar::fromLatin1(cell.first), QChar::fromLatin1(cell.second));
+    if (cell.estimated)
+        return TViewForm::tr("%1: not measured; estimated %2 ms ±%3 %")
+            .arg(pair)
+            .arg(cell.modelMs)
+            .arg(cell.sdPercent, 0, 'f', 1);
+    if (cell.count == 0) return TViewForm::tr("%1: not measured").arg(pair);
+    QString tip = TViewForm::tr("%1: %2 ms, %3 samples")
+                      .arg(pair)
+                      .arg(cell.measuredMs)
+                      .arg(static_cast<qulonglong>(cell.count));
+    if (cell.modelMs)
+        tip +=
+            TViewForm::tr(" (model %1 ms ±%2 %)").arg(cell.modelMs).arg(cell.sdPercent, 0, 'f', 1);
+    return tip;
 }
 
 void TViewForm::Command(const std::function<void()>& action) {
@@ -127,7 +194,9 @@ void TViewForm::Command(const std::function<void()>& action) {
 }
 
 void TViewForm::UpdateStatus() {
-    mStatus->setText(MissingFilesText(mView));
+    const QString missing = MissingFilesText(mView);
+    mStatus->SetText(missing);
+    mStatus->setVisible(!missing.isEmpty());
     for (QAction* a : mViewGroup->actions()) a->setChecked(a->data().toInt() == mView.ViewMode());
 }
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>RecentFiles</name>
+    <message>
+        <source>最近使ったファイル(&amp;F)</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
     <name>SharedText</name>
     <message>
         <source>テーブル初期化 %1</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="ja_JP">
 <context>
+    <name>RecentFiles</name>
+    <message>
+        <source>最近使ったファイル(&amp;F)</source>
+        <translation>最近使ったファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(なし)</translation>
+    </message>
+</context>
+<context>
     <name>SharedText</name>
     <message>
         <source>テーブル初期化 %1</source>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CDojoView</name>
+    <message>
+        <source>Lesson: %1 kana (%2)</source>
+        <translation>レッスン: %1 かな (%2)</translation>
+    </message>
+    <message>
+        <source> - next kana %1: a line at %2 kana/min or more with accuracy %3 or more</source>
+        <translation> ・ 次のかな %1: 1行を %2 かな/分以上、正確さ %3 以上で</translation>
+    </message>
+    <message>
+        <source> - added &quot;%1&quot;</source>
+        <translation> ・ 「%1」を追加しました</translation>
+    </message>
+    <message>
+        <source>Free practice: line %1 of %2 of the whole text</source>
+        <translation>自由練習: 全文の %1 / %2 行目</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>入力: %1</translation>
+    </message>
+    <message>
+        <source> - Space or Enter for the next line</source>
+        <translation> ・ Space か Enter で次の行</translation>
+    </message>
+    <message>
+        <source>%1 kana/min</source>
+        <translation>%1 かな/分</translation>
+    </message>
+    <message>
+        <source>%1 keys/min</source>
+        <translation>%1 キー/分</translation>
+    </message>
+    <message>
+        <source>accuracy %1</source>
+        <translation>正確さ %1</translation>
+    </message>
+    <message>
+        <source>Last line</source>
+        <translation>前の行</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>今回</translation>
+    </message>
+    <message>
+        <source>Expected for this line (key-time file): %1 kana/min</source>
+        <translation>この行の予想 (キー時間ファイル): %1 かな/分</translation>
+    </message>
+    <message>
+        <source>Slowest kana:</source>
+        <translation>遅いかな:</translation>
+    </message>
+    <message>
+        <source>Slowest key pairs:</source>
+        <translation>遅いキーの組:</translation>
+    </message>
+    <message>
+        <source>The drill plan: more drilling would not change the layout.</source>
+        <translation>打鍵時間の測定の計画: これ以上測っても配列は変わりません。</translation>
+    </message>
+    <message>
+        <source>The next drill takes:</source>
+        <translation>次の測定で打つキーの組:</translation>
+    </message>
+    <message>
+        <source>(red: slow in this session)</source>
+        <translation>(赤: この練習で遅かった組)</translation>
+    </message>
+</context>
+<context>
+    <name>CDojoWindow</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot; に書けません: %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since Kanadojo read it, so it is left as it is.</source>
+        <translation>&quot;%1&quot; は Kanadojo が読んだ後にディスク上で変わったので、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>%1
+The practice is not saved; the files are as they were and the practice stays open.</source>
+        <translation>%1
+練習は保存していません。ファイルは元のままで、練習は開いたままです。</translation>
+    </message>
+    <message>
+        <source>The practice since the last save is not yet in %1 and %2. Save it first?</source>
+        <translation>前回の保存からの練習はまだ %1 と %2 にありません。先に保存しますか?</translation>
+    </message>
+</context>
+<context>
     <name>ShownText</name>
     <message>
         <source>cannot read %1: it is left as it is and this session is not kept</source>
@@ -37,58 +129,6 @@
 作業フォルダ: %1</translation>
     </message>
     <message>
-        <source>レッスン: %1 かな (%2)</source>
-        <translation>レッスン: %1 かな (%2)</translation>
-    </message>
-    <message>
-        <source> ・ 次のかな %1: 1行を %2 かな/分以上、正確さ %3 以上で</source>
-        <translation> ・ 次のかな %1: 1行を %2 かな/分以上、正確さ %3 以上で</translation>
-    </message>
-    <message>
-        <source> ・ 「%1」を追加しました</source>
-        <translation> ・ 「%1」を追加しました</translation>
-    </message>
-    <message>
-        <source>自由練習: 全文の %1 / %2 行目</source>
-        <translation>自由練習: 全文の %1 / %2 行目</translation>
-    </message>
-    <message>
-        <source>入力: </source>
-        <translation>入力: </translation>
-    </message>
-    <message>
-        <source> ・ Space か Enter で次の行</source>
-        <translation> ・ Space か Enter で次の行</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=right&gt;%2 かな/分&lt;/td&gt;&lt;td align=right&gt;%3 キー/分&lt;/td&gt;&lt;td align=right&gt;正確さ %4&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=right&gt;%2 かな/分&lt;/td&gt;&lt;td align=right&gt;%3 キー/分&lt;/td&gt;&lt;td align=right&gt;正確さ %4&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
-        <source>前の行</source>
-        <translation>前の行</translation>
-    </message>
-    <message>
-        <source>今回</source>
-        <translation>今回</translation>
-    </message>
-    <message>
-        <source>この行の予想 (キー時間ファイル): %1 かな/分&lt;br&gt;</source>
-        <translation>この行の予想 (キー時間ファイル): %1 かな/分&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>遅いかな: </source>
-        <translation>遅いかな: </translation>
-    </message>
-    <message>
-        <source>遅いキーの組: </source>
-        <translation>遅いキーの組: </translation>
-    </message>
-    <message>
-        <source>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</source>
-        <translation>この練習を保存できませんでした (ファイルは前回保存したままです)。保存せずに閉じますか?</translation>
-    </message>
-    <message>
         <source>読んだファイルと保存したファイル</source>
         <translation>読んだファイルと保存したファイル</translation>
     </message>
@@ -102,6 +142,29 @@
     <message>
         <source>正確さ</source>
         <translation>正確さ</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>練習する配列を開く</source>
+        <translation>練習する配列を開く</translation>
+    </message>
+    <message>
+        <source>配列ファイル</source>
+        <translation>配列ファイル</translation>
+    </message>
+    <message>
+        <source>練習するテキストを開く</source>
+        <translation>練習するテキストを開く</translation>
+    </message>
+    <message>
+        <source>テキスト</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,38 @@ Working folder: %1</translation>
         <source>読んだファイルと保存したファイル</source>
         <translation>The files read and saved</translation>
     </message>
+    <message>
+        <source>ドリル(&amp;D)</source>
+        <translation>&amp;Drill</translation>
+    </message>
+    <message>
+        <source>サンプルの少ない順(&amp;W)</source>
+        <translation>&amp;Fewest samples first</translation>
+    </message>
+    <message>
+        <source>order: the fewest samples first (Drill menu)</source>
+        <translation>order: the fewest samples first (Drill menu)</translation>
+    </message>
+    <message>
+        <source>order: the fewest samples first (no Evolay.ini with its texts here to plan for)</source>
+        <translation>order: the fewest samples first (no Evolay.ini with its texts here to plan for)</translation>
+    </message>
+    <message>
+        <source>order: planning the drills that decide the layout...</source>
+        <translation>order: planning the drills that decide the layout...</translation>
+    </message>
+    <message>
+        <source>the best layout&apos;s score is known to ±%1 %; more drilling may still find a layout %2 % better</source>
+        <translation>the best layout&apos;s score is known to ±%1 %; more drilling may still find a layout %2 % better</translation>
+    </message>
+    <message>
+        <source>enough: more drilling would no longer change the layout (its score is known to ±%1 %); the fewest samples come first now</source>
+        <translation>enough: more drilling would no longer change the layout (its score is known to ±%1 %); the fewest samples come first now</translation>
+    </message>
+    <message>
+        <source>AutoSave で保存できません: %1</source>
+        <translation>AutoSave could not save: %1</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

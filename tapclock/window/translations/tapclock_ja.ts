@@ -138,6 +138,38 @@
         <source>読んだファイルと保存したファイル</source>
         <translation>読んだファイルと保存したファイル</translation>
     </message>
+    <message>
+        <source>ドリル(&amp;D)</source>
+        <translation>ドリル(&amp;D)</translation>
+    </message>
+    <message>
+        <source>サンプルの少ない順(&amp;W)</source>
+        <translation>サンプルの少ない順(&amp;W)</translation>
+    </message>
+    <message>
+        <source>order: the fewest samples first (Drill menu)</source>
+        <translation>順序: サンプルの少ない組から (ドリル メニュー)</translation>
+    </message>
+    <message>
+        <source>order: the fewest samples first (no Evolay.ini with its texts here to plan for)</source>
+        <translation>順序: サンプルの少ない組から (ここには計画のもとになる Evolay.ini と文書がありません)</translation>
+    </message>
+    <message>
+        <source>order: planning the drills that decide the layout...</source>
+        <translation>順序: 配列を決める組を計画しています...</translation>
+    </message>
+    <message>
+        <source>the best layout&apos;s score is known to ±%1 %; more drilling may still find a layout %2 % better</source>
+        <translation>最良の配列のスコアは ±%1 % まで分かっています。ドリルを続けると、まだ %2 % 良い配列が見つかるかもしれません</translation>
+    </message>
+    <message>
+        <source>enough: more drilling would no longer change the layout (its score is known to ±%1 %); the fewest samples come first now</source>
+        <translation>十分です: これ以上ドリルしても配列は変わりません (スコアは ±%1 % まで分かっています)。これからはサンプルの少ない組から</translation>
+    </message>
+    <message>
+        <source>AutoSave で保存できません: %1</source>
+        <translation>AutoSave で保存できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

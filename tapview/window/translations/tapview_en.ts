@@ -42,10 +42,6 @@ Working folder: %1</translation>
         <translation>cannot read %1 in %2 (to view another folder, start tapview there: cd FOLDER &amp;&amp; tapview)</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</source>
-        <translation>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;fast (40 or less)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;mean (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;slow (70 or more)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;not measured&amp;nbsp;&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>Time (平均時間)</source>
         <translation>Time (average)</translation>
     </message>
@@ -64,6 +60,26 @@ Working folder: %1</translation>
     <message>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0;color:#800080&apos;&gt;&lt;i&gt;&amp;nbsp;推定&amp;nbsp;&lt;/i&gt;&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;fast (≤ 40)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;mean (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;slow (≥ 70)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;not measured&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0;color:#800080&apos;&gt;&lt;i&gt;&amp;nbsp;estimated&amp;nbsp;&lt;/i&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>%1: not measured; estimated %2 ms ±%3 %</source>
+        <translation>%1: not measured; estimated %2 ms ±%3 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: not measured</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms, %3 samples</source>
+        <translation>%1: %2 ms, %3 samples</translation>
+    </message>
+    <message>
+        <source> (model %1 ms ±%2 %)</source>
+        <translation> (model %1 ms ±%2 %)</translation>
     </message>
 </context>
 </TS>

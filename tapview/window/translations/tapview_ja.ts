@@ -42,10 +42,6 @@
         <translation>%2 の %1 を読めません (別のフォルダを見るには、そこで tapview を起動します: cd FOLDER &amp;&amp; tapview)</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</source>
-        <translation>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>Time (平均時間)</source>
         <translation>Time (平均時間)</translation>
     </message>
@@ -64,6 +60,26 @@
     <message>
         <source>ファイル(&amp;F)</source>
         <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0;color:#800080&apos;&gt;&lt;i&gt;&amp;nbsp;推定&amp;nbsp;&lt;/i&gt;&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;background:#00ffff&apos;&gt;&amp;nbsp;速い (40 以下)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ffaaaa&apos;&gt;&amp;nbsp;平均 (50)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#ff0000&apos;&gt;&amp;nbsp;遅い (70 以上)&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0&apos;&gt;&amp;nbsp;未測定&amp;nbsp;&lt;/span&gt; &lt;span style=&apos;background:#c0c0c0;color:#800080&apos;&gt;&lt;i&gt;&amp;nbsp;推定&amp;nbsp;&lt;/i&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>%1: not measured; estimated %2 ms ±%3 %</source>
+        <translation>%1: 未測定。推定 %2 ms ±%3 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: 未測定</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms, %3 samples</source>
+        <translation>%1: %2 ms、%3 回測定</translation>
+    </message>
+    <message>
+        <source> (model %1 ms ±%2 %)</source>
+        <translation> (モデル %1 ms ±%2 %)</translation>
     </message>
 </context>
 </TS>
