@@ -10,6 +10,7 @@
 #include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "evolay/search/rng.h"
+#include "keytime/pair_time.h"
 #include "layout/run_file.h"
 #include "sub/sub.h"
 
@@ -92,6 +93,8 @@ void WriteLayoutFile(const CMain& run, strs& lines) {
     lines.push_back("mSeed = " + ToStr(run.mSeed));
     lines.push_back("mYear = " + ToStr(run.mYear));
     lines.push_back("mState = " + ToStr(run.mState));
+    // What the layouts were priced with: a later load tells when it changed.
+    lines.push_back("KEYTIMES = " + PairTimeDigest(pairTime));
     str rank = "RANK = ";
     for (const RankEntry& e : run.mRank)
         rank += strfmt("%d %lld ", static_cast<int>(e.index), static_cast<long long>(e.score));
@@ -208,3 +211,11 @@ void ReadLayoutFile(CMain& run, strs lines) {
     run.RefreshDisplayRank();
     run.mStatus.clear();
 }
+
+bool KeyTimesChangedSince(const TRunFile& file) {
+    return !file.keyTimes.empty() && file.keyTimes != PairTimeDigest(pairTime);
+}
+
+const char* const KEY_TIMES_CHANGED =
+    "the key times changed since this run was saved: its layouts are priced again with the "
+    "times now, and the run goes on with them";

@@ -7,6 +7,7 @@
 
 #include "corelib/strs.h"
 #include "evolay/search/driver.h"
+#include "layout/run_file.h"
 
 // Appends the lines of the layout file of run (and of rng's state) to lines.
 void WriteLayoutFile(const CMain& run, strs& lines);
@@ -18,3 +19,10 @@ void WriteLayoutFile(const CMain& run, strs& lines);
 // the population read as (0, 0). Every layout is scored, the display ranking
 // rebuilt and the status text emptied.
 void ReadLayoutFile(CMain& run, strs lines);
+
+// Whether file was saved with other pair times than pairTime holds now (a
+// file without the digest cannot tell: false).
+bool KeyTimesChangedSince(const TRunFile& file);
+
+// The line that says so, for the memo and the terminal.
+extern const char* const KEY_TIMES_CHANGED;

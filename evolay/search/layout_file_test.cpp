@@ -1,14 +1,19 @@
+#include "evolay/search/layout_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <regex>
+#include <sstream>
+#include <string>
 
 #include "evolay/search/driver.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/search_test_support.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
+#include "keytime/stroke_time.h"
 #include "layout/run_file.h"
 #include "sub/sub.h"
 
@@ -299,3 +304,36 @@ TEST_F(LayoutFileTest, SnapshotThatCannotBeWrittenIsReportedAndSaveThrows) {
 }
 
 }  // namespace
+
+// A saved run keeps a digest of the key times it was priced with: a load with
+// other times (a drill since) says so, the same times and a file saved before
+// runs kept the digest do not. The new times then price every string, those
+// of one to three keys (the stroke table) too.
+TEST_F(LayoutFileTest, ALoadTellsWhenTheKeyTimesChangedSinceTheSave) {
+    m->Save("run.vy1");
+    EXPECT_FALSE(KeyTimesChangedSince(ReadRunFile("run.vy1")));
+    EXPECT_EQ(StrokeTimeCached("ao"), StrokeTime("ao"));
+
+    // Every pair twice as slow.
+    std::string slower;
+    std::istringstream in(ReadFile("keytime.log"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string pair;
+        unsigned long long count = 0, total = 0;
+        fields >> pair >> count >> total;
+        slower += pair + " " + std::to_string(count) + " " + std::to_string(2 * total) + "\r\n";
+    }
+    WriteFile("keytime.log", slower);
+    m->Init(12);
+    EXPECT_TRUE(KeyTimesChangedSince(ReadRunFile("run.vy1")));
+    EXPECT_EQ(StrokeTimeCached("ao"), StrokeTime("ao"));
+
+    std::string old = ReadFile("run.vy1");
+    old = std::regex_replace(old, std::regex("KEYTIMES = [0-9a-f]+\r\n"), "");
+    WriteFile("old.vy1", old);
+    EXPECT_TRUE(ReadRunFile("old.vy1").keyTimes.empty());
+    EXPECT_FALSE(KeyTimesChangedSince(ReadRunFile("old.vy1")));
+    m->Save("again.vy1");
+    EXPECT_FALSE(KeyTimesChangedSince(ReadRunFile("again.vy1")));
+}
