@@ -28,7 +28,8 @@ set(WB_PROGRAMS
     foldfix foldfix2 gramsub narrowconv pickslice gramcount
     kanaexport)
 # Programs with a window, and the target that holds that window.
-set(WB_WINDOWS Evolay:evolay_window Tapclock:tapclock_window tapview:tapview_form)
+set(WB_WINDOWS Evolay:evolay_window Tapclock:tapclock_window tapview:tapview_form
+               Kanadojo:kanadojo_window)
 
 set(installed)
 foreach(program ${WB_PROGRAMS})

@@ -60,10 +60,11 @@ void LeaveIfChanged(const char* path, const std::string& known) {
 namespace {
 
 const char USAGE[] =
-    "usage: Kanadojo [--keytime FILE] LAYOUT TEXT\n"
+    "usage: Kanadojo [--keytime FILE] [LAYOUT TEXT]\n"
     "Practise typing a layout on a text; the key-pair times measured while typing\n"
     "are added to practice.log in the working folder (tapjoin --sum adds them to\n"
-    "save.log), the sessions to practice-sessions.txt.\n"
+    "save.log), the sessions to practice-sessions.txt. Without LAYOUT and TEXT,\n"
+    "file dialogs ask for them (showing the pair chosen last).\n"
     "  LAYOUT          a layout file (.vy1), a snapshot or a bare layout section;\n"
     "                  the BEST section is used when the file has one\n"
     "  TEXT            kana text: Shift-JIS (half-width kana as narrowconv writes\n"
@@ -95,13 +96,15 @@ int ParseDojoArgs(int argc, char** argv, TDojoArgs& args, std::FILE* out, std::F
             plain.push_back(a);
         }
     }
-    if (plain.size() != 2) {
-        std::fputs("Kanadojo: a layout file and a text file are needed\n", err);
+    if (plain.size() != 2 && !plain.empty()) {
+        std::fputs("Kanadojo: a layout file and a text file are needed (or neither)\n", err);
         std::fputs(USAGE, err);
         return 1;
     }
-    args.layout = plain[0];
-    args.text = plain[1];
+    if (!plain.empty()) {
+        args.layout = plain[0];
+        args.text = plain[1];
+    }
     return -1;
 }
 
@@ -162,6 +165,9 @@ bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimeP
         }
         mExpected = std::move(table);
     }
+    mLayoutPath = layoutPath;
+    mTextPath = textPath;
+    mKeyTimePath = keyTimePath;
     return true;
 }
 

@@ -47,7 +47,8 @@ struct TSessionRecord {
 bool ParseSessionLine(const str& line, TSessionRecord& out);
 str SessionLine(const TSessionRecord& r);
 
-// The command line: Kanadojo [--keytime FILE] LAYOUT TEXT.
+// The command line: Kanadojo [--keytime FILE] [LAYOUT TEXT]; without the two
+// files, layout and text are empty (the window asks for them).
 struct TDojoArgs {
     str layout;
     str text;
@@ -93,6 +94,10 @@ public:
     bool Unsaved() const { return mKeysSinceSave > 0; }
 
     const Gene& Layout() const { return mGene; }
+    // The files Load read, as given to it.
+    const str& LayoutPath() const { return mLayoutPath; }
+    const str& TextPath() const { return mTextPath; }
+    const str& KeyTimePath() const { return mKeyTimePath; }
     const CLineTyping& Line() const { return *mLine; }
     const CFigures& LastLine() const { return mLastLine; }
     // The session so far, the unfinished line's measurements included.
@@ -113,6 +118,7 @@ private:
     // The key-time file as read at the start with the session's pair times added.
     CPairTable PracticeLog(const CFigures& session) const;
 
+    str mLayoutPath, mTextPath, mKeyTimePath;
     Gene mGene;
     std::unique_ptr<TKanaTyper> mTyper;
     std::vector<std::vector<TKanaSeq>> mText;

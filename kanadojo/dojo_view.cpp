@@ -1,5 +1,6 @@
 #include "kanadojo/dojo_view.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "corelib/strutil.h"
@@ -75,12 +76,39 @@ str LineHtml(const CLineTyping& line) {
 str TypedHtml(const CLineTyping& line, const TTexts& text) {
     str html = XmlEscaped(text(WB_TRANSLATE_NOOP("CDojoView", "Typed: %1"), {line.Typed()}));
     if (!line.LastWrong().empty() && !line.Finished() && line.Missed(line.Position()))
-        html += " <span style=\"color:#c62828\">&#x2717; " + XmlEscaped(line.LastWrong()) +
-                "</span>";
+        html +=
+            " <span style=\"color:#c62828\">&#x2717; " + XmlEscaped(line.LastWrong()) + "</span>";
     if (line.Finished())
         html +=
             XmlEscaped(text(WB_TRANSLATE_NOOP("CDojoView", " - Space or Enter for the next line")));
     return html;
+}
+
+// How many of the session's slowest pairs count as slow for the next drill.
+constexpr size_t SLOW_PAIRS = 10;
+
+str NextDrillHtml(const TNextDrills& next, const CFigures& session, const TTexts& text) {
+    if (!next.planned) return str();
+    if (next.enough || next.drills.empty())
+        return "<br>" + XmlEscaped(text(WB_TRANSLATE_NOOP("CDojoView",
+                                                          "The drill plan: more drilling would "
+                                                          "not change the layout.")));
+    std::vector<TKeyPair> slow;
+    for (const auto& [pair, ms] : session.SlowestPairs(SLOW_PAIRS)) slow.push_back(pair);
+    str pairs;
+    bool anySlow = false;
+    for (const std::string& d : next.drills) {
+        if (d.size() != 2) continue;
+        const bool isSlow = std::find(slow.begin(), slow.end(), TKeyPair(d[0], d[1])) != slow.end();
+        anySlow = anySlow || isSlow;
+        const str caps = KeyCap(d[0]) + KeyCap(d[1]);
+        pairs += (isSlow ? "<b style=\"color:#c62828\">" + caps + "</b>" : caps) + "&nbsp; ";
+    }
+    str html =
+        XmlEscaped(text(WB_TRANSLATE_NOOP("CDojoView", "The next drill takes:"))) + " " + pairs;
+    if (anySlow)
+        html += XmlEscaped(text(WB_TRANSLATE_NOOP("CDojoView", "(red: slow in this session)")));
+    return "<br>" + html;
 }
 
 str FiguresHtml(const CDojo& dojo, const CFigures& session, const TTexts& text) {
@@ -119,7 +147,7 @@ str FiguresHtml(const CDojo& dojo, const CFigures& session, const TTexts& text) 
 
 }  // namespace
 
-TDojoView DojoView(const CDojo& dojo, const TTranslate& translate) {
+TDojoView DojoView(const CDojo& dojo, const TTranslate& translate, const TNextDrills& next) {
     const TTexts text(translate);
     const CLineTyping& line = dojo.Line();
     TDojoView view;
@@ -128,7 +156,7 @@ TDojoView DojoView(const CDojo& dojo, const TTranslate& translate) {
     view.typed = TypedHtml(line, text);
     view.keyboard = KeyboardSvg(dojo.Layout(), line.NextKeys());
     const CFigures session = dojo.Session();
-    view.figures = FiguresHtml(dojo, session, text);
+    view.figures = FiguresHtml(dojo, session, text) + NextDrillHtml(next, session, text);
     for (const TSessionRecord& r : dojo.History()) view.sessions.push_back(r.figures);
     if (session.keys > 0) view.sessions.push_back(session);
     return view;

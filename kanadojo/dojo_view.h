@@ -10,6 +10,7 @@
 
 #include "corelib/str.h"
 #include "kanadojo/dojo.h"
+#include "kanadojo/next_drills.h"
 
 // The translation of a source text in its context, UTF-8 with %1..%9 kept.
 using TTranslate = std::function<str(const char* context, const char* source)>;
@@ -23,5 +24,8 @@ struct TDojoView {
     std::vector<CFigures> sessions;  // the sessions before and this one, oldest first
 };
 
-// translate null: the source texts as they are.
-TDojoView DojoView(const CDojo& dojo, const TTranslate& translate = nullptr);
+// translate null: the source texts as they are. next: the pairs the next
+// drill will take, shown under the figures (the pairs among this session's
+// slowest marked) once planned.
+TDojoView DojoView(const CDojo& dojo, const TTranslate& translate = nullptr,
+                   const TNextDrills& next = TNextDrills());

@@ -67,13 +67,34 @@ TEST_F(DojoViewTest, FiguresAreTranslatedAndPairsShowTheirKeysApart) {
                                 "n&nbsp;</span> 500 ms"),
               str::npos)
         << view.figures;
-    for (const char* t : {"@Last line", "@This session", "@300 keys/min", "@accuracy 100.0 %",
-                          "@Slowest kana: "})
+    for (const char* t :
+         {"@Last line", "@This session", "@300 keys/min", "@accuracy 100.0 %", "@Slowest kana: "})
         EXPECT_NE(view.figures.find(t), str::npos) << t << "\n" << view.figures;
     EXPECT_EQ(view.mode.substr(0, 1), "@");
     EXPECT_EQ(view.typed.substr(0, 1), "@");
     ASSERT_EQ(view.sessions.size(), 1u);
     EXPECT_EQ(view.sessions[0].keys, 5u);
+}
+
+// The next drill's pairs show under the figures, those among the session's
+// slowest marked; a settled plan says so.
+TEST_F(DojoViewTest, TheNextDrillsPairsAreShownWithTheSlowOnesMarked) {
+    const char* keys = "aoano";
+    for (int i = 0; keys[i] != 0; ++i) mDojo.Key(keys[i], 1000 + 100 * i + (i >= 3 ? 400 : 0));
+    EXPECT_EQ(DojoView(mDojo).figures.find("next drill"), str::npos);  // no plan: nothing
+    TNextDrills next;
+    next.planned = true;
+    next.drills = {"qx", "an"};
+    const str figures = DojoView(mDojo, nullptr, next).figures;
+    const str cap = "<span style=\"background:#e0e0e0;font-family:monospace\">&nbsp;";
+    EXPECT_NE(figures.find("The next drill takes: " + cap + "q&nbsp;</span>" + cap +
+                           "x&nbsp;</span>&nbsp; <b style=\"color:#c62828\">" + cap + "a"),
+              str::npos)
+        << figures;
+    EXPECT_NE(figures.find("(red: slow in this session)"), str::npos);
+    next.enough = true;
+    EXPECT_NE(DojoView(mDojo, nullptr, next).figures.find("would not change the layout"),
+              str::npos);
 }
 
 }  // namespace

@@ -126,4 +126,71 @@ TEST_F(DojoWindowTest, AFailedSaveKeepsTheWindowOpenAndTheFilesIntact) {
     EXPECT_TRUE(mPrompts.saveQuestions.empty());
 }
 
+// File > Open asks about unsaved practice first, then for a layout and a
+// text (showing the pair in use); a pair that cannot be read is named and
+// asked again; a cancelled dialog leaves the practice as it was. Recent
+// files take a layout as the layout and anything else as the text.
+TEST_F(DojoWindowTest, OpenAndRecentFilesPractiseAnotherPair) {
+    WriteFile("other.txt", "\xB2\xB6\r\n");  // ｲｶ
+    WriteFile("latin.txt", "no kana here\r\n");
+    WriteFile("best2.txt", ReadFile("best.txt"));
+    mWindow.SetMode(TPracticeMode::Lesson);
+    mWindow.Key('a', 1000);
+    mPrompts.saveChoices = {TSaveChoice::Cancel};
+    EXPECT_FALSE(mWindow.OpenCommand(0));
+    EXPECT_TRUE(mPrompts.asked.empty());  // no dialog after Cancel
+
+    mPrompts = TScriptedPrompts();
+    mPrompts.saveChoices = {TSaveChoice::Discard};
+    mPrompts.files = {{true, "best.txt"}, {true, "latin.txt"}, {true, "best.txt"}};
+    EXPECT_FALSE(mWindow.OpenCommand(0));  // the second text dialog is cancelled
+    ASSERT_EQ(mPrompts.asked.size(), 4u);
+    EXPECT_EQ(mPrompts.asked[0].fileName, AbsolutePath("best.txt"));
+    EXPECT_EQ(mPrompts.asked[1].fileName, AbsolutePath("text.txt"));
+    ASSERT_EQ(mPrompts.errors.size(), 1u);
+    EXPECT_NE(mPrompts.errors[0].find("latin.txt: holds no kana"), std::string::npos);
+    EXPECT_EQ(mDojo.TextPath(), "text.txt");  // as it was
+
+    mPrompts = TScriptedPrompts();
+    mPrompts.saveChoices = {TSaveChoice::Discard};
+    mPrompts.files = {{true, "best2.txt"}, {true, "other.txt"}};
+    EXPECT_TRUE(mWindow.OpenCommand(0));
+    EXPECT_EQ(mDojo.LayoutPath(), "best2.txt");
+    EXPECT_EQ(Joined(mDojo.Line().Target()).substr(0, 6), "いか");
+    EXPECT_EQ(mDojo.Mode(), TPracticeMode::Lesson);  // the mode stays
+    EXPECT_FALSE(mDojo.Unsaved());
+
+    mPrompts = TScriptedPrompts();
+    EXPECT_TRUE(mWindow.OpenRecent("text.txt", 0));
+    EXPECT_EQ(mDojo.LayoutPath(), "best2.txt");
+    EXPECT_EQ(mDojo.TextPath(), "text.txt");
+    EXPECT_TRUE(mWindow.OpenRecent("best.txt", 0));
+    EXPECT_EQ(mDojo.LayoutPath(), "best.txt");
+    EXPECT_EQ(mDojo.TextPath(), "text.txt");
+    EXPECT_FALSE(mWindow.OpenRecent("latin.txt", 0));
+    EXPECT_FALSE(mWindow.OpenRecent("gone.txt", 0));
+    EXPECT_EQ(mPrompts.errors.size(), 2u);
+    EXPECT_EQ(mDojo.TextPath(), "text.txt");
+    EXPECT_TRUE(mPrompts.saveQuestions.empty());  // nothing typed since the last open
+}
+
+// Started without files, the dialogs begin in the working folder, or show
+// the pair chosen last while its files exist.
+TEST(PracticeDialogs, BeginInTheFolderOrShowTheLastPair) {
+    testsupport::TScratchDir dir("kanadojo_dialogs");
+    testsupport::TWorkingDir enter(dir.Path());
+    WriteFile("layout.vy1", "");
+    TPracticeDialogs dialogs(AbsolutePath("."));
+    EXPECT_EQ(dialogs.layout.initialDir, AbsolutePath("."));
+    dialogs.Show(AbsolutePath("layout.vy1"), AbsolutePath("gone.txt"));
+    EXPECT_EQ(dialogs.layout.fileName, AbsolutePath("layout.vy1"));
+    EXPECT_EQ(dialogs.text.fileName, "");
+    EXPECT_EQ(dialogs.text.initialDir, AbsolutePath("."));
+    TScriptedPrompts prompts;
+    prompts.files = {{true, "layout.vy1"}};
+    CDojo dojo;
+    EXPECT_FALSE(ChoosePractice(dojo, prompts, dialogs, ""));  // the text dialog is cancelled
+    EXPECT_EQ(prompts.asked.size(), 2u);
+}
+
 }  // namespace

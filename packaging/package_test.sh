@@ -52,7 +52,7 @@ done
 wanted+=(/usr/share/bash-completion/completions/kana-new-workspace
          /usr/share/doc/kana-workbench/kanaexport/README.md
          /usr/share/doc/kana-workbench/evolay-ini.md /usr/share/kana-workbench/layouts/gojuon.vy1)
-for p in Evolay Tapclock tapview; do
+for p in Evolay Tapclock tapview Kanadojo; do
   wanted+=("/usr/share/applications/io.github.kanaworkbench.$p.desktop"
            "/usr/share/icons/hicolor/scalable/apps/io.github.kanaworkbench.$p.svg")
 done

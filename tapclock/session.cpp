@@ -189,22 +189,22 @@ bool CTapclockSession::MayReplace(const str& path, const TKeyTimeFileCheck& now,
     using TKind = TKeyTimeFileCheck::TKind;
     if (now.kind == TKind::Missing) return true;
     if (now.kind == TKind::Unreadable) {
-        mPrompts.ShowError(Both(NotReadable(path, now.error), LeftAsItIs()));
+        SaveError(Both(NotReadable(path, now.error), LeftAsItIs()));
         return false;
     }
     if (now.kind == TKind::Other) {
-        mPrompts.ShowError(Both(NotKeyTimes(path, now.badLine), LeftAsItIs()));
+        SaveError(Both(NotKeyTimes(path, now.badLine), LeftAsItIs()));
         return false;
     }
     // A key-time file: the one loaded or last saved, unchanged, or one the
     // user chose to replace.
     if (chosen) return true;
     if (SamePath(path, mTableFile) && mTableBytes && *mTableBytes == now.bytes) return true;
-    mPrompts.ShowError(Both(SessionText(WB_TRANSLATE_NOOP("CTapclockSession",
-                                                          "\"%1\" was changed on disk since "
-                                                          "it was loaded or saved."),
-                                        {Verbatim(path)}),
-                            LeftAsItIs()));
+    SaveError(Both(SessionText(WB_TRANSLATE_NOOP("CTapclockSession",
+                                                 "\"%1\" was changed on disk since "
+                                                 "it was loaded or saved."),
+                               {Verbatim(path)}),
+                   LeftAsItIs()));
     return false;
 }
 
@@ -214,10 +214,11 @@ bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     try {
         SavePairTableFile(mTable, path);
     } catch (const EFileStreamError& e) {
-        mPrompts.ShowError(WriteProblem(e));
+        SaveError(WriteProblem(e));
         return false;
     }
     mSavedAt = measured;
+    mAutoSaveProblem = TUiText();
     const TKeyTimeFileCheck written = CheckKeyTimeFile(path);
     TakeTableFile(path, written.kind == TKeyTimeFileCheck::TKind::KeyTimes
                             ? std::optional<std::string>(written.bytes)
@@ -230,7 +231,23 @@ bool CTapclockSession::SaveTo(const str& path, bool chosen) {
     return true;
 }
 
-void CTapclockSession::AutoSave() { Save(); }
+void CTapclockSession::SaveError(const TUiText& message) const {
+    if (mAutoSaving)
+        mSaveError = message;
+    else
+        mPrompts.ShowError(message);
+}
+
+void CTapclockSession::AutoSave() {
+    mAutoSaving = true;
+    mSaveError = TUiText();
+    const bool saved = Save();
+    mAutoSaving = false;
+    if (saved) return;
+    // Said once; the status keeps it while it holds.
+    if (mSaveError.Plain() != mAutoSaveProblem.Plain()) mPrompts.ShowError(mSaveError);
+    mAutoSaveProblem = mSaveError;
+}
 
 void CTapclockSession::NewCommand() {
     if (MayDropUnsaved()) New();

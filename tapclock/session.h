@@ -81,8 +81,14 @@ public:
     // caller may go on (saved, or discarded on purpose). Closing the window
     // asks this first.
     bool MayDropUnsaved();
-    // The automatic save of the drill: Save, never a dialog.
+    // The automatic save of the drill: Save, never a dialog. When the table
+    // file may not be written, the error box says why once; later automatic
+    // saves that fail for the same reason stay quiet, and AutoSaveProblem
+    // keeps saying it (for the status line) until a save succeeds.
     void AutoSave();
+    // Why the last automatic save wrote nothing; empty after a save that
+    // wrote the table (automatic or not) and before the first.
+    const TUiText& AutoSaveProblem() const { return mAutoSaveProblem; }
 
     // Samples measured since the last New, Open or successful Save.
     uint64_t Unsaved() const { return mDrill.SamplesStored() - mSavedAt; }
@@ -123,6 +129,8 @@ public:
 
 private:
     void ReportUnreadable(const char* file, const char* consequence) const;
+    // Shows a save's error, or keeps it during an automatic save.
+    void SaveError(const TUiText& message) const;
     // Writes the table to path when that may replace what is there;
     // chosen: the user picked path in the save dialog.
     bool SaveTo(const str& path, bool chosen);
@@ -137,6 +145,9 @@ private:
     CDrill mDrill;
     CPlanSource mPlan;
     bool mFewestFirst = false;
+    bool mAutoSaving = false;
+    mutable TUiText mSaveError;  // the error of the save running automatically
+    TUiText mAutoSaveProblem;
     uint64_t mSavedAt = 0;
     str mTableFile = KEY_TIME_FILE;
     // What the table file held when it was loaded or last saved; none when

@@ -138,14 +138,25 @@ TEST_F(SessionTest, AFailedSaveIsShownAndKeepsTheSamplesUnsaved) {
     EXPECT_EQ(mSession.Unsaved(), 3u);
     EXPECT_EQ(Memo().find("save\r\n"), std::string::npos);
 
-    // An automatic save that fails is shown too, and the drill goes on.
+    // An automatic save that fails is shown too, once, and the drill goes
+    // on; the problem stays for the status until a save succeeds.
     mView.autoSave = true;
     mPrompts.errors.clear();
     for (int i = 0; i < 5; ++i) CompleteDrill();
+    ASSERT_EQ(mPrompts.errors.size(), 1u);
     EXPECT_NE(Errors().find("save.log"), std::string::npos);
     EXPECT_TRUE(mPrompts.asked.empty()) << "an automatic save opens no dialog";
     EXPECT_TRUE(mSession.Drill().Drilling());
     EXPECT_EQ(mSession.Unsaved(), 18u);
+    EXPECT_EQ(mSession.AutoSaveProblem().Plain(), mPrompts.errors[0]);
+    for (int i = 0; i < 10; ++i) CompleteDrill();
+    EXPECT_EQ(mPrompts.errors.size(), 1u) << Errors();
+    EXPECT_FALSE(mSession.AutoSaveProblem().empty());
+    // A Ctrl+S still says it, every time.
+    EXPECT_FALSE(mSession.Save());
+    EXPECT_EQ(mPrompts.errors.size(), 2u);
+    EXPECT_TRUE(mSession.SaveAs("other.log"));
+    EXPECT_TRUE(mSession.AutoSaveProblem().empty());
 }
 
 TEST_F(SessionTest, AutoSaveWritesTheFileAfterTheFifthDrill) {

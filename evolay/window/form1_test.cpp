@@ -45,6 +45,7 @@
 #include "corelib/scripted_prompts.h"
 #include "engine/settings.h"
 #include "evolay/search/snapshot_folder.h"
+#include "evolay/window/score_chart.h"
 #include "evolay/window/window_main.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
@@ -938,6 +939,28 @@ TEST_F(Form1Test, TheScoreChartFollowsTheBestScore) {
         for (int x = 0; x < drawn.width(); ++x)
             if (const QColor c = drawn.pixelColor(x, y); c.blue() > c.red() + 80) ++blue;
     EXPECT_GT(blue, 0) << "no line drawn";
+}
+
+// The chart's axes carry their units and the run's range, in the window's
+// language: score in weighted ms from worst (top) to best, generations from
+// the first noted to the last.
+TEST(ScoreChart, TheAxesNameTheirUnitsAndTheRange) {
+    const std::vector<TScorePoint> points = {{3, 1000, 1}, {8, 950, 20}, {13, 900, 65}};
+    for (const char* language : {"en", "ja"}) {
+        TTranslationCheck check("evolay", QString::fromLatin1(language), false);
+        const TScoreChartTexts t = ScoreChartTexts(points);
+        EXPECT_EQ((QStringList{t.scoreTicks[0], t.scoreTicks[1], t.scoreTicks[2]}),
+                  (QStringList{"1000", "950", "900"}));
+        EXPECT_EQ((QStringList{t.generationTicks[0], t.generationTicks[1], t.generationTicks[2]}),
+                  (QStringList{"3", "8", "13"}));
+        EXPECT_TRUE(t.scoreTitle.contains("ms")) << qPrintable(t.scoreTitle);
+        EXPECT_TRUE(t.summary.contains("900") && t.summary.contains("0:01:05"))
+            << qPrintable(t.summary);
+        for (const QString& text : {t.scoreTitle, t.generationTitle, t.summary})
+            EXPECT_EQ(HasJapanese(text), language[0] == 'j') << qPrintable(text);
+        EXPECT_TRUE(check.Missing().isEmpty())
+            << language << ": " << qPrintable(check.Missing().join('\n'));
+    }
 }
 
 }  // namespace

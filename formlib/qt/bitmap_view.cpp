@@ -41,6 +41,18 @@ void TBitmapView::SetNaturalSize(const QSize& size) {
     viewport()->update();
 }
 
+void TBitmapView::SetAlignment(Qt::Alignment alignment) {
+    mAlignment = alignment;
+    viewport()->update();
+}
+
+QPoint TBitmapView::Offset() const {
+    const QSize room = viewport()->size();
+    return QPoint(
+        mAlignment & Qt::AlignHCenter ? std::max(0, room.width() - mContent.width()) / 2 : 0,
+        mAlignment & Qt::AlignVCenter ? std::max(0, room.height() - mContent.height()) / 2 : 0);
+}
+
 QSize TBitmapView::NaturalSize() const {
     if (mNaturalSize.isValid() && !mNaturalSize.isEmpty()) return mNaturalSize;
     if (!mBitmap) return QSize();
@@ -58,8 +70,9 @@ void TBitmapView::Relayout() {
     const QSize natural = NaturalSize();
     mDpr = devicePixelRatioF();
     mScale = FitScale(natural, maximumViewportSize(), mDpr);
-    const QSize content(static_cast<int>(std::ceil(natural.width() * mScale - 1e-9)),
-                        static_cast<int>(std::ceil(natural.height() * mScale - 1e-9)));
+    mContent = QSize(static_cast<int>(std::ceil(natural.width() * mScale - 1e-9)),
+                     static_cast<int>(std::ceil(natural.height() * mScale - 1e-9)));
+    const QSize content = mContent;
     // The room the scroll bars leave: a bar only where the content is larger
     // (the viewport itself may still be sized for the bars of another scale).
     QSize room = maximumViewportSize();
@@ -85,8 +98,9 @@ void TBitmapView::resizeEvent(QResizeEvent* event) {
 
 bool TBitmapView::BitmapPoint(const QPoint& viewportPoint, TPoint& point) const {
     if (!mBitmap) return false;
-    const double x = (viewportPoint.x() + horizontalScrollBar()->value()) / mScale;
-    const double y = (viewportPoint.y() + verticalScrollBar()->value()) / mScale;
+    const QPoint offset = Offset();
+    const double x = (viewportPoint.x() - offset.x() + horizontalScrollBar()->value()) / mScale;
+    const double y = (viewportPoint.y() - offset.y() + verticalScrollBar()->value()) / mScale;
     point = TPoint{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
     return point.x >= 0 && point.y >= 0 && point.x < mBitmap->Width() &&
            point.y < mBitmap->Height();
@@ -106,7 +120,13 @@ void TBitmapView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
     if (!mBitmap || mBitmap->Width() == 0 || mBitmap->Height() == 0) return;
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QPoint origin =
+        Offset() - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    // A placed picture is its natural part of the bitmap alone, with the
+    // window's background around it.
+    if (mAlignment & (Qt::AlignHCenter | Qt::AlignVCenter))
+        painter.setClipRect(QRect(origin, mContent), Qt::IntersectClip);
+    painter.translate(origin);
     painter.scale(mScale, mScale);
     const double devicePixels = mScale * devicePixelRatioF();
     const auto* canvas = dynamic_cast<const TQtCanvas*>(mBitmap->MadeCanvas());

@@ -6,7 +6,8 @@
 // width / natural width and height / natural height, but never so small that
 // it takes fewer device pixels than the bitmap has: below that the view
 // scrolls. Where the view is wider or taller than the scaled bitmap the
-// window's background shows.
+// window's background shows, and the picture sits where SetAlignment puts it
+// (top left by default).
 //
 // Unless the bitmap is shown pixel for pixel (scale times device pixel ratio
 // 1), the view draws the bitmap's picture again at the device's resolution
@@ -36,6 +37,10 @@ public:
     // (the default) is the bitmap's size.
     void SetNaturalSize(const QSize& size);
     QSize NaturalSize() const;
+    // Where the picture sits in a view larger than it (Qt::AlignHCenter,
+    // Qt::AlignVCenter or both; other flags are the top left). A centred
+    // picture shows the natural part of the bitmap only.
+    void SetAlignment(Qt::Alignment alignment);
     // Bitmap pixels per view pixel now (1 at the natural size).
     double Scale() const { return mScale; }
     // The bitmap point under a point of the viewport (scale and scroll
@@ -57,9 +62,13 @@ protected:
 private:
     // Scale and scroll ranges for the present size.
     void Relayout();
+    // The picture's top left in the viewport, before scrolling.
+    QPoint Offset() const;
 
     const TBitmap* mBitmap = nullptr;
     QSize mNaturalSize;
+    Qt::Alignment mAlignment = Qt::AlignLeft | Qt::AlignTop;
+    QSize mContent;  // the scaled picture's size
     double mScale = 1;
     double mDpr = 1;  // the device pixel ratio mScale was chosen for
 };

@@ -113,6 +113,25 @@ TEST_F(BitmapViewTest, ALargerViewScalesThePictureAndClicksMapBack) {
     EXPECT_EQ(clicks[1], (TPoint{1, 1}));
 }
 
+// Centred in a view wider than the scaled picture: the background shows on
+// both sides, and clicks map back from where the picture is.
+TEST_F(BitmapViewTest, ACentredPictureSitsInTheMiddleOfAWideView) {
+    TBitmapView view(&bmp, &parent);
+    view.SetAlignment(Qt::AlignHCenter);
+    view.setGeometry(0, 0, 60, 20);  // scale 1: 15 pixels of room on each side
+    view.show();
+    EXPECT_EQ(view.Scale(), 1);
+    QImage shot = Shot(parent);
+    EXPECT_EQ(shot.pixel(14, 0), kGreen);
+    EXPECT_EQ(shot.pixel(15, 0), Rgb(clRed));
+    EXPECT_EQ(shot.pixel(44, 19), Rgb(clYellow));
+    EXPECT_EQ(shot.pixel(45, 19), kGreen);
+    TPoint p;
+    ASSERT_TRUE(view.BitmapPoint(QPoint(15, 0), p));
+    EXPECT_EQ(p, (TPoint{0, 0}));
+    EXPECT_FALSE(view.BitmapPoint(QPoint(14, 0), p));
+}
+
 // Smaller than the natural size on a screen of pixel ratio 1: the picture
 // keeps its pixels and the view scrolls; the scrolled picture maps back.
 TEST_F(BitmapViewTest, ASmallerViewScrollsInsteadOfShrinkingBelowOnePixel) {

@@ -13,10 +13,9 @@ void TWrappingLabel::SetText(const QString& text) {
 QSize TWrappingLabel::sizeHint() const {
     constexpr int ONE_LINE_WIDTH = 100000;
     // An empty label keeps the height of one line, as its first text will.
-    const int lines = text().isEmpty()
-                          ? fontMetrics().height() + contentsMargins().top() +
-                                contentsMargins().bottom()
-                          : heightForWidth(isVisible() ? width() : ONE_LINE_WIDTH);
+    const int lines = text().isEmpty() ? fontMetrics().height() + contentsMargins().top() +
+                                             contentsMargins().bottom()
+                                       : heightForWidth(isVisible() ? width() : ONE_LINE_WIDTH);
     return QSize(QLabel::sizeHint().width(), std::max(0, lines));
 }
 

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -54,25 +56,42 @@ void TProgressChart::SetSessions(std::vector<CFigures> sessions) {
     update();
 }
 
+std::vector<TChartTitle> TProgressChart::Titles(const QFontMetrics& metrics, int width) {
+    // The accuracy's name whole at the right; the speed's name left of it,
+    // cut short with an ellipsis when the chart is too narrow for both.
+    const QString speed = tr("かな/分 (セッションごと)");
+    const QString accuracy = tr("正確さ");
+    const int gap = 8;
+    const int accuracyWidth = std::min(metrics.horizontalAdvance(accuracy), std::max(0, width - 8));
+    const QRect right(width - 4 - accuracyWidth, 0, accuracyWidth, metrics.height());
+    const QRect left(4, 0, std::max(0, right.left() - gap - 4), metrics.height());
+    return {{left, metrics.elidedText(speed, Qt::ElideRight, left.width())},
+            {right, metrics.elidedText(accuracy, Qt::ElideRight, right.width())}};
+}
+
 void TProgressChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const QRectF area = QRectF(rect()).adjusted(44, 18, -44, -18);
+    // Below the titles, with room for the axes' labels beside and at the
+    // bottom, so that no two labels meet.
+    const double h = p.fontMetrics().height();
+    const QRectF area = QRectF(rect()).adjusted(44, 1.5 * h + 4, -44, -h / 2 - 4);
     p.setPen(QColor(0x8a, 0x8a, 0x8a));
     p.drawRect(area);
     double top = 60;
     for (const CFigures& f : mSessions) top = std::max(top, f.KanaPerMinute() * 1.1);
-    p.drawText(QRectF(0, area.top() - 6, 40, 14), Qt::AlignRight, Rate(top));
-    p.drawText(QRectF(0, area.bottom() - 8, 40, 14), Qt::AlignRight, QStringLiteral("0"));
-    p.drawText(QRectF(area.right() + 4, area.top() - 6, 40, 14), Qt::AlignLeft,
-               QStringLiteral("100 %"));
-    p.drawText(QRectF(area.right() + 4, area.bottom() - 8, 40, 14), Qt::AlignLeft,
-               QStringLiteral("50 %"));
+    const auto label = [&](double x, double y, Qt::Alignment side, const QString& text) {
+        p.drawText(QRectF(x, y - h / 2, 40, h), side | Qt::AlignVCenter, text);
+    };
+    label(0, area.top(), Qt::AlignRight, Rate(top));
+    label(0, area.bottom(), Qt::AlignRight, QStringLiteral("0"));
+    label(area.right() + 4, area.top(), Qt::AlignLeft, QStringLiteral("100 %"));
+    label(area.right() + 4, area.bottom(), Qt::AlignLeft, QStringLiteral("50 %"));
+    const std::vector<TChartTitle> titles = Titles(p.fontMetrics(), width());
     p.setPen(QColor(0x1f, 0x57, 0xc3));
-    p.drawText(QRectF(area.left(), 0, area.width() / 2, 16), Qt::AlignLeft,
-               tr("かな/分 (セッションごと)"));
+    p.drawText(titles[0].rect, Qt::AlignLeft, titles[0].text);
     p.setPen(QColor(0x2e, 0x7d, 0x32));
-    p.drawText(QRectF(area.center().x(), 0, area.width() / 2, 16), Qt::AlignRight, tr("正確さ"));
+    p.drawText(titles[1].rect, Qt::AlignRight, titles[1].text);
     if (mSessions.empty()) return;
     const double step = mSessions.size() > 1 ? area.width() / double(mSessions.size() - 1) : 0;
     QPainterPath speed, accuracy;
@@ -112,11 +131,14 @@ void TTypingArea::keyPressEvent(QKeyEvent* e) {
     QLabel::keyPressEvent(e);
 }
 
-TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
+TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, std::unique_ptr<CNextDrills> next,
+                     QWidget* parent)
     : QMainWindow(parent),
       mDojo(dojo),
       mQtPrompts(this),
       mLogic(dojo, prompts ? *prompts : mQtPrompts),
+      mNext(next ? std::move(next) : std::make_unique<CNextDrills>()),
+      mPlanTimer(new QTimer(this)),
       mMemo(nullptr) {
     // The memo's lines in the window's language.
     mShownTexts.Add("ShownText", {
@@ -130,7 +152,6 @@ TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
     AddSharedShownTexts(mShownTexts);
     InstallShownTexts(&mShownTexts);
     setObjectName(QStringLiteral("DojoForm"));
-    setWindowTitle(WindowTitle(QStringLiteral("Kanadojo")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -13));
 
     auto* client = new QWidget(this);
@@ -185,8 +206,15 @@ TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
 
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("File1"));
+    connect(AddSharedCommand(file, TSharedCommand::Open), &QAction::triggered, this, [this] {
+        if (mLogic.OpenCommand(std::time(nullptr))) Opened();
+    });
     QAction* save = AddSharedCommand(file, TSharedCommand::Save);
     connect(save, &QAction::triggered, this, [this] { mLogic.Save(); });
+    AddRecentFilesMenu(file, mRecent, [this](const QString& path) {
+        if (mLogic.OpenRecent(str(QFile::encodeName(path).toStdString()), std::time(nullptr)))
+            Opened();
+    });
     file->addSeparator();
     for (TSharedCommand c : {TSharedCommand::Close, TSharedCommand::Quit})
         connect(AddSharedCommand(file, c), &QAction::triggered, this, &QWidget::close);
@@ -221,7 +249,39 @@ TDojoForm::TDojoForm(CDojo& dojo, TWindowPrompts* prompts, QWidget* parent)
     });
 
     mDojo.Start(std::time(nullptr));
+    Opened();
+    // The next drill's plan, made off the window's thread: polled until done.
+    connect(mPlanTimer, &QTimer::timeout, this, [this] {
+        if (!mNext->Poll()) return;
+        mPlanTimer->stop();
+        Refresh();
+    });
+    mNext->Start();
+    mPlanTimer->start(200);
+}
+
+void TDojoForm::Opened() {
+    for (const str& path : {mDojo.LayoutPath(), mDojo.TextPath()})
+        mRecent.Add(QFile::decodeName(QByteArray(path.c_str())));
+    setWindowTitle(
+        WindowTitle(QStringLiteral("Kanadojo"),
+                    QFileInfo(QFile::decodeName(mDojo.LayoutPath().c_str())).fileName() +
+                        QStringLiteral(" + ") +
+                        QFileInfo(QFile::decodeName(mDojo.TextPath().c_str())).fileName()));
     Refresh();
+}
+
+void TDojoForm::RestoreOptions(QSettings& settings) {
+    if (settings.value(QStringLiteral("practice/mode")).toString() == QStringLiteral("lesson")) {
+        mLogic.SetMode(TPracticeMode::Lesson);
+        Refresh();
+    }
+}
+
+void TDojoForm::SaveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("practice/mode"), mDojo.Mode() == TPracticeMode::Lesson
+                                                           ? QStringLiteral("lesson")
+                                                           : QStringLiteral("free"));
 }
 
 TDojoForm::~TDojoForm() {
@@ -237,9 +297,12 @@ void TDojoForm::Key(char key, quint64 timestamp) {
 }
 
 void TDojoForm::Refresh() {
-    const TDojoView view = DojoView(mDojo, [](const char* context, const char* source) {
-        return QCoreApplication::translate(context, source).toStdString();
-    });
+    const TDojoView view = DojoView(
+        mDojo,
+        [](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        },
+        mNext->State());
     mModeLabel->setText(Utf8(view.mode));
     mLineLabel->setText(Utf8(view.line));
     mTypedLabel->setText(Utf8(view.typed));

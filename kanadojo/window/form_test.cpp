@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -113,6 +116,53 @@ TEST_F(DojoFormTest, ClosingMidLineAsksAndSaveKeepsTheSession) {
     EXPECT_EQ(r.figures.keys, 2u);
 }
 
+// Recent files lists the pair practised, newest first; choosing a layout
+// practises it with the text in use. The practice mode is remembered in the
+// settings and given back to the next window.
+TEST_F(DojoFormTest, RecentFilesAndTheRememberedMode) {
+    const QString here = QDir::currentPath();
+    EXPECT_EQ(mForm->RecentFiles().Files(), (QStringList{here + "/text.txt", here + "/best.txt"}));
+    testsupport::WriteFile("best2.txt", testsupport::ReadFile("best.txt"));
+    mForm->RecentFiles().Add(here + "/best2.txt");
+    emit mForm->findChild<QMenu*>("RecentFiles1")->aboutToShow();
+    Child<QAction>("RecentFile1")->trigger();
+    EXPECT_EQ(mDojo.LayoutPath(), str((here + "/best2.txt").toStdString()));
+    EXPECT_EQ(mDojo.TextPath(), "text.txt");
+    EXPECT_TRUE(mForm->windowTitle().endsWith(QStringLiteral("best2.txt + text.txt")));
+
+    Child<QAction>("Lesson1")->trigger();
+    QSettings settings(QStringLiteral("options.ini"), QSettings::IniFormat);
+    mForm->SaveOptions(settings);
+    mForm.reset();
+    mDojo.SetMode(TPracticeMode::Free);
+    TDojoForm again(mDojo, &mPrompts);
+    again.RestoreOptions(settings);
+    EXPECT_EQ(mDojo.Mode(), TPracticeMode::Lesson);
+    EXPECT_TRUE(again.findChild<QLabel*>("ModeLabel")->text().startsWith(QStringLiteral("Lesson")));
+}
+
+// The chart's two titles sit side by side at any width: whole when there is
+// room, cut short with an ellipsis when the chart is narrow, never over each
+// other nor beyond the chart.
+TEST_F(DojoFormTest, TheChartTitlesNeverOverlap) {
+    const QFontMetrics metrics(Child<QWidget>("Chart")->font());
+    for (int width : {900, 200, 120, 60, 10}) {
+        SCOPED_TRACE(width);
+        const std::vector<TChartTitle> t = TProgressChart::Titles(metrics, width);
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_FALSE(t[0].rect.intersects(t[1].rect));
+        for (const TChartTitle& title : t) {
+            EXPECT_GE(title.rect.left(), 0);
+            EXPECT_LE(title.rect.right(), width);
+            EXPECT_LE(metrics.horizontalAdvance(title.text), title.rect.width() + 1);
+        }
+        if (width == 900) {
+            EXPECT_EQ(t[0].text, QStringLiteral("かな/分 (セッションごと)"));
+            EXPECT_EQ(t[1].text, QStringLiteral("正確さ"));
+        }
+    }
+}
+
 // Every caption of the window, its Help boxes and its memo lines go through
 // the translation system, with a translation in both languages: no Japanese
 // is left in English, and the Japanese window shows its Japanese captions.
@@ -146,8 +196,9 @@ TEST_F(DojoFormTest, EveryTextIsTranslatedInBothLanguages) {
                     EXPECT_FALSE(HasJapanese(t)) << qPrintable(t);
             }
         }
-        EXPECT_EQ(SharedKeyProblems(&form, {TSharedCommand::Save, TSharedCommand::Close,
-                                            TSharedCommand::Quit, TSharedCommand::Keys}),
+        EXPECT_EQ(SharedKeyProblems(
+                      &form, {TSharedCommand::Open, TSharedCommand::Save, TSharedCommand::Close,
+                              TSharedCommand::Quit, TSharedCommand::Keys}),
                   QStringList());
         EXPECT_EQ(ControlsWithoutToolTip(&form), QStringList());
     }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/fonts.h"
 #include "formlib/qt/key_router.h"
+#include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/sjis.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
@@ -192,9 +194,23 @@ TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
 
 void TForm1::SetFewestFirst(bool on) { mFewestFirst->setChecked(on); }
 
+void TForm1::SaveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("options/autoSave"), mAutoSaveBox->isChecked());
+}
+
+void TForm1::RestoreOptions(const QSettings& settings) {
+    mAutoSaveBox->setChecked(settings.value(QStringLiteral("options/autoSave"), false).toBool());
+}
+
 QString TForm1::StatusText() {
-    return ProgressLine(mSession->Progress()) + QLatin1Char('\n') +
-           PlanLine(mSession->PlanPhase(), mSession->PlanState());
+    QString text = ProgressLine(mSession->Progress()) + QLatin1Char('\n') +
+                   PlanLine(mSession->PlanPhase(), mSession->PlanState());
+    // The error box said it once; the status keeps saying it.
+    if (const TUiText& problem = mSession->AutoSaveProblem(); !problem.empty())
+        text = tr("AutoSave で保存できません: %1")
+                   .arg(WindowText(problem).replace(QLatin1Char('\n'), QLatin1Char(' '))) +
+               QLatin1Char('\n') + text;
+    return text;
 }
 
 TForm1::~TForm1() { mMemoBinding.reset(); }

@@ -25,6 +25,7 @@
 #include "tapclock/window/typing_box.h"
 
 class QAction;
+class QSettings;
 
 class TForm1 : public QMainWindow, public TDrillView {
     Q_OBJECT
@@ -40,6 +41,10 @@ public:
     TRecentFiles& RecentFiles() { return mRecent; }
     // Drill > Fewest samples first (the option --fewest-first).
     void SetFewestFirst(bool on);
+    // The AutoSave box a user keeps between runs, in the program's settings
+    // (WindowSettings).
+    void SaveOptions(QSettings& settings) const;
+    void RestoreOptions(const QSettings& settings);
 
     // TDrillView
     void ShowInstruction(const str& text) override;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -367,6 +369,18 @@ TEST_F(FormTest, TheSharedCommandsHaveTheirKeysAndTheSelfTestShowsItsResult) {
     const QStringList shown = ModalTexts([&] { mForm->findChild<QAction*>("Test1")->trigger(); });
     EXPECT_TRUE(shown.join('\n').contains(QStringLiteral("80! = 10^119")))
         << qPrintable(shown.join('\n'));
+}
+
+// The AutoSave box a user left comes back in the next window.
+TEST_F(FormTest, AutoSaveIsRememberedPerUser) {
+    QSettings settings(QStringLiteral("tapclock.ini"), QSettings::IniFormat);
+    Open("ab\r\n", "");
+    Child<QCheckBox>("AutoSaveBox")->setChecked(true);
+    mForm->SaveOptions(settings);
+    mForm = std::make_unique<TForm1>(nullptr, &mPrompts);
+    EXPECT_FALSE(mForm->AutoSaveChecked());
+    mForm->RestoreOptions(settings);
+    EXPECT_TRUE(mForm->AutoSaveChecked());
 }
 
 TEST_F(FormTest, EveryTextIsTranslatedInBothLanguages) {

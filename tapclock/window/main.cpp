@@ -53,10 +53,12 @@ int main(int argc, char** argv) {
     form.SetFewestFirst(fewestFirst);
     RestoreWindowSize(&form, QStringLiteral("tapclock"));
     form.RecentFiles().KeepIn(WindowSettings(QStringLiteral("tapclock")));
+    form.RestoreOptions(*WindowSettings(QStringLiteral("tapclock")));
     form.show();
     // After show: the memo is bound and names the files that were missing.
     mprintf("%s\n", WorkingFolderNote("Tapclock").c_str());
     const int code = app.exec();
     SaveWindowSize(&form, QStringLiteral("tapclock"));
+    form.SaveOptions(*WindowSettings(QStringLiteral("tapclock")));
     return code;
 }

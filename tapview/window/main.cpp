@@ -32,8 +32,10 @@ int main(int argc, char* argv[]) {
     InstallQtCanvas();
     TViewForm form;
     RestoreWindowSize(&form, QStringLiteral("tapview"));
+    form.RestoreOptions(*WindowSettings(QStringLiteral("tapview")));
     form.show();
     const int code = app.exec();
     SaveWindowSize(&form, QStringLiteral("tapview"));
+    form.SaveOptions(*WindowSettings(QStringLiteral("tapview")));
     return code;
 }

@@ -7,15 +7,18 @@
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStringList>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include "formlib/qt/error_box.h"
 #include "formlib/qt/start_size.h"
 #include "formlib/qt/translation.h"
 #include "formlib/qt/window_help.h"
 #include "formlib/qt/window_keys.h"
+#include "formlib/qt/wrapping_label.h"
 
 namespace {
 
@@ -29,16 +32,27 @@ constexpr int VIEW_HEIGHT = 316;
 TViewForm::TViewForm(const str& folder, QWidget* parent)
     : QMainWindow(parent),
       mView(folder),
-      mBitmapView(new TBitmapView(&mBitmap, this)),
-      mStatus(new QLabel(this)),
+      mBitmapView(new TBitmapView(&mBitmap)),
+      mStatus(new TWrappingLabel),
       mLegend(new QLabel(this)),
       mViewGroup(new QActionGroup(this)) {
     setWindowTitle(WindowTitle(QStringLiteral("tapview")));
     mBitmapView->setObjectName(QStringLiteral("BitmapView"));
-    setCentralWidget(mBitmapView);
+    // A window wider than the keyboard at its scale shows it in the middle.
+    mBitmapView->SetAlignment(Qt::AlignHCenter);
+    // Above the keyboard, the files that could not be read, wrapped to the
+    // window's width (the whole folder name stays readable); hidden when
+    // all was read.
     mStatus->setObjectName(QStringLiteral("StatusLabel"));
-    mStatus->setWordWrap(true);  // the whole folder name stays readable in a narrow window
-    statusBar()->addWidget(mStatus, 1);
+    mStatus->setContentsMargins(6, 4, 6, 4);
+    mStatus->hide();
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(mStatus);
+    column->addWidget(mBitmapView, 1);
+    setCentralWidget(central);
     // What the colours of the cells say (CKeyView::ScoreColor).
     mLegend->setObjectName(QStringLiteral("LegendLabel"));
     mLegend->setText(
@@ -119,7 +133,19 @@ void TViewForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (mStarted) return;
     mStarted = true;
-    Command([this] { mView.Start(); });
+    Command([this] {
+        mView.Start();
+        if (mRestoredView >= 0) mView.SetViewMode(mRestoredView);
+    });
+}
+
+void TViewForm::SaveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("options/view"), mView.ViewMode());
+}
+
+void TViewForm::RestoreOptions(const QSettings& settings) {
+    mRestoredView = settings.value(QStringLiteral("options/view"), -1).toInt();
+    if (mStarted) Command([this] { mView.SetViewMode(mRestoredView); });
 }
 
 bool TViewForm::eventFilter(QObject* watched, QEvent* event) {
@@ -168,7 +194,9 @@ void TViewForm::Command(const std::function<void()>& action) {
 }
 
 void TViewForm::UpdateStatus() {
-    mStatus->setText(MissingFilesText(mView));
+    const QString missing = MissingFilesText(mView);
+    mStatus->SetText(missing);
+    mStatus->setVisible(!missing.isEmpty());
     for (QAction* a : mViewGroup->actions()) a->setChecked(a->data().toInt() == mView.ViewMode());
 }
 

@@ -3,7 +3,9 @@
 // "表示(&V)" (Next/Prev/Up/Down on the arrow keys, Reload on F5, View on F2)
 // to the logic; every command redraws the whole bitmap. Errors raised while
 // reloading or drawing are shown in the error box and the window goes on. A
-// file that could not be read is named, with the folder, in the status line.
+// file that could not be read is named, with the folder, in a line above the
+// keyboard, wrapped to the window's width. In a window wider than the
+// keyboard at its scale, the keyboard is in the middle.
 #pragma once
 
 #include <QActionGroup>
@@ -11,6 +13,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+
+class QSettings;
+class TWrappingLabel;
 
 #include "formlib/canvas.h"
 #include "formlib/qt/bitmap_view.h"
@@ -23,6 +28,11 @@ public:
     explicit TViewForm(const str& folder = "", QWidget* parent = nullptr);
 
     CKeyView& View() { return mView; }
+    // The view (Time, DataCnt, StdDev) a user keeps between runs, in the
+    // program's settings (WindowSettings); restored before the first show
+    // or after it.
+    void SaveOptions(QSettings& settings) const;
+    void RestoreOptions(const QSettings& settings);
     const TBitmap& Bitmap() const { return mBitmap; }
 
 protected:
@@ -39,10 +49,11 @@ private:
     CKeyView mView;
     TBitmap mBitmap;
     TBitmapView* mBitmapView;
-    QLabel* mStatus;
+    TWrappingLabel* mStatus;
     QLabel* mLegend;
     QActionGroup* mViewGroup;
     bool mStarted = false;
+    int mRestoredView = -1;  // taken up at the first show
 };
 
 // "cannot read AllKey.txt, save.log in /the/folder (to view another folder,

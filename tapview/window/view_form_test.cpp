@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
@@ -73,6 +74,8 @@ TEST_F(ViewFormTest, AMissingKeyListOrKeyTimeFileIsNamedWithTheFolder) {
 // bitmap holds it, with numbers at least as large as the window's text.
 TEST_F(ViewFormTest, StartsWithTheKeyboardPixelForPixel) {
     WriteFile(dir / "AllKey.txt", "abc\r\ndef\r\n");
+    for (const char* name : {"AllHomeL.txt", "AllHomeR.txt", "AllL.txt", "AllR.txt", "save.log"})
+        WriteFile(dir / name, "");
     TViewForm form{str(dir.Path())};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -84,6 +87,49 @@ TEST_F(ViewFormTest, StartsWithTheKeyboardPixelForPixel) {
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, ToQImage(form.Bitmap()).copy(0, 0, 492, 316));
     EXPECT_GE(form.View().NumberHeight(), QFontInfo(form.font()).pixelSize());
+    EXPECT_FALSE(form.findChild<QLabel*>(QStringLiteral("StatusLabel"))->isVisible());
+
+    // A wider window: the keyboard in the middle, the same on either side.
+    form.resize(2 * form.width(), form.height());
+    QTest::qWait(20);
+    EXPECT_EQ(view->Scale(), 1);
+    TPoint corner;
+    const int side = (view->viewport()->width() - 492) / 2;
+    ASSERT_TRUE(view->BitmapPoint(QPoint(side, 0), corner));
+    EXPECT_EQ(corner, (TPoint{0, 0}));
+}
+
+// With files missing at the first size, their names and the folder are shown
+// whole above the keyboard, not cut to a column beside the legend.
+TEST_F(ViewFormTest, TheMissingFilesLineIsWholeAtTheFirstSize) {
+    TViewForm form{str(dir.Path())};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    auto* line = form.findChild<QLabel*>(QStringLiteral("StatusLabel"));
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_GE(line->width(), form.width() - 2);
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_GT(line->heightForWidth(line->width()), 2 * line->fontMetrics().height());
+}
+
+// The view a user left comes back in the next window.
+TEST_F(ViewFormTest, TheViewIsRememberedPerUser) {
+    WriteFile(dir / "AllKey.txt", "abc\r\n");
+    QSettings settings(QString::fromStdString(dir / "tapview.ini"), QSettings::IniFormat);
+    {
+        TViewForm form{str(dir.Path())};
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(QStringLiteral("ViewMode2"))->trigger();
+        form.SaveOptions(settings);
+    }
+    TViewForm form{str(dir.Path())};
+    form.RestoreOptions(settings);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.View().ViewMode(), CKeyView::VIEW_STDDEV);
+    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("ViewMode2"))->isChecked());
 }
 
 // The window on the screens of small laptops: 1366 x 768 at scale 1 and
@@ -95,6 +141,8 @@ TEST(ViewFormScreen, TheWindowFitsSmallScreensAtScaleOneAndTwo) {
 
 TEST_F(ViewFormTest, DISABLED_FitsTheScreen) {
     WriteFile(dir / "AllKey.txt", "abc\r\ndef\r\n");
+    for (const char* name : {"AllHomeL.txt", "AllHomeR.txt", "AllL.txt", "AllR.txt", "save.log"})
+        WriteFile(dir / name, "");
     TViewForm form{str(dir.Path())};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

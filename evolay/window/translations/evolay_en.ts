@@ -549,12 +549,16 @@ Working folder: %1</translation>
         <translation>No best score yet</translation>
     </message>
     <message>
-        <source>最良 %1 (世代 %2)</source>
-        <translation>best %1 (generation %2)</translation>
-    </message>
-    <message>
         <source>最良 %1 (世代 %2, %3:%4:%5)</source>
         <translation>best %1 (generation %2, %3:%4:%5)</translation>
+    </message>
+    <message>
+        <source>スコア (重み付き ms、小さいほど良い)</source>
+        <translation>score (weighted ms, lower is better)</translation>
+    </message>
+    <message>
+        <source>世代</source>
+        <translation>generation</translation>
     </message>
 </context>
 <context>

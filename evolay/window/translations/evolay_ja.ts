@@ -549,12 +549,16 @@ CPU使用率 (Power 1/5/9/0 または F5) で探索を始め、Esc で止めま�
         <translation>最良のスコアはまだありません</translation>
     </message>
     <message>
-        <source>最良 %1 (世代 %2)</source>
-        <translation>最良 %1 (世代 %2)</translation>
-    </message>
-    <message>
         <source>最良 %1 (世代 %2, %3:%4:%5)</source>
         <translation>最良 %1 (世代 %2, %3:%4:%5)</translation>
+    </message>
+    <message>
+        <source>スコア (重み付き ms、小さいほど良い)</source>
+        <translation>スコア (重み付き ms、小さいほど良い)</translation>
+    </message>
+    <message>
+        <source>世代</source>
+        <translation>世代</translation>
     </message>
 </context>
 <context>

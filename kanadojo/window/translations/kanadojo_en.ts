@@ -59,6 +59,18 @@
         <source>Slowest key pairs:</source>
         <translation>Slowest key pairs:</translation>
     </message>
+    <message>
+        <source>The drill plan: more drilling would not change the layout.</source>
+        <translation>The drill plan: more drilling would not change the layout.</translation>
+    </message>
+    <message>
+        <source>The next drill takes:</source>
+        <translation>The next drill takes:</translation>
+    </message>
+    <message>
+        <source>(red: slow in this session)</source>
+        <translation>(red: slow in this session)</translation>
+    </message>
 </context>
 <context>
     <name>CDojoWindow</name>
@@ -130,6 +142,29 @@ Working folder: %1</translation>
     <message>
         <source>正確さ</source>
         <translation>accuracy</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>練習する配列を開く</source>
+        <translation>Open the layout to practise</translation>
+    </message>
+    <message>
+        <source>配列ファイル</source>
+        <translation>Layout files</translation>
+    </message>
+    <message>
+        <source>練習するテキストを開く</source>
+        <translation>Open the text to practise</translation>
+    </message>
+    <message>
+        <source>テキスト</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>All files</translation>
     </message>
 </context>
 </TS>

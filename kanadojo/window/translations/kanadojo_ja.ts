@@ -59,6 +59,18 @@
         <source>Slowest key pairs:</source>
         <translation>遅いキーの組:</translation>
     </message>
+    <message>
+        <source>The drill plan: more drilling would not change the layout.</source>
+        <translation>打鍵時間の測定の計画: これ以上測っても配列は変わりません。</translation>
+    </message>
+    <message>
+        <source>The next drill takes:</source>
+        <translation>次の測定で打つキーの組:</translation>
+    </message>
+    <message>
+        <source>(red: slow in this session)</source>
+        <translation>(赤: この練習で遅かった組)</translation>
+    </message>
 </context>
 <context>
     <name>CDojoWindow</name>
@@ -130,6 +142,29 @@ The practice is not saved; the files are as they were and the practice stays ope
     <message>
         <source>正確さ</source>
         <translation>正確さ</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>練習する配列を開く</source>
+        <translation>練習する配列を開く</translation>
+    </message>
+    <message>
+        <source>配列ファイル</source>
+        <translation>配列ファイル</translation>
+    </message>
+    <message>
+        <source>練習するテキストを開く</source>
+        <translation>練習するテキストを開く</translation>
+    </message>
+    <message>
+        <source>テキスト</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 </TS>

@@ -166,6 +166,10 @@ Working folder: %1</translation>
         <source>enough: more drilling would no longer change the layout (its score is known to ±%1 %); the fewest samples come first now</source>
         <translation>enough: more drilling would no longer change the layout (its score is known to ±%1 %); the fewest samples come first now</translation>
     </message>
+    <message>
+        <source>AutoSave で保存できません: %1</source>
+        <translation>AutoSave could not save: %1</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

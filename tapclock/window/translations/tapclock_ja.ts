@@ -166,6 +166,10 @@
         <source>enough: more drilling would no longer change the layout (its score is known to ±%1 %); the fewest samples come first now</source>
         <translation>十分です: これ以上ドリルしても配列は変わりません (スコアは ±%1 % まで分かっています)。これからはサンプルの少ない組から</translation>
     </message>
+    <message>
+        <source>AutoSave で保存できません: %1</source>
+        <translation>AutoSave で保存できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
