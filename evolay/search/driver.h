@@ -67,9 +67,13 @@ public:
     uint32_t mSeed = 0;             // seed of the current run
     uint32_t mYear = 0;             // generation counter
     uint32_t mState = ST_START;     // driver state
-    uint32_t mData[256] = {};       // state words (Cursor ... Cutoff below; all saved)
-    str mStatus;                    // one-line status of the latest step
-    uint32_t mMark[KEY_MAX];        // mark colour per key of the layout under improvement
+    // The run's search time so far in seconds, as the window counts it (the
+    // batch mode keeps what it loaded); 0 when not counted. Init sets 0;
+    // the layout file keeps it.
+    double mRunSeconds = 0;
+    uint32_t mData[256] = {};  // state words (Cursor ... Cutoff below; all saved)
+    str mStatus;               // one-line status of the latest step
+    uint32_t mMark[KEY_MAX];   // mark colour per key of the layout under improvement
 
     CMain();
 

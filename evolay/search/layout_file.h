@@ -13,7 +13,8 @@ void WriteLayoutFile(const CMain& run, strs& lines);
 
 // Replaces run (and rng's state) by what lines hold. Never fails: "#"
 // comments are ignored; missing sections and keys leave the defaults (seed 0,
-// empty comment, a missing layout cleared, the other values as they were),
+// empty comment, running time 0, a missing layout cleared, the other values
+// as they were),
 // numbers that do not parse read as 0, and rank entries with an index outside
 // the population read as (0, 0). Every layout is scored, the display ranking
 // rebuilt and the status text emptied.
