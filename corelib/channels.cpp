@@ -151,13 +151,7 @@ void Coprintf::output(const str& line) {
 
 // Constant-initialised, so that code running before main may already print.
 namespace chan {
-constinit Cqprintf qprintf;
 constinit Cdprintf dprintf;
-constinit Clprintf lprintf;
-constinit Cffprintf ffprintf;
-constinit Cstrprintf strprintf;
-constinit Coprintf oprintf;
-constinit Cnullprintf nullprintf;
 constinit Cmprintf mprintf;
 }  // namespace chan
 

@@ -3,7 +3,7 @@
 // output call per line, however the caller split its calls). Text after the
 // last LF waits for a later call; a line that never gets its LF is never
 // delivered. The global channels live in namespace chan (so that POSIX
-// dprintf from <stdio.h> does not clash); mprintf, lprintf, ... are also
+// dprintf from <stdio.h> does not clash); mprintf is also
 // declared globally, and the global dprintf(format, ...) forwards to
 // chan::dprintf.
 #pragma once
@@ -139,25 +139,15 @@ private:
 // Discards everything.
 class Cnullprintf : public Czprintf {};
 
+// The two global channels: the debugger output and the memo. The other
+// sinks above are made where they are needed.
 namespace chan {
-extern Cqprintf qprintf;
 extern Cdprintf dprintf;
-extern Clprintf lprintf;
-extern Cffprintf ffprintf;
-extern Cstrprintf strprintf;
-extern Coprintf oprintf;
-extern Cnullprintf nullprintf;
 extern Cmprintf mprintf;
 
 }  // namespace chan
 
-using chan::ffprintf;
-using chan::lprintf;
 using chan::mprintf;
-using chan::nullprintf;
-using chan::oprintf;
-using chan::qprintf;
-using chan::strprintf;
 
 // The debugger channel under its usual name; overloads POSIX dprintf(int, ...).
 Czprintf& dprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

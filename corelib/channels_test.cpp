@@ -78,6 +78,7 @@ TEST(ChannelsTest, StreamChannelWritesBytesUnchanged) {
 
 TEST(ChannelsTest, StdoutChannelKeepsPercentSigns) {
     testing::internal::CaptureStdout();
+    Cqprintf qprintf;
     qprintf("%s\n", "50% done %d");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "50% done %d\n");
 }

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "corelib/strutil.h"
+
 namespace {
 
 bool MakeFolders(const str& path) {
@@ -53,9 +55,7 @@ str ProgramFolder() {
 }
 
 str ProgramName() {
-    str path = ProgramPath();
-    std::size_t slash = path.rfind('/');
-    str name = slash == str::npos ? path : str(path.substr(slash + 1));
+    const str name = FileNameOf(ProgramPath());
     return name.empty() ? str("program") : name;
 }
 
@@ -64,9 +64,8 @@ str StateFolder() { return StateFolderFor(ProgramName()); }
 str WritableFolderFor(const str& programFolder, const str& programName) {
     // An installed program (in some prefix's bin folder) never writes beside
     // itself, even when the folder is writable, as /usr/bin is for root.
-    const std::size_t slash = programFolder.rfind('/');
-    const str last = slash == str::npos ? programFolder : str(programFolder.substr(slash + 1));
-    if (last != "bin" && access(programFolder.c_str(), W_OK | X_OK) == 0) return programFolder;
+    if (FileNameOf(programFolder) != "bin" && access(programFolder.c_str(), W_OK | X_OK) == 0)
+        return programFolder;
     return StateFolderFor(programName);
 }
 

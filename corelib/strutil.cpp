@@ -205,6 +205,11 @@ AnsiString MemoLineBreaks(const AnsiString& text) {
     return AnsiString(std::move(out));
 }
 
+str FileNameOf(const str& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == str::npos ? path : str(path.substr(slash + 1));
+}
+
 str XmlEscaped(const str& text) {
     str out;
     for (char c : text) {

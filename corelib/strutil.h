@@ -71,6 +71,10 @@ char* BoundedCopy(char* buf, const char* src, std::size_t size);
 // number makes slow.
 void AppendHex(str& out, std::uint32_t value, int digits, char sep);
 
+// The file name of a path: what follows its last '/' (the whole path when it
+// has none, "" when it ends with '/').
+str FileNameOf(const str& path);
+
 // text for XML or HTML: & < > " ' as entities, every other byte as it is (so
 // UTF-8 and Shift-JIS text stay whole).
 str XmlEscaped(const str& text);

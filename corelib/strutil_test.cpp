@@ -184,4 +184,12 @@ TEST(StrutilTest, MemoLineBreaks) {
     EXPECT_EQ(MemoLineBreaks("plain"), "plain");
 }
 
+TEST(StrUtilTest, FileNameOfLosesTheFolder) {
+    EXPECT_EQ(FileNameOf("a/b/run.vy1"), "run.vy1");
+    EXPECT_EQ(FileNameOf("/run.vy1"), "run.vy1");
+    EXPECT_EQ(FileNameOf("run.vy1"), "run.vy1");
+    EXPECT_EQ(FileNameOf("dir/"), "");
+    EXPECT_EQ(FileNameOf(""), "");
+}
+
 }  // namespace

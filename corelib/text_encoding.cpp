@@ -154,3 +154,52 @@ str ForeignEncodingOfLines(const str& path, const strs& lines) {
         GuessTextEncoding(std::string_view(sample).substr(0, ENCODING_SAMPLE_BYTES));
     return encoding == TTextEncoding::ShiftJis ? str() : ForeignEncodingText(path, encoding);
 }
+
+str EncodeUtf8(char32_t c) {
+    str s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+bool DecodeUtf8(const str& bytes, std::u32string& out) {
+    out.clear();
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        int more = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
+            c = b & 0x1F, more = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F, more = 2;
+        } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
+            c = b & 0x07, more = 3;
+        } else {
+            return false;
+        }
+        if (i + more >= bytes.size() && more > 0) return false;
+        for (int k = 1; k <= more; ++k) {
+            const unsigned char n = static_cast<unsigned char>(bytes[i + k]);
+            if ((n & 0xC0) != 0x80) return false;
+            c = (c << 6) | (n & 0x3F);
+        }
+        out += c;
+        i += 1 + more;
+    }
+    return true;
+}

@@ -40,6 +40,13 @@ str ShellQuoted(const str& word);
 //     iconv -c -f UTF-8 -t CP932 a.txt > a-sjis.txt
 str ForeignEncodingText(const str& path, TTextEncoding encoding);
 
+// The UTF-8 bytes of one code point (one to four bytes).
+str EncodeUtf8(char32_t c);
+// The code points of UTF-8 bytes; false when they are not valid UTF-8 (a
+// stray or missing continuation byte, a lead byte that starts no character,
+// a character cut off at the end).
+bool DecodeUtf8(const str& bytes, std::u32string& out);
+
 // How many bytes the tools look at before they decide.
 inline constexpr std::size_t ENCODING_SAMPLE_BYTES = 1 << 20;
 

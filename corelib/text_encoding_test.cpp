@@ -47,4 +47,28 @@ TEST(ForeignEncodingText, NamesTheEncodingAndAConversionTheShellReadsBack) {
     EXPECT_EQ(ShellQuoted("$(rm -rf x)"), "'$(rm -rf x)'");
 }
 
+TEST(Utf8Test, EncodesAndDecodesEveryLength) {
+    const struct {
+        char32_t c;
+        const char* bytes;
+    } cases[] = {{U'A', "A"},
+                 {0xE9, "\xC3\xA9"},
+                 {0x3042, "\xE3\x81\x82"},  // あ
+                 {0xFF71, "\xEF\xBD\xB1"},  // half-width ｱ
+                 {0x1F600, "\xF0\x9F\x98\x80"}};
+    str all;
+    std::u32string expected;
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncodeUtf8(c.c), c.bytes) << std::hex << uint32_t(c.c);
+        all += c.bytes;
+        expected += c.c;
+    }
+    std::u32string decoded;
+    EXPECT_TRUE(DecodeUtf8(all, decoded));
+    EXPECT_EQ(decoded, expected);
+    for (const char* bad : {"\x80", "a\xE3\x81", "\xC0\xAF", "\xF5\x80\x80\x80", "\xE3\x41\x82"}) {
+        EXPECT_FALSE(DecodeUtf8(bad, decoded)) << bad;
+    }
+}
+
 }  // namespace

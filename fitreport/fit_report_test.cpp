@@ -7,6 +7,7 @@
 #include "fitreport/report_command.h"
 #include "fitreport/report_format.h"
 #include "formlib/memo.h"
+#include "layout/read_layout.h"
 #include "layout/test_layout.h"
 #include "testsupport/files.h"
 #include "testsupport/streams.h"
@@ -174,11 +175,10 @@ TEST(SampleReport, TimeIsTheScoresRawTimeAndFingersAreThePenaltys) {
     TNullMemo discard;
     TMemoBinding binding(&discard);
     ASSERT_TRUE(LoadSettings().empty());
-    Gene layout;
-    std::string problem;
-    ASSERT_TRUE(ReadReportLayout(testsupport::SourcePath("kanaexport/testdata/demo_best.vy1"),
-                                 layout, problem))
-        << problem;
+    const TLayoutRead read = ReadLayout(
+        testsupport::SourcePath("kanaexport/testdata/demo_best.vy1"), TLayoutPolicy::Stored);
+    ASSERT_TRUE(read.Good()) << read.problem;
+    const Gene& layout = read.gene;
     const TFitReport r = SampleReport("best", layout, textSample);
     Gene scored = layout;
     scored.score = 0;
@@ -257,15 +257,9 @@ TEST(RunFitReport, ReportsComparesAndNamesFilesWithoutALayout) {
     EXPECT_NE(err.find("nothing.txt: cannot read"), std::string::npos) << err;
 }
 
-TEST(ReadReportLayout, NamesWhyAFileHoldsNoLayout) {
+TEST(ReadReportText, NamesWhyAFileHoldsNoText) {
     testsupport::TScratchDir dir("fitreport");
-    testsupport::WriteFile(dir / "short.vy1", "<BEST>\r\nalive = 1\r\nKEY = \xB1\r\n</BEST>\r\n");
-    Gene g;
     std::string problem;
-    EXPECT_FALSE(ReadReportLayout(dir / "missing.vy1", g, problem));
-    EXPECT_NE(problem.find("cannot be read"), std::string::npos) << problem;
-    EXPECT_FALSE(ReadReportLayout(dir / "short.vy1", g, problem));
-    EXPECT_EQ(problem, "holds no alive, consistent layout");
     std::string text;
     EXPECT_FALSE(ReadReportText(dir / "missing.txt", text, problem));
     EXPECT_NE(problem.find("cannot read"), std::string::npos);

@@ -4,37 +4,14 @@
 #include <cstring>
 
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/terminal.h"
 #include "engine/pair_pricing.h"
 #include "engine/settings.h"
 #include "engine/text_sample.h"
 #include "fitreport/report_format.h"
 #include "formlib/memo.h"
-#include "layout/run_file.h"
-
-namespace {
-
-str FileName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? str(path) : str(path.substr(slash + 1));
-}
-
-}  // namespace
-
-bool ReadReportLayout(const std::string& path, Gene& layout, std::string& problem) {
-    const TRunFile file = ReadRunFile(path);
-    if (!file.HasLayout()) {
-        problem = file.problem;
-        return false;
-    }
-    layout.Clear();
-    if (!layout.Parse(file.layout) || !layout.alive) {
-        problem = "holds no alive, consistent layout";
-        return false;
-    }
-    layout.Score(NO_CUTOFF);  // a layout stored without a score is scored on the samples
-    return true;
-}
+#include "layout/read_layout.h"
 
 bool ReadReportText(const std::string& path, std::string& text, std::string& problem) {
     text.clear();
@@ -101,7 +78,7 @@ strs ReportLines(const str& name, const Gene& layout, const str& textPath) {
     }
     CKeyStringTable table;
     LoadReportTable(table);
-    TFitReport r = MakeReport(name, layout, table, {{FileName(textPath), bytes}});
+    TFitReport r = MakeReport(name, layout, table, {{FileNameOf(textPath), bytes}});
     r.corpora.erase(r.corpora.begin());  // the samples were reported with the layout
     strs lines = ReportText(r);
     lines.push_back(PricingText());
@@ -129,7 +106,7 @@ int RunFitReport(const TReportRequest& request, std::FILE* out, std::FILE* err) 
             TerminalPrintf(err, "Evolay: %s: %s\n", path.c_str(), problem.c_str());
             return 1;
         }
-        texts.emplace_back(FileName(path), std::move(bytes));
+        texts.emplace_back(FileNameOf(path), std::move(bytes));
     }
     CKeyStringTable table;
     LoadReportTable(table);
@@ -142,14 +119,14 @@ int RunFitReport(const TReportRequest& request, std::FILE* out, std::FILE* err) 
         TNullMemo discard;
         TMemoBinding binding(&discard);
         for (const std::string& path : request.layouts) {
-            Gene layout;
-            std::string problem;
-            if (!ReadReportLayout(path, layout, problem)) {
-                TerminalPrintf(err, "Evolay: %s: %s\n", path.c_str(), problem.c_str());
+            TLayoutRead read = ReadLayout(path, TLayoutPolicy::Stored);
+            if (!read.Good()) {
+                TerminalPrintf(err, "Evolay: %s: %s\n", path.c_str(), read.problem.c_str());
                 code = 1;
                 continue;
             }
-            reports.push_back(MakeReport(path, layout, table, texts));
+            read.gene.Score(NO_CUTOFF);  // a layout stored without a score is scored
+            reports.push_back(MakeReport(path, read.gene, table, texts));
         }
     }
     if (request.compare && reports.size() != 2) return 1;

@@ -22,13 +22,6 @@ struct TReportRequest {
     std::vector<std::string> layouts;  // layout files, snapshots, sections
 };
 
-// Reads the layout a file stands for: the BEST section when the file has a
-// non-empty one, else the whole file as a layout section body. True with the
-// layout (scored under the loaded settings when the file stores no score);
-// false with the reason when the file cannot be read or holds no alive,
-// consistent layout.
-bool ReadReportLayout(const std::string& path, Gene& layout, std::string& problem);
-
 // Reads a whole text file of half-width kana (Shift-JIS, as narrowconv writes
 // it); false with the reason when it cannot be read or holds a byte of a
 // double-byte character (full-width Shift-JIS or UTF-8).

@@ -14,7 +14,7 @@
 #include "keymodel/key_time_file.h"
 #include "keymodel/pair_table_file.h"
 #include "keytime/pair_key.h"
-#include "layout/one_layout.h"
+#include "layout/read_layout.h"
 
 namespace {
 
@@ -135,10 +135,12 @@ str SessionLine(const TSessionRecord& r) {
 }
 
 bool CDojo::Load(const str& layoutPath, const str& textPath, const str& keyTimePath, str& problem) {
-    if (!ReadOneLayout(layoutPath, mGene, problem)) {
-        problem = layoutPath + ": " + problem;
+    const TLayoutRead read = ReadLayout(layoutPath, TLayoutPolicy::Keys);
+    if (!read.Good()) {
+        problem = layoutPath + ": " + read.problem;
         return false;
     }
+    mGene = read.gene;
     mTyper = std::make_unique<TKanaTyper>(KanaRules(mGene));
     str bytes;
     if (!ReadText(textPath, bytes, problem)) return false;

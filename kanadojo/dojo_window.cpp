@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "layout/one_layout.h"
+#include "layout/read_layout.h"
 
 namespace {
 
@@ -150,9 +150,8 @@ bool CDojoWindow::OpenCommand(std::time_t now) {
 
 bool CDojoWindow::OpenRecent(const str& path, std::time_t now) {
     if (!MayDropUnsaved()) return false;
-    Gene gene;
+    const bool layout = ReadLayout(path, TLayoutPolicy::Keys).Good();
     str problem;
-    const bool layout = ReadOneLayout(path, gene, problem);
     CDojo fresh;
     if (!fresh.Load(layout ? path : mDojo.LayoutPath(), layout ? mDojo.TextPath() : path,
                     mDojo.KeyTimePath(), problem)) {

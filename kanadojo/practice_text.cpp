@@ -13,51 +13,6 @@ const char32_t HALF_WIDTH[] =
     U"。「」、・をぁぃぅぇぉゃゅょっーあいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ"
     U"まみむめもやゆよらりるれろわん゛゜";
 
-// The code points of UTF-8 bytes; false when they are not valid UTF-8.
-bool DecodeUtf8(const str& bytes, std::u32string& out) {
-    out.clear();
-    for (size_t i = 0; i < bytes.size();) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        int more = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
-            c = b & 0x1F, more = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F, more = 2;
-        } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
-            c = b & 0x07, more = 3;
-        } else {
-            return false;
-        }
-        if (i + more >= bytes.size() && more > 0) return false;
-        for (int k = 1; k <= more; ++k) {
-            const unsigned char n = static_cast<unsigned char>(bytes[i + k]);
-            if ((n & 0xC0) != 0x80) return false;
-            c = (c << 6) | (n & 0x3F);
-        }
-        out += c;
-        i += 1 + more;
-    }
-    return true;
-}
-
-str Utf8(char32_t c) {
-    str s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
 }  // namespace
 
 char32_t HiraganaOf(char32_t c) {
@@ -111,7 +66,7 @@ std::vector<std::vector<TKanaSeq>> TextWords(const str& bytes, const TKanaTyper&
             continue;
         }
         const char32_t h = HiraganaOf(c);
-        str kana = h != 0 ? Utf8(h) : str();
+        str kana = h != 0 ? EncodeUtf8(h) : str();
         // A mark after a kana with that form joins it, as typing it would.
         if ((h == U'゛' || h == U'゜') && !word.empty()) {
             const str marked = MarkedForm(word.back(), h == U'゜');

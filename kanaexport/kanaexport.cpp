@@ -5,13 +5,14 @@
 #include <filesystem>
 
 #include "corelib/atomic_file.h"
+#include "corelib/strutil.h"
 #include "corelib/terminal.h"
 #include "fitreport/fit_report.h"
 #include "fitreport/report_command.h"
 #include "kanaexport/mozc_config.h"
 #include "kanaexport/tables.h"
 #include "kanatype/layout_picture.h"
-#include "layout/one_layout.h"
+#include "layout/read_layout.h"
 
 namespace {
 
@@ -127,8 +128,6 @@ int ParseOptions(int argc, char** argv, Options& o, std::FILE* out, std::FILE* e
     return -1;
 }
 
-str FileName(const str& path) { return std::filesystem::path(path.c_str()).filename().string(); }
-
 }  // namespace
 
 int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWriter png) {
@@ -139,13 +138,13 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
         return 1;
     }
 
-    Gene gene;
-    str problem;
-    if (!ReadOneLayout(o.layout, gene, problem)) {
+    const TLayoutRead read = ReadLayout(o.layout, TLayoutPolicy::Keys);
+    if (!read.Good()) {
         std::fprintf(err, "kanaexport: %s: ", o.layout.c_str());
-        TerminalPrint(err, (problem + "\n").c_str());
+        TerminalPrint(err, (read.problem + "\n").c_str());
         return 1;
     }
+    const Gene& gene = read.gene;
 
     if (o.installMozc) {
         const char* home = std::getenv("HOME");
@@ -169,14 +168,14 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
     str picture;
     if (o.format == Format::Svg || o.format == Format::Png) {
         if (!o.compare.empty()) {
-            Gene other;
-            if (!ReadOneLayout(o.compare, other, problem)) {
+            const TLayoutRead other = ReadLayout(o.compare, TLayoutPolicy::Keys);
+            if (!other.Good()) {
                 std::fprintf(err, "kanaexport: %s: ", o.compare.c_str());
-                TerminalPrint(err, (problem + "\n").c_str());
+                TerminalPrint(err, (other.problem + "\n").c_str());
                 return 1;
             }
             // The first layout named is A, as in Evolay --rank --compare A B.
-            picture = CompareSvg(other, FileName(o.compare), gene, FileName(o.layout));
+            picture = CompareSvg(other.gene, FileNameOf(o.compare), gene, FileNameOf(o.layout));
         } else if (!o.heat.empty()) {
             std::string text;
             std::string why;
@@ -185,8 +184,8 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
                 return 1;
             }
             // Only the strokes are wanted; an empty table prices nothing.
-            const TFitFigures f = TextFigures(gene, CKeyStringTable(), text, FileName(o.heat));
-            picture = HeatSvg(gene, f.keyStrokes, FileName(o.heat));
+            const TFitFigures f = TextFigures(gene, CKeyStringTable(), text, FileNameOf(o.heat));
+            picture = HeatSvg(gene, f.keyStrokes, FileNameOf(o.heat));
         } else {
             picture = LayoutSvg(gene);
         }
@@ -201,7 +200,7 @@ int RunKanaexport(int argc, char** argv, std::FILE* out, std::FILE* err, PngWrit
             text = MozcTable(gene);
             break;
         case Format::Anthy:
-            text = AnthyStyle(gene, "kanaexport " + FileName(o.layout));
+            text = AnthyStyle(gene, "kanaexport " + FileNameOf(o.layout));
             break;
         default:
             text = picture;

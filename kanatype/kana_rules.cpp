@@ -1,6 +1,7 @@
 #include "kanatype/kana_rules.h"
 
 #include "corelib/terminal.h"
+#include "corelib/text_encoding.h"
 
 namespace {
 
@@ -10,18 +11,8 @@ constexpr unsigned PART_SEMI_MARK = 0xDF - 0xA1;    // ゜
 // The code point of a UTF-8 text that holds exactly one character of three
 // bytes (every kana), 0 for anything else.
 char32_t SingleCodePoint(const str& s) {
-    if (s.size() != 3) return 0;
-    const auto b = [&](int i) { return static_cast<unsigned char>(s[i]); };
-    if ((b(0) & 0xF0) != 0xE0 || (b(1) & 0xC0) != 0x80 || (b(2) & 0xC0) != 0x80) return 0;
-    return (char32_t(b(0) & 0x0F) << 12) | (char32_t(b(1) & 0x3F) << 6) | char32_t(b(2) & 0x3F);
-}
-
-str Utf8(char32_t c) {
-    str s;
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-    return s;
+    std::u32string c;
+    return s.size() == 3 && DecodeUtf8(s, c) && c.size() == 1 ? c[0] : 0;
 }
 
 }  // namespace
@@ -41,13 +32,13 @@ str MarkedForm(const str& kana, bool semi) {
     // too; each of は..ほ by its voiced and then its semi-voiced form.
     const char32_t c = SingleCodePoint(kana);
     if (semi) {
-        if (c >= U'は' && c <= U'ほ' && (c - U'は') % 3 == 0) return Utf8(c + 2);
+        if (c >= U'は' && c <= U'ほ' && (c - U'は') % 3 == 0) return EncodeUtf8(c + 2);
         return str();
     }
-    if (c >= U'か' && c <= U'ち' && (c - U'か') % 2 == 0) return Utf8(c + 1);
-    if (c == U'つ' || c == U'て' || c == U'と') return Utf8(c + 1);
-    if (c >= U'は' && c <= U'ほ' && (c - U'は') % 3 == 0) return Utf8(c + 1);
-    if (c == U'う') return Utf8(U'ゔ');
+    if (c >= U'か' && c <= U'ち' && (c - U'か') % 2 == 0) return EncodeUtf8(c + 1);
+    if (c == U'つ' || c == U'て' || c == U'と') return EncodeUtf8(c + 1);
+    if (c >= U'は' && c <= U'ほ' && (c - U'は') % 3 == 0) return EncodeUtf8(c + 1);
+    if (c == U'う') return EncodeUtf8(U'ゔ');
     return str();
 }
 

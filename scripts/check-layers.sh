@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header it may not use, and prints each such include as
 #   file:line: <folder> includes <header> of <folder>
-# The house plan is read from the top CMakeLists.txt:
-# - WB_DIRS lists the folders from the ground up; a folder may include headers of its own folder
+# The house plan is read from the top CMakeLists.txt (a list may name another as ${NAME}):
+# - WB_DIRS lists the folders from the ground up, the libraries first (WB_LIBRARY_DIRS), then the
+#   programs' folders (WB_PROGRAM_DIRS), then fuzz/; a folder may include headers of its own folder
 #   and of the folders listed before it (a subfolder listed there, like formlib/qt, is a folder of
 #   its own).
 # - WB_PROGRAM_DIRS lists the folders that build a program or hold a program's own parts. Their
 #   headers are for that program only: the folders of the same program (the same first path
-#   component, as tapclock and tapclock/window) may include them, and fuzz/, which drives every
-#   program's reader, may too.
+#   component, as tapclock and tapclock/window) may include them, and the folders of
+#   WB_TEST_DIRS (tests/, fuzz/), which drive every program, may too.
 # - testsupport/ is for tests only: only test files may include it, from any folder. Test files
 #   are the tests (*_test.cpp), benchmarks (*_bench*.cpp, *benchmark*.cpp), the helpers only tests
-#   include (named *_test*.h or *_fixture.h) and everything in fuzz/.
+#   include (named *_test*.h or *_fixture.h) and everything in the folders of WB_TEST_DIRS.
 # Only quoted includes are checked; a name is looked up beside the including file first, then from
 # the top folder. Usage: check-layers.sh [<source tree>] (default: this repository).
 set -euo pipefail
@@ -24,18 +25,30 @@ import sys
 root = os.path.normpath(sys.argv[1])
 
 
-def cmake_list(text, name):
+def cmake_list(text, name, seen=()):
+    """The words of set(<name> ...), with ${OTHER} replaced by the words of OTHER's list."""
     m = re.search(r"set\(\s*" + name + r"\b([^)]*)\)", text)
-    if not m:
+    if not m or name in seen:
         return None
     body = re.sub(r"#[^\n]*", "", m.group(1))
-    return body.split()
+    words = []
+    for word in body.split():
+        ref = re.fullmatch(r"\$\{(\w+)\}", word)
+        if ref:
+            inner = cmake_list(text, ref.group(1), seen + (name,))
+            if inner is None:
+                sys.exit("check-layers.sh: " + name + " names ${" + ref.group(1) + "}, which is no list")
+            words += inner
+        else:
+            words.append(word)
+    return words
 
 
 with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
     top = f.read()
 dirs = cmake_list(top, "WB_DIRS")
 programs = cmake_list(top, "WB_PROGRAM_DIRS")
+test_dirs = cmake_list(top, "WB_TEST_DIRS") or []
 if not dirs or programs is None:
     sys.exit("check-layers.sh: no WB_DIRS or WB_PROGRAM_DIRS in " + os.path.join(root, "CMakeLists.txt"))
 rank = {d: i for i, d in enumerate(dirs)}
@@ -55,8 +68,8 @@ def folder_of(path):
 
 def is_test(path):
     name = os.path.basename(path)
-    return (path.startswith("fuzz/") or "_test" in name or name.endswith("_fixture.h")
-            or "_bench" in name or "benchmark" in name)
+    return (any(path.startswith(d + "/") for d in test_dirs) or "_test" in name
+            or name.endswith("_fixture.h") or "_bench" in name or "benchmark" in name)
 
 
 include_re = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -88,7 +101,7 @@ for src in sorted(set(sources)):
         elif rank[other] > rank[folder]:
             allowed = False
         elif other in programs:
-            allowed = folder == "fuzz" or other.split("/")[0] == folder.split("/")[0]
+            allowed = folder in test_dirs or other.split("/")[0] == folder.split("/")[0]
         else:
             allowed = True
         if not allowed:

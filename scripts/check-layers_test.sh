@@ -14,11 +14,12 @@ put() {  # put <file> <lines...>: writes the file below the clean tree
   printf '%s\n' "$@" >"$clean/$file"
 }
 put CMakeLists.txt \
-  'set(WB_DIRS base lib testsupport base/qt' \
-  '    prog prog/window tool  # a comment' \
-  '    fuzz)' \
-  'set(WB_GUI_DIRS base/qt prog/window)' \
-  'set(WB_PROGRAM_DIRS prog prog/window tool)'
+  'set(WB_LIBRARY_DIRS base testsupport base/qt lib)' \
+  'set(WB_PROGRAM_DIRS lib/cli prog prog/window tool  # a comment' \
+  '    )' \
+  'set(WB_TEST_DIRS tests fuzz)' \
+  'set(WB_DIRS ${WB_LIBRARY_DIRS} ${WB_PROGRAM_DIRS} ${WB_TEST_DIRS})' \
+  'set(WB_GUI_DIRS base/qt prog/window)'
 put base/a.h '#pragma once'
 put base/a.cpp '#include "base/a.h"' '#include <vector>'
 put base/a_test.cpp '#include "base/a.h"' '#include "testsupport/t.h"'
@@ -26,12 +27,14 @@ put lib/l.h '#include "base/a.h"'
 put lib/l.cpp '#include "l.h"' '#include "lib/l.h"'
 put lib/l_fixture.h '#include "testsupport/t.h"'
 put testsupport/t.h '#include "base/a.h"'
-put base/qt/q.h '#include "lib/l.h"'
+put base/qt/q.h '#include "base/a.h"'
 put prog/p.h '#include "base/qt/q.h"'
 put prog/p_bench.cpp '#include "prog/p.h"' '#include "testsupport/t.h"'
 put prog/window/w.h '#include "prog/p.h"' '#include "../p.h"'
 put tool/t.h '#include "lib/l.h"'
+put lib/cli/c.h '#include "lib/l.h"' '#include "../l.h"'
 put fuzz/fuzz_tool.cpp '#include "tool/t.h"' '#include "prog/p.h"' '#include "testsupport/t.h"'
+put tests/whole.cpp '#include "tool/t.h"' '#include "lib/cli/c.h"' '#include "testsupport/t.h"'
 
 failures=0
 fail() {
@@ -50,12 +53,18 @@ fi
 cases=(
   'base/a.cpp|"lib/l.h"|base/a.cpp:3: base includes lib/l.h of lib'
   'base/a.cpp|"../lib/l.h"|base/a.cpp:3: base includes lib/l.h of lib'
-  'lib/l.cpp|"base/qt/q.h"|lib/l.cpp:3: lib includes base/qt/q.h of base/qt'
+  'base/qt/q.h|"lib/l.h"|base/qt/q.h:2: base/qt includes lib/l.h of lib'
+  'lib/l.cpp|"prog/p.h"|lib/l.cpp:3: lib includes prog/p.h of prog'
+  'lib/l.cpp|"cli/c.h"|lib/l.cpp:3: lib includes lib/cli/c.h of lib/cli'
   'lib/l.cpp|"testsupport/t.h"|lib/l.cpp:3: lib includes testsupport/t.h of testsupport'
   'prog/p.h|"testsupport/t.h"|prog/p.h:2: prog includes testsupport/t.h of testsupport'
   'prog/p.h|"prog/window/w.h"|prog/p.h:2: prog includes prog/window/w.h of prog/window'
   'tool/t.h|"prog/p.h"|tool/t.h:2: tool includes prog/p.h of prog'
+  'tool/t.h|"lib/cli/c.h"|tool/t.h:2: tool includes lib/cli/c.h of lib/cli'
+  'prog/window/w.h|"../../tool/t.h"|prog/window/w.h:3: prog/window includes tool/t.h of tool'
   'fuzz/fuzz_tool.cpp|"prog/window/w.h"|'
+  'tests/whole.cpp|"prog/window/w.h"|'
+  'tests/whole.cpp|"fuzz/fuzz_tool.cpp"|tests/whole.cpp:4: tests includes fuzz/fuzz_tool.cpp of fuzz'
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$row"
@@ -75,12 +84,14 @@ for row in "${cases[@]}"; do
 done
 
 # Without the plan the check cannot judge anything and says so.
-rm -rf "$tree"
-cp -r "$clean" "$tree"
-sed -i '/WB_PROGRAM_DIRS/d' "$tree/CMakeLists.txt"
-if bash "$check" "$tree" >/dev/null 2>&1; then
-  fail "a tree without WB_PROGRAM_DIRS passes"
-fi
+for list in WB_PROGRAM_DIRS WB_LIBRARY_DIRS; do
+  rm -rf "$tree"
+  cp -r "$clean" "$tree"
+  sed -i "/set($list/,/)/d" "$tree/CMakeLists.txt"
+  if bash "$check" "$tree" >/dev/null 2>&1; then
+    fail "a tree without $list passes"
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   exit 1

@@ -6,12 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "corelib/program_dir.h"
 #include "corelib/strutil.h"
 
 namespace {
-
-CProgressDialog* gProgressDialog = nullptr;
 
 bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 
@@ -143,30 +140,4 @@ int CanvasPrintf(TCanvas* canvas, int x, int y, const char* format, ...) {
     canvas->TextOut(x, y, a);
     canvas->SetBkMode(old);
     return y + height;
-}
-
-CProgressDialog* SetProgressDialog(CProgressDialog* dialog) {
-    return std::exchange(gProgressDialog, dialog);
-}
-
-bool ProgressStep(int done, unsigned total) {
-    if (!gProgressDialog) return true;
-    unsigned power = 1;
-    while (power < total / 256) power <<= 1;
-    unsigned mask = power - 1;
-    if (mask >= total) mask = 0;
-    if ((static_cast<unsigned>(done) & mask) == 0) {
-        gProgressDialog->SetProgress(static_cast<std::uint64_t>(static_cast<unsigned>(done)),
-                                     total);
-        gProgressDialog->SetLine(2, strfmt("%d / %d", done, static_cast<int>(total)));
-    }
-    return !gProgressDialog->HasUserCancelled();
-}
-
-AnsiString AppDir() {
-    str folder = WritableFolder();
-    // No folder could be found or made: the working directory, never "/".
-    if (folder.empty()) folder.push_back('.');
-    if (folder.back() != '/') folder += '/';
-    return AnsiString(folder);
 }

@@ -45,30 +45,3 @@ bool SplitKeyValue(str& key, str& value, const str& line);
 // drawn.
 int CanvasPrintf(TCanvas* canvas, int x, int y, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-
-// A progress dialog that ProgressStep reports to.
-class CProgressDialog {
-public:
-    virtual ~CProgressDialog() = default;
-    virtual void SetProgress(std::uint64_t done, std::uint64_t total) = 0;
-    // line counts from 1.
-    virtual void SetLine(int line, const str& text) = 0;
-    virtual bool HasUserCancelled() = 0;
-};
-
-// Installs the dialog ProgressStep reports to (nullptr: none, the default).
-// Not owned. Returns the previous one.
-CProgressDialog* SetProgressDialog(CProgressDialog* dialog);
-
-// Reports done of total to the installed dialog at about 256 evenly spaced
-// values of done (when done has none of the bits of the step mask: the
-// smallest power of two not below total / 256, minus 1, or 0 when that is
-// not below total), setting line 2 to "done / total". Returns true to go on:
-// false only when the user cancelled in the dialog.
-bool ProgressStep(int done, unsigned total);
-
-// The folder the program keeps its files in, with a trailing '/': the
-// folder of the running program when it is writable, otherwise the per-user
-// state folder ($XDG_STATE_HOME/<program>/, default ~/.local/state/<program>/);
-// "./" when neither can be used.
-AnsiString AppDir();

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "corelib/channels.h"
+#include "corelib/strutil.h"
 #include "corelib/terminal.h"
 #include "engine/pair_pricing.h"
 #include "engine/settings.h"
@@ -20,6 +21,7 @@
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
 #include "keytime/keyboard_layout.h"
+#include "layout/read_layout.h"
 #include "layout/run_file.h"
 #include "sub/sub.h"
 
@@ -67,7 +69,7 @@ std::string FileBytes(const str& path) {
 
 bool IsSnapshotPath(const str& path) {
     TSnapshotName name;
-    return ParseSnapshotName(FileNameOnly(path), name);
+    return ParseSnapshotName(FileNameOf(path), name);
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ TUiText SaveQuestion(uint32_t seed, uint32_t year, const str& file) {
     return FormText(WB_TRANSLATE_NOOP("TEvolayForm",
                                       "The run (seed %1, generation %2, %3) has changed since it "
                                       "was last saved. Save it first?"),
-                    {Number(seed), Number(year), TUiText::Verbatim(FileNameOnly(file))});
+                    {Number(seed), Number(year), TUiText::Verbatim(FileNameOf(file))});
 }
 
 TUiText FileProblem(const str& path, const TRunFile& file) {
@@ -123,7 +125,7 @@ TUiText WriteProblem(const EFileStreamError& e) {
 }
 
 str WindowTitle(const str& workspace, const str& file, bool changed) {
-    return (file.empty() ? str("new run") : FileNameOnly(file)) + (changed ? "*" : "") +
+    return (file.empty() ? str("new run") : FileNameOf(file)) + (changed ? "*" : "") +
            " - Evolay - " + workspace;
 }
 
@@ -182,20 +184,6 @@ str RunFileOfSnapshot(const str& folder, const TRunFile& snapshot) {
         }
     }
     return best;
-}
-
-str FileNameOnly(const str& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == str::npos ? path : str(path.substr(slash + 1));
-}
-
-Gene ImportedLayout(const strs& layoutLines) {
-    Gene g;
-    g.Clear();
-    g.Parse(layoutLines);
-    g.alive = 1;
-    g.Score(NO_CUTOFF);
-    return g;
 }
 
 TEvolayForm::TEvolayForm(CWindowDriver& driver, TWindowPrompts& prompts)
@@ -282,8 +270,7 @@ bool TEvolayForm::OfferNewestSnapshot() {
     // texts the run searches with.
     mDriver.Start(file.seed);
     mDriver.Load(file);
-    mprintf("%s: seed %u, generation %u\n", FileNameOnly(newest.path).c_str(), file.seed,
-            file.year);
+    mprintf("%s: seed %u, generation %u\n", FileNameOf(newest.path).c_str(), file.seed, file.year);
     TakeLoadedRun(newest.path, file);
     return true;
 }
@@ -322,7 +309,7 @@ void TEvolayForm::TakeLoadedRun(const str& path, const TRunFile& file) {
         mSaveDialog.fileName.clear();  // Save As starts in the working folder
     } else {
         SetFile(runFile);
-        mprintf("%s: continues %s\n", FileNameOnly(path).c_str(), FileNameOnly(runFile).c_str());
+        mprintf("%s: continues %s\n", FileNameOf(path).c_str(), FileNameOf(runFile).c_str());
     }
     mSavedMark = TRunMark{};  // ahead of the run file: changed
     mOpenDialog.fileName = path;
@@ -364,7 +351,7 @@ bool TEvolayForm::MayReplaceRun() {
 
 void TEvolayForm::RefreshView() {
     FillWhite(mView);
-    mDriver.Draw(&mView, mDisplayNumber, mByIndex);
+    mDriver.Draw(&mView, mDisplayNumber, mByIndex, mSummaryLabels);
     ViewChanged();
     TitleChanged();
 }
@@ -421,7 +408,7 @@ void TEvolayForm::OpenRun(const str& path) {
     }
     ClearMemo();
     mDriver.Load(file);
-    mprintf("%s: seed %u, generation %u\n", FileNameOnly(path).c_str(), file.seed, file.year);
+    mprintf("%s: seed %u, generation %u\n", FileNameOf(path).c_str(), file.seed, file.year);
     TakeLoadedRun(path, file);
     mClockSeed = false;
     RefreshView();
@@ -493,19 +480,20 @@ void TEvolayForm::ImportCommand() {
     mOpenDialog.title = IMPORT_TITLE;
     if (!mPrompts.Execute(mOpenDialog, false)) return;
     const str layoutFile = mOpenDialog.fileName;
-    const TRunFile file = ReadRunFile(layoutFile);
-    if (!file.HasLayout()) {
-        mPrompts.ShowError(FileProblem(layoutFile, file));
+    TLayoutRead read = ReadLayout(layoutFile, TLayoutPolicy::Shown);
+    if (!read.Good()) {
+        mPrompts.ShowError(FileProblem(layoutFile, read.file));
         return;
     }
     LoadSettings();
     FillWhite(mView);
-    const Gene layout = ImportedLayout(file.layout);
+    Gene& layout = read.gene;
+    layout.Score(NO_CUTOFF);  // a layout stored without a score is scored on the samples
     layout.Draw(&mView, 0, 0);
     ViewChanged();
-    mprintf("######## %s ########\n", FileNameOnly(layoutFile).c_str());
+    mprintf("######## %s ########\n", FileNameOf(layoutFile).c_str());
     const auto printReport = [&](const str& textFile) {
-        for (const str& line : ReportLines(FileNameOnly(layoutFile), layout, textFile))
+        for (const str& line : ReportLines(FileNameOf(layoutFile), layout, textFile))
             mprintf("%s\n", line.c_str());
     };
     printReport("");  // on the samples
@@ -518,7 +506,7 @@ void TEvolayForm::ImportCommand() {
     const str textFile = mOpenDialog.fileName;
     strs text;
     text.load(textFile);
-    mprintf("## %s ##\n", FileNameOnly(textFile).c_str());
+    mprintf("## %s ##\n", FileNameOf(textFile).c_str());
     Analyse(layout, text);
     printReport(textFile);
     mprintf("ok\n");

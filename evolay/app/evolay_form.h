@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "corelib/prompts.h"
 #include "corelib/str.h"
@@ -36,9 +37,6 @@ uint32_t DisplayNumberAfterKey(uint32_t number, TViewKey key);
 // not one or is 0. False when that gives 0 too (nothing is started).
 bool SeedFromText(const str& text, uint32_t tick, uint32_t& seed);
 
-// The file name without its folder.
-str FileNameOnly(const str& path);
-
 // The run file in folder that a snapshot continues: the newest (by time of
 // change) ".vy1" file holding a whole run of the snapshot's seed at a
 // generation not beyond the snapshot's; "" when there is none.
@@ -62,10 +60,6 @@ TUiText FileProblem(const str& path, const TRunFile& file);
 TUiText UnknownStateProblem(const str& path, uint32_t state);
 // A file that could not be written.
 TUiText WriteProblem(const EFileStreamError& e);
-
-// Parse of an imported file's layout lines (TRunFile::layout) as a layout
-// made alive whatever the parse said, scored without cut-off.
-Gene ImportedLayout(const strs& layoutLines);
 
 class TEvolayForm {
 public:
@@ -100,6 +94,8 @@ public:
     bool MaySearch() const;
     // Fills the view white, draws the driver's view and shows it.
     void RefreshView();
+    // The labels of the figures under each layout of the view (none at first).
+    void SetSummaryLabels(TSummaryLabels labels) { mSummaryLabels = std::move(labels); }
 
     uint32_t DisplayNumber() const { return mDisplayNumber; }
     void SetDisplayNumber(uint32_t number);
@@ -219,6 +215,7 @@ private:
     str mTitle;
     uint32_t mDisplayNumber = 0;
     bool mByIndex = false;
+    TSummaryLabels mSummaryLabels;
     // Histogram of the Test command: results 0..255 and the total in the
     // last entry, kept for the life of the window.
     uint32_t mTriangular[257] = {};

@@ -105,13 +105,6 @@ TEST(EvolayFormRules, FilterItemsArePairsOfNameAndPatterns) {
     }
 }
 
-TEST(EvolayFormRules, ImportedFileNamesLoseTheirFolder) {
-    EXPECT_EQ(FileNameOnly("a/b/run.vy1"), "run.vy1");
-    EXPECT_EQ(FileNameOnly("/run.vy1"), "run.vy1");
-    EXPECT_EQ(FileNameOnly("run.vy1"), "run.vy1");
-    EXPECT_EQ(FileNameOnly("dir/"), "");
-}
-
 // The texts of a drawing, where and what, as the recording canvas noted them.
 std::vector<std::string> DrawnTexts() {
     std::vector<std::string> out;

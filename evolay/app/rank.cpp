@@ -10,21 +10,21 @@
 #include "engine/text_sample.h"
 #include "formlib/memo.h"
 #include "layout/layout_text.h"
-#include "layout/run_file.h"
+#include "layout/read_layout.h"
 
 TRankEntry RankFile(const std::string& path) {
     TRankEntry e;
     e.file = path;
-    const TRunFile file = ReadRunFile(path);
-    if (!file.HasLayout()) {
-        e.problem = file.problem;
+    const TLayoutRead read = ReadLayout(path, TLayoutPolicy::Stored);
+    if (read.why == TLayoutProblem::File) {
+        e.problem = read.problem;
         return e;
     }
-    e.hasRun = file.hasMain;
-    e.seed = file.seed;
-    e.year = file.year;
-    e.best.Clear();
-    if (!e.best.Parse(file.layout) || !e.best.alive) {
+    e.hasRun = read.file.hasMain;
+    e.seed = read.file.seed;
+    e.year = read.file.year;
+    e.best = read.gene;
+    if (!read.Good()) {
         e.problem = "no layout";
         return e;
     }

@@ -15,7 +15,6 @@
 #include "evolay/search/layout_file.h"
 #include "evolay/search/operators.h"
 #include "evolay/search/rng.h"
-#include "evolay/search/run_controller.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
 #include "layout/run_file.h"
@@ -76,9 +75,10 @@ void CMain::Init(uint32_t seed) {
 }
 
 void CMain::Run() {
-    CRunController run(*this);
-    run.mAfterStep = [this] { Yield(); };
-    run.RunUntil([](const CMain&) { return false; });
+    for (;;) {
+        Step();
+        Yield();
+    }
 }
 
 void CMain::Step() {
@@ -379,7 +379,11 @@ void CMain::Load(const str& path) {
     Load(ReadRunFile(path));  // a file that cannot be read gives no lines
 }
 
-void CMain::Load(const TRunFile& file) { ReadLayoutFile(*this, file.lines); }
+void CMain::Load(const TRunFile& file) {
+    ReadLayoutFile(*this, file.lines);
+    RefreshDisplayRank();
+    mStatus.clear();
+}
 
 str CMain::SnapshotFolder() const {
     return AbsoluteFolder(mSnapshotFolder.empty() ? str("tmp") : mSnapshotFolder);

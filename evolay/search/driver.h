@@ -18,22 +18,14 @@
 #include "corelib/ui_text.h"
 #include "engine/swap_pricer.h"
 #include "evolay/search/gene_fiber.h"
+#include "evolay/search/layout_file.h"
 #include "layout/gene.h"
-#include "layout/run_file.h"  // GENE_MAX, the population size
 
 inline constexpr unsigned PARENT_MAX = 128;  // ranks that may become parents
 
 // Display numbers of the view beyond the ranks and indices 0..255.
 inline constexpr uint32_t VIEW_BEST = 256;    // only the best layout so far
 inline constexpr uint32_t VIEW_FOLLOW = 257;  // the layout under work
-
-// Driver states; the values are stored in layout files.
-inline constexpr uint32_t ST_START = 0;
-inline constexpr uint32_t ST_INIT = 1;
-inline constexpr uint32_t ST_IMPROVE = 2;
-inline constexpr uint32_t ST_DUPCHECK = 3;
-inline constexpr uint32_t ST_CHILDREN = 4;
-inline constexpr uint32_t ST_END = 0xFFFF;
 
 // The improve phase's pivot key before one is chosen, and its best partner
 // key before one is found (values of the state words, see CMain::Pivot).
@@ -48,32 +40,26 @@ inline constexpr uint32_t MARK_SETTLED = 0xC0C0C0;
 struct TRunFile;
 class TSnapshotLock;
 
-struct RankEntry {
-    uint32_t index;  // population index 0..255
-    uint64_t score;  // unsigned, lower is better
+// Labels of the summary lines under a drawing (Gene::DrawSummaryLabels):
+// the width of the view they must end within (0: no labels) and one text per
+// line in the window's language (CP932; empty: the Japanese ones).
+struct TSummaryLabels {
+    int width = 0;
+    strs texts;
 };
 
 // A rank 0..n-1 from two draws of rng: k comes with probability
 // (2n - 1 - 2k) / n^2, so low ranks are favoured. n must be at least 1.
 uint32_t Triangular(uint32_t n);
 
-class CMain : public CGeneFiber {
+// The run's saved part (mBest, mGene, mRank, mComment, mSeed, mYear, mState,
+// mData, mRunSeconds) is the record the layout file holds (TRunRecord,
+// layout_file.h).
+class CMain : public CGeneFiber, public TRunRecord {
 public:
-    Gene mBest;                     // best layout of this run
-    Gene mGene[GENE_MAX];           // the population
-    RankEntry mRank[GENE_MAX];      // ranking of the last RankAll
     RankEntry mDispRank[GENE_MAX];  // ranking shown by the views
-    str mComment;                   // free comment, set only by Load
-    uint32_t mSeed = 0;             // seed of the current run
-    uint32_t mYear = 0;             // generation counter
-    uint32_t mState = ST_START;     // driver state
-    // The run's search time so far in seconds, as the window counts it (the
-    // batch mode keeps what it loaded); 0 when not counted. Init sets 0;
-    // the layout file keeps it.
-    double mRunSeconds = 0;
-    uint32_t mData[256] = {};  // state words (Cursor ... Cutoff below; all saved)
-    str mStatus;               // one-line status of the latest step
-    uint32_t mMark[KEY_MAX];   // mark colour per key of the layout under improvement
+    str mStatus;                    // one-line status of the latest step
+    uint32_t mMark[KEY_MAX];        // mark colour per key of the layout under improvement
 
     CMain();
 
@@ -103,8 +89,8 @@ public:
     // and mBest cleared, rankings zeroed, mYear 0, state ST_START, mData zero,
     // mStatus empty, marks cleared. mComment keeps its text.
     void Init(uint32_t seed) override;
-    // The endless loop of the worker fiber: a CRunController whose every step
-    // is followed by Yield. Never returns.
+    // The endless loop of the worker fiber: every step is followed by Yield.
+    // Never returns.
     void Run() override;
     // One step of the current state; a state outside the table does nothing.
     void Step();
@@ -126,13 +112,10 @@ public:
     // layout, for VIEW_FOLLOW the layout under work (marked in the improve
     // phase), for 0..255 the layouts from that rank (or population index when
     // byIndex) on while another one as tall as the last fits, and for larger
-    // numbers nothing more. Returns the y below the last drawing.
-    int Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const;
-    // The width of the bitmap that the window shows: Draw labels the summary
-    // lines of each layout where they end left of it (0: no labels).
-    int mLabelWidth = 0;
-    // The labels' texts in the window's language (CP932); empty: Japanese.
-    strs mLabelTexts;
+    // numbers nothing more. Returns the y below the last drawing. The summary
+    // lines of each layout get the given labels where they have room.
+    int Draw(TBitmap* bitmap, uint32_t number, bool byIndex,
+             const TSummaryLabels& labels = TSummaryLabels()) const;
 
     // Writes the whole run to path atomically (CR LF lines); throws
     // EFCreateError naming the file when it cannot be written (the old file

@@ -13,7 +13,8 @@ constexpr int GAP = 8;  // pixels between the drawings
 
 }  // namespace
 
-int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
+int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex,
+                const TSummaryLabels& labels) const {
     TCanvas* canvas = bitmap->Canvas();
     int y = CanvasPrintf(canvas, 0, 0, "Year%04d State%02d Data:%08X %08X %08X %08X\n",
                          static_cast<int>(mYear), static_cast<int>(mState), Cursor(), Pivot(),
@@ -22,7 +23,7 @@ int CMain::Draw(TBitmap* bitmap, uint32_t number, bool byIndex) const {
     // A layout with the labels of its summary lines where the view has room.
     const auto drawLayout = [&](const Gene& gene, int top) {
         const int bottom = gene.Draw(bitmap, 0, top);
-        if (mLabelWidth > 0) gene.DrawSummaryLabels(bitmap, 0, bottom, mLabelWidth, mLabelTexts);
+        if (labels.width > 0) gene.DrawSummaryLabels(bitmap, 0, bottom, labels.width, labels.texts);
         return bottom;
     };
     if (number == VIEW_BEST) {

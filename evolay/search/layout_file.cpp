@@ -81,7 +81,7 @@ std::vector<TGeneTag> GeneTags(const strs& lines) {
 
 }  // namespace
 
-void WriteLayoutFile(const CMain& run, strs& lines) {
+void WriteLayoutFile(const TRunRecord& run, strs& lines) {
     unsigned char mem[8192];
     size_t nmem = rng.SaveState(nullptr);
     ASSERT(nmem < sizeof(mem));
@@ -120,7 +120,7 @@ void WriteLayoutFile(const CMain& run, strs& lines) {
     }
 }
 
-void ReadLayoutFile(CMain& run, strs lines) {
+void ReadLayoutFile(TRunRecord& run, strs lines) {
     StripComments(lines);
 
     run.mSeed = 0;
@@ -196,7 +196,6 @@ void ReadLayoutFile(CMain& run, strs lines) {
     auto tag = tags.begin();
     int from = 0;
     for (unsigned j = 0; j < GENE_MAX; ++j) {
-        ProgressStep(static_cast<int>(j), GENE_MAX);
         const auto group = tag;
         while (tag != tags.end() && tag->gene == j) ++tag;
         auto open = std::find_if(group, tag,
@@ -212,7 +211,4 @@ void ReadLayoutFile(CMain& run, strs lines) {
         run.mGene[j].Parse(section);  // clears the layout first
         run.mGene[j].Score(NO_CUTOFF);
     }
-
-    run.RefreshDisplayRank();
-    run.mStatus.clear();
 }

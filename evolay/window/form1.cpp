@@ -84,7 +84,7 @@ TForm1::TForm1(CWindowDriver& driver, TWindowPrompts& prompts, QWidget* parent)
     mView->SetNaturalSize(QSize(FORM_WIDTH - MEMO_WIDTH, VIEW_HEIGHT));
     // The figures under each layout are labelled where this width leaves room
     // (the labels are drawn in the window's language, see shown_texts.cpp).
-    driver.mLabelWidth = FORM_WIDTH - MEMO_WIDTH;
+    mLogic.SetSummaryLabels({FORM_WIDTH - MEMO_WIDTH, {}});
     mView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click on the layouts takes the focus out of the key-time box.
     mView->setFocusPolicy(Qt::ClickFocus);
