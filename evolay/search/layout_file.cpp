@@ -93,13 +93,13 @@ void WriteLayoutFile(const TRunRecord& run, strs& lines) {
     lines.push_back("mSeed = " + ToStr(run.mSeed));
     lines.push_back("mYear = " + ToStr(run.mYear));
     lines.push_back("mState = " + ToStr(run.mState));
-    // What the layouts were priced with: a later load tells when it changed.
-    lines.push_back("KEYTIMES = " + PairTimeDigest(pairTime));
     // Only a counted time is written: a run the window never timed (every
     // batch run) keeps the lines it always had. Readers that do not know
     // the key skip it.
     if (const auto seconds = static_cast<uint32_t>(run.mRunSeconds); seconds > 0)
         lines.push_back("mRunSeconds = " + ToStr(seconds));
+    // What the layouts were priced with: a later load tells when it changed.
+    lines.push_back("KEYTIMES = " + PairTimeDigest(pairTime));
     str rank = "RANK = ";
     for (const RankEntry& e : run.mRank)
         rank += strfmt("%d %lld ", static_cast<int>(e.index), static_cast<long long>(e.score));
