@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "formlib/fcreate_error.h"
-#include "kanatype/kana_test_layout.h"
+#include "kanadojo/dojo_test_files.h"
 #include "keymodel/pair_table_file.h"
 #include "testsupport/files.h"
 #include "testsupport/memo_capture.h"
@@ -23,13 +23,9 @@ using testsupport::WriteFile;
 class DojoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        strs lines;
-        ExportTestLayout().Write(lines);
-        str layout;
-        for (const str& l : lines) layout += l + "\r\n";
-        mLayout = mDir.Write("best.txt", layout);
-        // ｶｲ ｶﾞｲ in half-width kana.
-        mText = mDir.Write("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
+        WriteDojoTestFiles();
+        mLayout = "best.txt";
+        mText = "text.txt";
     }
 
     // Types the current line with one key every stepMs from startMs.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kanatype/kana_test_layout.h"
+#include "kanadojo/dojo_test_files.h"
 #include "testsupport/files.h"
 #include "testsupport/memo_capture.h"
 #include "testsupport/scratch_dir.h"
@@ -10,26 +10,8 @@
 namespace {
 
 // The practice on the test layout (か a, い o, ゛ n) and the text ｶｲ ｶﾞｲ (two
-// words), in a scratch working folder.
-class DojoViewTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        strs lines;
-        ExportTestLayout().Write(lines);
-        str layout;
-        for (const str& l : lines) layout += l + "\r\n";
-        testsupport::WriteFile("best.txt", layout);
-        testsupport::WriteFile("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
-        str problem;
-        ASSERT_TRUE(mDojo.Load("best.txt", "text.txt", "", problem)) << problem;
-        mDojo.Start(0);
-    }
-
-    testsupport::TScratchDir mDir{"kanadojo_view"};
-    testsupport::TWorkingDir mEnter{mDir.Path()};
-    testsupport::TMemoCapture mMemo;
-    CDojo mDojo;
-};
+// words).
+using DojoViewTest = StartedDojoTest;
 
 TEST_F(DojoViewTest, TheLineShowsItsWordsApartAndWhereTheTypingIs) {
     EXPECT_EQ(DojoView(mDojo).line,

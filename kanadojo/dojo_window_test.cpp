@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "corelib/scripted_prompts.h"
-#include "kanatype/kana_test_layout.h"
+#include "kanadojo/dojo_test_files.h"
 #include "testsupport/files.h"
 #include "testsupport/memo_capture.h"
 #include "testsupport/scratch_dir.h"
@@ -16,31 +16,15 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
-// The practice window's logic on the test layout (か a, い o, ゛ n) and the
-// text ｶｲ ｶﾞｲ, in a scratch working folder, with scripted answers.
-class DojoWindowTest : public ::testing::Test {
+// The practice window's logic on the test files, with scripted answers.
+class DojoWindowTest : public StartedDojoTest {
 protected:
-    void SetUp() override {
-        strs lines;
-        ExportTestLayout().Write(lines);
-        str layout;
-        for (const str& l : lines) layout += l + "\r\n";
-        WriteFile("best.txt", layout);
-        WriteFile("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
-        str problem;
-        ASSERT_TRUE(mDojo.Load("best.txt", "text.txt", "", problem)) << problem;
-        mDojo.Start(0);
-    }
     void TypeLine(uint32_t startMs) {
         uint32_t clock = startMs;
         while (!mDojo.Line().Finished())
             for (char k : mDojo.Line().NextKeys()) mWindow.Key(k, clock += 100);
     }
 
-    testsupport::TScratchDir mDir{"kanadojo_window"};
-    testsupport::TWorkingDir mEnter{mDir.Path()};
-    testsupport::TMemoCapture mMemo;
-    CDojo mDojo;
     TScriptedPrompts mPrompts;
     CDojoWindow mWindow{mDojo, mPrompts};
 };

@@ -92,6 +92,11 @@ void WriteLayoutFile(const TRunRecord& run, strs& lines) {
     lines.push_back("mSeed = " + ToStr(run.mSeed));
     lines.push_back("mYear = " + ToStr(run.mYear));
     lines.push_back("mState = " + ToStr(run.mState));
+    // Only a counted time is written: a run the window never timed (every
+    // batch run) keeps the lines it always had. Readers that do not know
+    // the key skip it.
+    if (const auto seconds = static_cast<uint32_t>(run.mRunSeconds); seconds > 0)
+        lines.push_back("mRunSeconds = " + ToStr(seconds));
     str rank = "RANK = ";
     for (const RankEntry& e : run.mRank)
         rank += strfmt("%d %lld ", static_cast<int>(e.index), static_cast<long long>(e.score));
@@ -120,6 +125,7 @@ void ReadLayoutFile(TRunRecord& run, strs lines) {
 
     run.mSeed = 0;
     run.mComment.clear();
+    run.mRunSeconds = 0;
 
     strs section;
     GetSection(section, lines, "MAIN");
@@ -134,6 +140,8 @@ void ReadLayoutFile(TRunRecord& run, strs lines) {
             run.mYear = FromStr<uint32_t>(value);
         } else if (key == "MSTATE") {
             run.mState = FromStr<uint32_t>(value);
+        } else if (key == "MRUNSECONDS") {
+            run.mRunSeconds = FromStr<uint32_t>(value);
         } else if (key == "RANK") {
             // Entries missing at the end of the line become (0, 0). The driver
             // indexes the population with these indices, so an index outside

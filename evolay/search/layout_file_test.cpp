@@ -79,9 +79,39 @@ TEST_F(LayoutFileTest, SaveThenLoadRestoresTheRunAndTheRandomStream) {
 
     const std::string text = ReadFile("run.vy1");
     EXPECT_EQ(text.rfind("<MAIN>\r\nmComment = first run\r\nmSeed = 11\r\n", 0), 0u);
+    // A run that was never timed has no running-time line, as files always had.
+    EXPECT_EQ(text.find("mRunSeconds"), std::string::npos);
     EXPECT_NE(text.find(" 9 -1 "), std::string::npos);
     EXPECT_NE(text.find("\r\n<GENE000000FF>\r\nalive = "), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 17), "</GENE000000FF>\r\n");
+}
+
+// The running time of a timed run is kept (whole seconds) and read back; a
+// file without it reads 0, and a reader that does not know the key still
+// takes the file as a whole run of the same seed, generation and state.
+TEST_F(LayoutFileTest, TheRunningTimeIsKeptAndFilesWithoutItStillRead) {
+    m->mRunSeconds = 3725.6;
+    m->Save("timed.vy1");
+    EXPECT_NE(ReadFile("timed.vy1")
+                  .find("\r\nmState = " + std::to_string(m->mState) + "\r\nmRunSeconds = 3725\r\n"),
+              std::string::npos);
+    const TRunFile file = ReadRunFile("timed.vy1");
+    EXPECT_TRUE(file.IsRun()) << file.problem;
+    EXPECT_EQ(file.seed, m->mSeed);
+    EXPECT_EQ(file.year, m->mYear);
+    EXPECT_EQ(file.state, m->mState);
+
+    auto n = NewDriver();
+    n->Init(99);
+    n->Load("timed.vy1");
+    EXPECT_EQ(n->mRunSeconds, 3725);
+    m->mRunSeconds = 0;
+    m->Save("untimed.vy1");
+    n->Load("untimed.vy1");
+    EXPECT_EQ(n->mRunSeconds, 0);
+    n->mRunSeconds = 12;
+    n->Init(7);
+    EXPECT_EQ(n->mRunSeconds, 0);
 }
 
 // Saves, runs on and saves again; a second driver that loads the first file

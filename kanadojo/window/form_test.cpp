@@ -20,7 +20,7 @@
 #include "formlib/qt/translation.h"
 #include "formlib/qt/translation_check.h"
 #include "formlib/qt/window_keys.h"
-#include "kanatype/kana_test_layout.h"
+#include "kanadojo/dojo_test_files.h"
 #include "testsupport/files.h"
 #include "testsupport/scratch_dir.h"
 
@@ -32,12 +32,7 @@ class DojoFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mOldHandler = SetErrorBoxHandler([this](const AnsiString& m) { mErrors += m.Std(); });
-        strs lines;
-        ExportTestLayout().Write(lines);
-        std::string layout;
-        for (const str& l : lines) layout += l + "\r\n";
-        testsupport::WriteFile("best.txt", layout);
-        testsupport::WriteFile("text.txt", "\xB6\xB2 \xB6\xDE\xB2\r\n");
+        WriteDojoTestFiles();
         str problem;
         ASSERT_TRUE(mDojo.Load("best.txt", "text.txt", "", problem)) << problem;
         mForm = std::make_unique<TDojoForm>(mDojo, &mPrompts);
