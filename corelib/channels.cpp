@@ -130,12 +130,6 @@ Cffprintf::~Cffprintf() {
     if (mOwns && mStream) std::fclose(mStream);
 }
 
-void Cffprintf::SetStream(std::FILE* stream, bool owns) {
-    if (mOwns && mStream && mStream != stream) std::fclose(mStream);
-    mStream = stream;
-    mOwns = owns;
-}
-
 void Cffprintf::output(const str& line) {
     if (!mStream) return;
     std::fwrite(line.data(), 1, line.size(), mStream);

@@ -99,7 +99,6 @@ public:
     Cffprintf() = default;
     Cffprintf(std::FILE* stream, bool owns) : mStream(stream), mOwns(owns) {}
     ~Cffprintf() override;
-    void SetStream(std::FILE* stream, bool owns);
 
 protected:
     void output(const str& line) override;
@@ -113,7 +112,6 @@ private:
 class Cstrprintf : public Czprintf {
 public:
     const str& Text() const { return mText; }
-    void ClearText() { mText.clear(); }
 
 protected:
     void output(const str& line) override { mText += line; }
@@ -126,8 +124,6 @@ private:
 class Coprintf : public Czprintf {
 public:
     void Add(Czprintf* target) { mTargets.push_back(target); }
-    void ClearTargets() { mTargets.clear(); }
-    std::vector<Czprintf*>& Targets() { return mTargets; }
 
 protected:
     void output(const str& line) override;

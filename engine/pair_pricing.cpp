@@ -24,7 +24,25 @@ constexpr size_t FEW_PAIRS = 100;
 
 }  // namespace
 
+namespace {
+
+size_t LoadPairTimes(const strs& keyTimeLines, bool model);
+
+}  // namespace
+
 size_t LoadPairPricing(const strs& keyTimeLines, bool model) {
+    // The stroke table of strings of one to three keys is built once from
+    // the pair times; when a later load changes them (new key times, another
+    // pricing) it must be built again, or those strings keep the old prices.
+    const str before = PairTimeDigest(pairTime);
+    const size_t taken = LoadPairTimes(keyTimeLines, model);
+    if (strokeTable.Built() && PairTimeDigest(pairTime) != before) strokeTable = CStrokeTable();
+    return taken;
+}
+
+namespace {
+
+size_t LoadPairTimes(const strs& keyTimeLines, bool model) {
     gPricing = TPairPricing();
     gPricing.model = model;
     gPricing.modelPairs = MODEL_KEYS * MODEL_KEYS;
@@ -50,6 +68,8 @@ size_t LoadPairPricing(const strs& keyTimeLines, bool model) {
     LoadPairTime(pairTime, gPricingLines);
     return gPricing.keyTimeLines;
 }
+
+}  // namespace
 
 const TPairPricing& PairPricing() { return gPricing; }
 

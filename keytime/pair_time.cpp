@@ -11,6 +11,22 @@
 __attribute__((init_priority(1000))) TPairTime pairTime;
 uint64_t pairTimeVersion = 0;
 
+str PairTimeDigest(const TPairTime& table) {
+    // FNV-1a over the pairs and times in key order, four bytes each.
+    uint64_t h = 14695981039346656037ull;
+    const auto add = [&h](uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const auto& [key, time] : table) {
+        add(key);
+        add(time);
+    }
+    return strfmt("%016llx", static_cast<unsigned long long>(h));
+}
+
 namespace {
 
 // A key pair of the keyboard and its place in the fill-in's row-by-row walk.

@@ -25,6 +25,11 @@ extern TPairTime pairTime;
 extern uint64_t pairTimeVersion;
 inline void NotePairTimeChanged() { ++pairTimeVersion; }
 
+// A digest of every pair and time of table: 16 hex digits, the same for
+// equal tables. A saved run keeps the digest of the times it was priced
+// with, so that a later load can tell that they changed.
+str PairTimeDigest(const TPairTime& table);
+
 // The step rule's view of a TPairTime (step_rule.h).
 struct TPairTimeLookup {
     const TPairTime& table;

@@ -105,6 +105,8 @@ TRunFile ReadRunLines(strs lines) {
             r.year = FromStr<uint32_t>(value);
         else if (key == "MSTATE")
             r.state = FromStr<uint32_t>(value);
+        else if (key == "KEYTIMES")
+            r.keyTimes = value;
     }
 
     strs best;

@@ -48,6 +48,10 @@ struct TRunFile {
     uint32_t year = 0;
     uint32_t state = 0;
     str comment;
+    // The digest of the pair times the run was priced with when it was saved
+    // (key KEYTIMES, keytime's PairTimeDigest); empty in files saved before
+    // runs kept it.
+    str keyTimes;
 
     // The lines one layout is read from, taken from the lines as read
     // (comments and blanks kept, as Gene::Parse has always been given them):

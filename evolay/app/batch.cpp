@@ -17,6 +17,7 @@
 #include "engine/text_sample.h"
 #include "evolay/app/batch_output.h"
 #include "evolay/search/driver.h"
+#include "evolay/search/layout_file.h"
 #include "evolay/search/run_controller.h"
 #include "formlib/clock.h"
 #include "formlib/fcreate_error.h"
@@ -127,7 +128,11 @@ int RunBatch(const TEvolayOptions& opt) {
         return 1;
     }
 
-    if (!opt.loadFile.empty()) m->Load(toLoad);
+    if (!opt.loadFile.empty()) {
+        m->Load(toLoad);
+        if (KeyTimesChangedSince(toLoad))
+            TerminalPrintf(stderr, "Evolay: %s: %s\n", opt.loadFile.c_str(), KEY_TIMES_CHANGED);
+    }
 
     // The run ends at the first of the generation and the number of runs
     // reached; the best layout of the last run that ended is kept for the

@@ -15,6 +15,7 @@
 #include "engine/settings.h"
 #include "engine/text_sample.h"
 #include "evolay/app/analysis.h"
+#include "evolay/search/layout_file.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/snapshot_folder.h"
 #include "fitreport/report_command.h"
@@ -271,6 +272,7 @@ bool TEvolayForm::OfferNewestSnapshot() {
     mDriver.Start(file.seed);
     mDriver.Load(file);
     mprintf("%s: seed %u, generation %u\n", FileNameOf(newest.path).c_str(), file.seed, file.year);
+    if (KeyTimesChangedSince(file)) mprintf("%s\n", KEY_TIMES_CHANGED);
     TakeLoadedRun(newest.path, file);
     return true;
 }
@@ -407,8 +409,12 @@ void TEvolayForm::OpenRun(const str& path) {
         return;
     }
     ClearMemo();
+    // The settings and key times as they are now: a run saved before the
+    // last drill goes on with the new times.
+    mDriver.Start(file.seed);
     mDriver.Load(file);
     mprintf("%s: seed %u, generation %u\n", FileNameOf(path).c_str(), file.seed, file.year);
+    if (KeyTimesChangedSince(file)) mprintf("%s\n", KEY_TIMES_CHANGED);
     TakeLoadedRun(path, file);
     mClockSeed = false;
     RefreshView();

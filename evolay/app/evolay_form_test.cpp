@@ -583,6 +583,7 @@ TEST_F(EvolayFormTest, OnStartTheNewestSnapshotIsOfferedAndTheEmptyWindowWritesN
     StepToImprove();
     const uint32_t seed = driver->mSeed;
     const uint64_t best = driver->mBest.score;
+    driver->mRunSeconds = 3725.4;  // searched 1:02:05 so far
     const std::string snapshot = driver->SaveSnapshot();
     for (bool accept : {true, false}) {
         form.reset();
@@ -604,7 +605,8 @@ TEST_F(EvolayFormTest, OnStartTheNewestSnapshotIsOfferedAndTheEmptyWindowWritesN
         if (accept) {
             EXPECT_EQ(driver->mSeed, seed);
             EXPECT_EQ(driver->mBest.score, best);
-            EXPECT_EQ(form->File(), "");  // no run file continues it
+            EXPECT_EQ(form->File(), "");           // no run file continues it
+            EXPECT_EQ(driver->mRunSeconds, 3725);  // its running time goes on
             // The continued run searches: Power 100 %, and a slice steps it.
             form->Run().SetPosition(BAR_MAX);
             EXPECT_EQ(form->Run().Position(), BAR_MAX);
@@ -615,6 +617,7 @@ TEST_F(EvolayFormTest, OnStartTheNewestSnapshotIsOfferedAndTheEmptyWindowWritesN
         } else {
             EXPECT_EQ(driver->mSeed, 99u);
             EXPECT_EQ(driver->mState, ST_START);
+            EXPECT_EQ(driver->mRunSeconds, 0);
             // The empty window writes no snapshot when it closes.
             testsupport::TStreamCapture report;
             form->mReport = report.File();

@@ -4,15 +4,12 @@
 
 #include "engine/pair_pricing.h"
 
-TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunControl& run,
-                                   uint32_t nowMs) {
+TRunStatus TRunStatusMeter::Sample(CWindowDriver& driver, const TRunControl& run, uint32_t nowMs) {
     const uint64_t steps = driver.Steps();
     const bool running = run.Position() > 0 && !run.Held();
-    // Another run (New, Open, a resumed snapshot): its own time starts at 0.
-    if (mHasLast && (driver.mSeed != mLastSeed || driver.mYear < mLastYear)) mRunMs = 0;
     if (mHasLast) {
         const uint32_t dt = nowMs - mLastMs;
-        if (mWasRunning) mRunMs += dt;
+        if (mWasRunning) driver.mRunSeconds += dt / 1000.0;
         // The rate of the steps since the last sample; kept while no time passed.
         if (!running)
             mRate = 0;
@@ -23,8 +20,6 @@ TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunContro
     mWasRunning = running;
     mLastMs = nowMs;
     mLastSteps = steps;
-    mLastSeed = driver.mSeed;
-    mLastYear = driver.mYear;
 
     TRunStatus s;
     s.running = running;
@@ -42,7 +37,7 @@ TRunStatus TRunStatusMeter::Sample(const CWindowDriver& driver, const TRunContro
         s.bestAge = driver.mYear >= driver.mBest.birth ? driver.mYear - driver.mBest.birth : 0;
     }
     s.stepsPerSecond = mRate;
-    s.runSeconds = mRunMs / 1000.0;
+    s.runSeconds = driver.mRunSeconds;
     s.seed = driver.mSeed;
     const TPairPricing& pricing = PairPricing();
     s.pricingModel = pricing.model;

@@ -40,20 +40,19 @@ struct TRunStatus {
 };
 
 // Samples the run from time to time (every status bar update) and keeps
-// what the rate and the running time need.
+// what the rate needs. The running time is the driver's own (mRunSeconds):
+// the time while searching is added to it, so that a new run starts at 0
+// and a loaded or resumed one goes on from the time its file holds.
 class TRunStatusMeter {
 public:
     // nowMs: formlib's millisecond clock.
-    TRunStatus Sample(const CWindowDriver& driver, const TRunControl& run, uint32_t nowMs);
+    TRunStatus Sample(CWindowDriver& driver, const TRunControl& run, uint32_t nowMs);
 
 private:
     bool mHasLast = false;
     bool mWasRunning = false;
     uint32_t mLastMs = 0;
     uint64_t mLastSteps = 0;
-    uint32_t mLastSeed = 0;
-    uint32_t mLastYear = 0;
-    double mRunMs = 0;
     double mRate = 0;
 };
 

@@ -68,6 +68,7 @@ void CMain::Init(uint32_t seed) {
     mSeed = seed;
     mYear = 0;
     mState = ST_START;
+    mRunSeconds = 0;
     ZeroData();
     mStatus.clear();
     ClearMarks();

@@ -53,7 +53,8 @@ struct TSummaryLabels {
 uint32_t Triangular(uint32_t n);
 
 // The run's saved part (mBest, mGene, mRank, mComment, mSeed, mYear, mState,
-// mData) is the record the layout file holds (TRunRecord, layout_file.h).
+// mData, mRunSeconds) is the record the layout file holds (TRunRecord,
+// layout_file.h).
 class CMain : public CGeneFiber, public TRunRecord {
 public:
     RankEntry mDispRank[GENE_MAX];  // ranking shown by the views

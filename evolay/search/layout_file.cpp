@@ -10,6 +10,7 @@
 #include "corelib/strutil.h"
 #include "corelib/tostr.h"
 #include "evolay/search/rng.h"
+#include "keytime/pair_time.h"
 #include "layout/run_file.h"
 #include "sub/sub.h"
 
@@ -92,6 +93,13 @@ void WriteLayoutFile(const TRunRecord& run, strs& lines) {
     lines.push_back("mSeed = " + ToStr(run.mSeed));
     lines.push_back("mYear = " + ToStr(run.mYear));
     lines.push_back("mState = " + ToStr(run.mState));
+    // Only a counted time is written: a run the window never timed (every
+    // batch run) keeps the lines it always had. Readers that do not know
+    // the key skip it.
+    if (const auto seconds = static_cast<uint32_t>(run.mRunSeconds); seconds > 0)
+        lines.push_back("mRunSeconds = " + ToStr(seconds));
+    // What the layouts were priced with: a later load tells when it changed.
+    lines.push_back("KEYTIMES = " + PairTimeDigest(pairTime));
     str rank = "RANK = ";
     for (const RankEntry& e : run.mRank)
         rank += strfmt("%d %lld ", static_cast<int>(e.index), static_cast<long long>(e.score));
@@ -120,6 +128,7 @@ void ReadLayoutFile(TRunRecord& run, strs lines) {
 
     run.mSeed = 0;
     run.mComment.clear();
+    run.mRunSeconds = 0;
 
     strs section;
     GetSection(section, lines, "MAIN");
@@ -134,6 +143,8 @@ void ReadLayoutFile(TRunRecord& run, strs lines) {
             run.mYear = FromStr<uint32_t>(value);
         } else if (key == "MSTATE") {
             run.mState = FromStr<uint32_t>(value);
+        } else if (key == "MRUNSECONDS") {
+            run.mRunSeconds = FromStr<uint32_t>(value);
         } else if (key == "RANK") {
             // Entries missing at the end of the line become (0, 0). The driver
             // indexes the population with these indices, so an index outside
@@ -204,3 +215,11 @@ void ReadLayoutFile(TRunRecord& run, strs lines) {
         run.mGene[j].Score(NO_CUTOFF);
     }
 }
+
+bool KeyTimesChangedSince(const TRunFile& file) {
+    return !file.keyTimes.empty() && file.keyTimes != PairTimeDigest(pairTime);
+}
+
+const char* const KEY_TIMES_CHANGED =
+    "the key times changed since this run was saved: its layouts are priced again with the "
+    "times now, and the run goes on with them";

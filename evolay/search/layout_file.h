@@ -36,6 +36,11 @@ struct TRunRecord {
     uint32_t mYear = 0;          // generation counter
     uint32_t mState = ST_START;  // driver state
     uint32_t mData[256] = {};    // state words (CMain::Cursor ... Cutoff; all saved)
+    // The run's search time so far in seconds, as the window counts it (the
+    // batch mode keeps what it loaded); 0 when not counted. CMain::Init sets
+    // 0. Written (whole seconds) only when counted, so that untimed runs keep
+    // the lines they always had; readers that do not know the key skip it.
+    double mRunSeconds = 0;
 };
 
 // Appends the lines of the layout file of run (and of rng's state) to lines.
@@ -43,8 +48,16 @@ void WriteLayoutFile(const TRunRecord& run, strs& lines);
 
 // Replaces run (and rng's state) by what lines hold. Never fails: "#"
 // comments are ignored; missing sections and keys leave the defaults (seed 0,
-// empty comment, a missing layout cleared, the other values as they were),
+// empty comment, running time 0, a missing layout cleared, the other values
+// as they were),
 // numbers that do not parse read as 0, and rank entries with an index outside
 // the population read as (0, 0). Every layout is scored (CMain::Load then
 // rebuilds the display ranking and empties the status text).
 void ReadLayoutFile(TRunRecord& run, strs lines);
+
+// Whether file was saved with other pair times than pairTime holds now (a
+// file without the digest cannot tell: false).
+bool KeyTimesChangedSince(const TRunFile& file);
+
+// The line that says so, for the memo and the terminal.
+extern const char* const KEY_TIMES_CHANGED;

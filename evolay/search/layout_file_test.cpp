@@ -1,14 +1,19 @@
+#include "evolay/search/layout_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <regex>
+#include <sstream>
+#include <string>
 
 #include "evolay/search/driver.h"
 #include "evolay/search/rng.h"
 #include "evolay/search/search_test_support.h"
 #include "evolay/search/snapshot_folder.h"
 #include "formlib/fcreate_error.h"
+#include "keytime/stroke_time.h"
 #include "layout/run_file.h"
 #include "sub/sub.h"
 
@@ -79,9 +84,39 @@ TEST_F(LayoutFileTest, SaveThenLoadRestoresTheRunAndTheRandomStream) {
 
     const std::string text = ReadFile("run.vy1");
     EXPECT_EQ(text.rfind("<MAIN>\r\nmComment = first run\r\nmSeed = 11\r\n", 0), 0u);
+    // A run that was never timed has no running-time line, as files always had.
+    EXPECT_EQ(text.find("mRunSeconds"), std::string::npos);
     EXPECT_NE(text.find(" 9 -1 "), std::string::npos);
     EXPECT_NE(text.find("\r\n<GENE000000FF>\r\nalive = "), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 17), "</GENE000000FF>\r\n");
+}
+
+// The running time of a timed run is kept (whole seconds) and read back; a
+// file without it reads 0, and a reader that does not know the key still
+// takes the file as a whole run of the same seed, generation and state.
+TEST_F(LayoutFileTest, TheRunningTimeIsKeptAndFilesWithoutItStillRead) {
+    m->mRunSeconds = 3725.6;
+    m->Save("timed.vy1");
+    EXPECT_NE(ReadFile("timed.vy1")
+                  .find("\r\nmState = " + std::to_string(m->mState) + "\r\nmRunSeconds = 3725\r\n"),
+              std::string::npos);
+    const TRunFile file = ReadRunFile("timed.vy1");
+    EXPECT_TRUE(file.IsRun()) << file.problem;
+    EXPECT_EQ(file.seed, m->mSeed);
+    EXPECT_EQ(file.year, m->mYear);
+    EXPECT_EQ(file.state, m->mState);
+
+    auto n = NewDriver();
+    n->Init(99);
+    n->Load("timed.vy1");
+    EXPECT_EQ(n->mRunSeconds, 3725);
+    m->mRunSeconds = 0;
+    m->Save("untimed.vy1");
+    n->Load("untimed.vy1");
+    EXPECT_EQ(n->mRunSeconds, 0);
+    n->mRunSeconds = 12;
+    n->Init(7);
+    EXPECT_EQ(n->mRunSeconds, 0);
 }
 
 // Saves, runs on and saves again; a second driver that loads the first file
@@ -299,3 +334,36 @@ TEST_F(LayoutFileTest, SnapshotThatCannotBeWrittenIsReportedAndSaveThrows) {
 }
 
 }  // namespace
+
+// A saved run keeps a digest of the key times it was priced with: a load with
+// other times (a drill since) says so, the same times and a file saved before
+// runs kept the digest do not. The new times then price every string, those
+// of one to three keys (the stroke table) too.
+TEST_F(LayoutFileTest, ALoadTellsWhenTheKeyTimesChangedSinceTheSave) {
+    m->Save("run.vy1");
+    EXPECT_FALSE(KeyTimesChangedSince(ReadRunFile("run.vy1")));
+    EXPECT_EQ(StrokeTimeCached("ao"), StrokeTime("ao"));
+
+    // Every pair twice as slow.
+    std::string slower;
+    std::istringstream in(ReadFile("keytime.log"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string pair;
+        unsigned long long count = 0, total = 0;
+        fields >> pair >> count >> total;
+        slower += pair + " " + std::to_string(count) + " " + std::to_string(2 * total) + "\r\n";
+    }
+    WriteFile("keytime.log", slower);
+    m->Init(12);
+    EXPECT_TRUE(KeyTimesChangedSince(ReadRunFile("run.vy1")));
+    EXPECT_EQ(StrokeTimeCached("ao"), StrokeTime("ao"));
+
+    std::string old = ReadFile("run.vy1");
+    old = std::regex_replace(old, std::regex("KEYTIMES = [0-9a-f]+\r\n"), "");
+    WriteFile("old.vy1", old);
+    EXPECT_TRUE(ReadRunFile("old.vy1").keyTimes.empty());
+    EXPECT_FALSE(KeyTimesChangedSince(ReadRunFile("old.vy1")));
+    m->Save("again.vy1");
+    EXPECT_FALSE(KeyTimesChangedSince(ReadRunFile("again.vy1")));
+}

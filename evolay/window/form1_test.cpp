@@ -465,6 +465,7 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
         [&] { return driver->mState == ST_IMPROVE && driver->Cursor() >= 8; }, 60000));
     Trigger("Pause1");
     ASSERT_EQ(driver->mYear, 0u);
+    driver->mRunSeconds = 42;  // the time the window counted (however fast this machine is)
     prompts.files = {{true, "win.vy1"}};
     Trigger("Save1");
     ASSERT_TRUE(prompts.errors.empty());
@@ -478,13 +479,24 @@ TEST_F(Form1Test, SavedFromTheWindowTheBatchModeContinuesTheSameRun) {
          "--snapshot-dir", "a"});
     run({"--batch", "--seed", "123", "--generations", "1", "--save", "ref.vy1", "--snapshot-dir",
          "b"});
+    // The window's running time goes on in the continued files, the one
+    // line the batch run never timed lacks.
+    const std::string timeLine = "\r\nmRunSeconds = 42";
+    ASSERT_NE(testsupport::ReadFile("win.vy1").find(timeLine + "\r\n"), std::string::npos);
+    auto untimed = [&](std::string text) {
+        const size_t line = text.find(timeLine + "\r\n");
+        EXPECT_NE(line, std::string::npos);
+        if (line != std::string::npos) text.erase(line, timeLine.size());
+        return text;
+    };
     const std::string ref = testsupport::ReadFile("ref.vy1");
     ASSERT_FALSE(ref.empty());
-    EXPECT_TRUE(ref == testsupport::ReadFile("cont.vy1"));
+    EXPECT_EQ(ref.find("mRunSeconds"), std::string::npos);
+    EXPECT_TRUE(ref == untimed(testsupport::ReadFile("cont.vy1")));
     EXPECT_NE(ref.find("\r\nmYear = 1\r\n"), std::string::npos);
     for (const char* snap : {"save000123_0000_03.log", "save000123_0001_02.log"})
-        EXPECT_TRUE(testsupport::ReadFile(std::string("a/") + snap) ==
-                    testsupport::ReadFile(std::string("b/") + snap))
+        EXPECT_TRUE(testsupport::ReadFile(std::string("b/") + snap) ==
+                    untimed(testsupport::ReadFile(std::string("a/") + snap)))
             << snap;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -47,6 +48,20 @@ QString CaptionText(const AnsiString& caption) {
 
 TForm1::TForm1(QWidget* parent, TWindowPrompts* prompts)
     : QMainWindow(parent), mMemo(nullptr), mQtPrompts(this) {
+    // What the session writes into the memo, in the window's language.
+    mShownTexts.Add(
+        "TapclockMemo",
+        {
+            QT_TRANSLATE_NOOP("TapclockMemo", "cannot read %1 in %2: %3 (no keys to drill)"),
+            QT_TRANSLATE_NOOP("TapclockMemo",
+                              "cannot read %1 in %2: %3 (starting from an unmeasured table)"),
+            QT_TRANSLATE_NOOP("TapclockMemo",
+                              "%1 in %2 is not a key-time file (line %3); it is left as it is, "
+                              "starting from an unmeasured table"),
+            QT_TRANSLATE_NOOP("TapclockMemo", "save"),
+        });
+    AddSharedShownTexts(mShownTexts);
+    InstallShownTexts(&mShownTexts);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(WindowTitle(QStringLiteral("Tapclock")));
     setFont(FormFont(QStringLiteral("ＭＳ Ｐゴシック"), -12));
@@ -213,7 +228,10 @@ QString TForm1::StatusText() {
     return text;
 }
 
-TForm1::~TForm1() { mMemoBinding.reset(); }
+TForm1::~TForm1() {
+    mMemoBinding.reset();
+    InstallShownTexts(nullptr);
+}
 
 QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut) {

@@ -20,6 +20,7 @@
 #include "formlib/qt/qt_memo.h"
 #include "formlib/qt/qt_prompts.h"
 #include "formlib/qt/recent_files.h"
+#include "formlib/qt/shown_text.h"
 #include "tapclock/drill.h"
 #include "tapclock/session.h"
 #include "tapclock/window/typing_box.h"
@@ -92,6 +93,8 @@ private:
     QAction* mFewestFirst;
     bool mShown = false;
     TQtPrompts mQtPrompts;
+    // The memo's lines in the window's language.
+    TShownTexts mShownTexts;
     TRecentFiles mRecent;
     std::unique_ptr<CTapclockSession> mSession;
 };

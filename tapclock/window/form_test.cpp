@@ -411,6 +411,13 @@ TEST_F(FormTest, EveryTextIsTranslatedInBothLanguages) {
         form.show();
         const QStringList all = texts(form);
         EXPECT_EQ(check.Missing(), QStringList()) << language;
+        // The memo names the missing save.log in the window's language too.
+        const QString memo = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        EXPECT_TRUE(memo.contains(language[0] == 'e'
+                                      ? QStringLiteral("(starting from an unmeasured table)")
+                                      : QStringLiteral("(未測定の表から始めます)")))
+            << qPrintable(memo);
+        if (language[0] == 'e') EXPECT_FALSE(HasJapanese(memo)) << qPrintable(memo);
         EXPECT_TRUE(all.contains(QStringLiteral("Exit1: ") + (language[0] == 'e'
                                                                   ? QStringLiteral("E&xit")
                                                                   : QStringLiteral("終了(&X)"))))

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>TapclockMemo</name>
+    <message>
+        <source>cannot read %1 in %2: %3 (no keys to drill)</source>
+        <translation>cannot read %1 in %2: %3 (no keys to drill)</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3 (starting from an unmeasured table)</source>
+        <translation>cannot read %1 in %2: %3 (starting from an unmeasured table)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not a key-time file (line %3); it is left as it is, starting from an unmeasured table</source>
+        <translation>%1 in %2 is not a key-time file (line %3); it is left as it is, starting from an unmeasured table</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>save</translation>
+    </message>
+</context>
+<context>
     <name>CTapclockSession</name>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>TapclockMemo</name>
+    <message>
+        <source>cannot read %1 in %2: %3 (no keys to drill)</source>
+        <translation>%2 の %1 を読めません: %3 (ドリルするキーがありません)</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3 (starting from an unmeasured table)</source>
+        <translation>%2 の %1 を読めません: %3 (未測定の表から始めます)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not a key-time file (line %3); it is left as it is, starting from an unmeasured table</source>
+        <translation>%2 の %1 は打鍵時間ファイルではありません (%3 行目)。そのままにして、未測定の表から始めます</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存しました</translation>
+    </message>
+</context>
+<context>
     <name>CTapclockSession</name>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
