@@ -86,22 +86,27 @@ TEST_F(WorkspaceBuilder, TextsInUtf8AndEucJpMakeAWorkspaceThatSearches) {
 
     const TProcessResult search = Search(ws);
     EXPECT_EQ(search.code, 0) << search.err;
-    EXPECT_EQ(search.err, "");
+    // The only word on stderr is which pricing the search used.
+    EXPECT_EQ(search.err,
+              "Evolay: pricing: key-time model (PairEstimate=model), 1089 of 1089 key pairs "
+              "measured; a pair time is known to +-3 % on average\n");
     EXPECT_NE(search.out.find("Best layout (seed 1, generation 1):"), std::string::npos)
         << search.out;
 }
 
-TEST_F(WorkspaceBuilder, WithoutKeyTimesItSaysHowToMeasureThemAndNothingIsSearched) {
+TEST_F(WorkspaceBuilder, WithoutKeyTimesItSaysHowToMeasureThemAndSearchesOnThePrior) {
     const TProcessResult r = Build({"euc.txt", "ws"});
     ASSERT_EQ(r.code, 0) << r.out << r.err;
     const std::string ws = dir / "ws";
     EXPECT_FALSE(fs::exists(ws + "/save.log"));
     const std::string note = ReadFile(ws + "/KEY-TIMES.txt");
-    EXPECT_NE(note.find("Measure them with Tapclock in this folder"), std::string::npos) << note;
-    EXPECT_NE(r.out.find("Measure them with Tapclock in this folder"), std::string::npos) << r.out;
+    EXPECT_NE(note.find("Drill with Tapclock in this folder"), std::string::npos) << note;
+    EXPECT_NE(r.out.find("Drill with Tapclock in this folder"), std::string::npos) << r.out;
+    // The search goes on, on the model's prior, and says plainly that nothing is measured.
     const TProcessResult search = Search(ws);
-    EXPECT_EQ(search.code, 1);
-    EXPECT_NE(search.err.find("no key times were loaded"), std::string::npos) << search.err;
+    EXPECT_EQ(search.code, 0) << search.err;
+    EXPECT_NE(search.err.find("0 of 1089 key pairs measured"), std::string::npos) << search.err;
+    EXPECT_NE(search.err.find("no pair is measured"), std::string::npos) << search.err;
 }
 
 TEST_F(WorkspaceBuilder, InputItCannotUseLeavesNoWorkspace) {
