@@ -66,7 +66,7 @@ str WorkingFolder() {
 
 // The dialogs' titles and filters, in the context "TQtPrompts" of the window.
 const char OPEN_TITLE[] = "打鍵時間の表を開く";
-const char SAVE_TITLE[] = "名前をつけて保存";
+const char SAVE_TITLE[] = "名前を付けて保存";
 const char TABLE_FILTER[] = "打鍵時間の表|*.log|すべてのファイル|*.*";
 
 // The lines of a key-time file as samples: an estimated line is an unmeasured pair.

@@ -8,7 +8,7 @@ namespace {
 
 [[maybe_unused]] const char* const PROMPT_TEXTS[] = {
     QT_TRANSLATE_NOOP("TQtPrompts", "打鍵時間の表を開く"),
-    QT_TRANSLATE_NOOP("TQtPrompts", "名前をつけて保存"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "名前を付けて保存"),
     QT_TRANSLATE_NOOP("TQtPrompts", "打鍵時間の表"),
     QT_TRANSLATE_NOOP("TQtPrompts", "すべてのファイル"),
 };

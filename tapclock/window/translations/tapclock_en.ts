@@ -197,7 +197,7 @@ Working folder: %1</translation>
         <translation>Open a key-time table</translation>
     </message>
     <message>
-        <source>名前をつけて保存</source>
+        <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>

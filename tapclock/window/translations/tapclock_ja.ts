@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>The file is left as it is; save the table with Save As under another name.</source>
-        <translation>ファイルはそのままにしました。表は「名前をつけて保存」で別の名前に保存してください。</translation>
+        <translation>ファイルはそのままにしました。表は「名前を付けて保存」で別の名前に保存してください。</translation>
     </message>
     <message>
         <source>%1
@@ -197,8 +197,8 @@
         <translation>打鍵時間の表を開く</translation>
     </message>
     <message>
-        <source>名前をつけて保存</source>
-        <translation>名前をつけて保存</translation>
+        <source>名前を付けて保存</source>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>打鍵時間の表</source>
