@@ -10,11 +10,13 @@
 namespace {
 
 constexpr int MARGIN = 20;
-constexpr int KEY = 68;          // key cell, square
-constexpr int PITCH = KEY + 4;   // distance between neighbouring keys
-constexpr int ROW_INDENT = 18;   // each physical row starts this much further right
-constexpr int COLUMNS = 11;      // keys per physical row
-constexpr int DRAWING_ROWS = 6;  // lines of LayoutText before the summary
+constexpr int KEY = 68;            // key cell, square
+constexpr int PITCH = KEY + 4;     // distance between neighbouring keys
+constexpr int ROW_INDENT = 18;     // each physical row starts this much further right
+constexpr int COLUMNS = 11;        // keys per physical row
+constexpr int DRAWING_ROWS = 6;    // lines of LayoutText before the summary
+constexpr int SUMMARY_PITCH = 38;  // a summary line and its label under it
+constexpr int SUMMARY_HEIGHT = 3 * SUMMARY_PITCH;
 
 // Tints by finger number (index, middle, ring, little), the same on both hands.
 const char* const FINGER_TINT[4] = {"#cfe3fb", "#d6f0cc", "#fbefc0", "#f6d5e2"};
@@ -134,17 +136,14 @@ str SummaryLines(const Gene& gene, int& y, bool unscoredNote = false) {
     if (unscoredNote && gene.score == 0) {
         svg += Text(MARGIN, y, 16, "#111111",
                     "(the file stores no score; Evolay --rank --report scores it)");
-        y += 3 * 24;
+        y += SUMMARY_HEIGHT;
         return svg;
     }
     const strs lines = LayoutText(gene);
-    // Each summary line gets what it holds beside it, in one column: the font's half-width
-    // glyphs are half as wide as its size, and a CP932 line has one byte per half width.
+    // Each summary line has what it holds written small under it (the same labels as the
+    // terminal's), so that the figures read without the manual.
     const strs& labels = SummaryLineLabels();
     const size_t firstLabelled = lines.size() >= labels.size() ? lines.size() - labels.size() : 0;
-    size_t width = 0;
-    for (size_t i = DRAWING_ROWS; i < lines.size(); ++i) width = std::max(width, lines[i].size());
-    const int labelX = MARGIN + static_cast<int>(width) * 8 + 16;
     for (size_t i = DRAWING_ROWS; i < lines.size(); ++i) {
         svg += strfmt(
                    "<text xml:space=\"preserve\" x=\"%d\" y=\"%d\" font-size=\"16\" "
@@ -152,8 +151,8 @@ str SummaryLines(const Gene& gene, int& y, bool unscoredNote = false) {
                    MARGIN, y) +
                XmlEscaped(Cp932ToUtf8(lines[i])) + "</text>\n";
         if (i >= firstLabelled && lines.size() >= labels.size())
-            svg += Text(labelX, y, 12, "#555555", labels[i - firstLabelled]);
-        y += 24;
+            svg += Text(MARGIN + 8, y + 14, 11, "#666666", labels[i - firstLabelled]);
+        y += SUMMARY_PITCH;
     }
     return svg;
 }
@@ -228,7 +227,7 @@ str HeatSvg(const Gene& gene, const uint64_t strokes[KEY_MAX], const str& textNa
 
 str CompareSvg(const Gene& a, const str& nameA, const Gene& b, const str& nameB) {
     BuildFixedTable();
-    constexpr int BLOCK = 3 * PITCH + 30 + 3 * 24 + 10;  // title, keyboard, summary
+    constexpr int BLOCK = 3 * PITCH + 30 + SUMMARY_HEIGHT + 10;  // title, keyboard, summary
     const int height = MARGIN + 2 * BLOCK + 72;
     str svg = SvgHead(PICTURE_WIDTH, height);
     int y = MARGIN;

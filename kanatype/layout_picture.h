@@ -11,7 +11,7 @@
 
 // The size of the layout and heat pictures, in pixels.
 inline constexpr int PICTURE_WIDTH = 870;
-inline constexpr int PICTURE_HEIGHT = 390;
+inline constexpr int PICTURE_HEIGHT = 432;
 
 // The SVG document (UTF-8) of a consistent layout.
 str LayoutSvg(const Gene& gene);
